@@ -1,0 +1,18 @@
+// Solid 3D text from the outline font: one display list per character code.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/outline_font.h"
+
+extern uint32_t fontListBase;
+extern GLYPHMETRICSFLOAT glyphMetrics[256];
+
+void buildOutlineFont();
+// Centres the text on (x, y) and leaves the model-view matrix advanced by its width.
+void printCentred(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// Centres the text horizontally on x with its baseline at y; restores the model-view matrix.
+void printCentredBaseline(float x, float y, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+// The width of a text: the sum of its characters' cell increments.
+float textWidth(const char* text);

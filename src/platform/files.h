@@ -1,0 +1,22 @@
+// Files and directories, in the few terms the demo needs.
+#pragma once
+
+#include <string>
+
+// Makes a private directory for this run ("merivanth-XXXXXX", mode 0700) inside TEMP, else
+// TMPDIR, else /tmp. Returns its absolute path with a trailing '/', or "" on failure.
+std::string platformMakePrivateTempDir();
+// Removes an empty directory; 0 on success, -1 otherwise.
+int platformRemoveDirectory(const std::string& path);
+
+int platformSetCurrentDirectory(const std::string& path);  // 0 on success, -1 otherwise
+std::string platformCurrentDirectory();                    // with a trailing '/'
+// The directory holding the running executable, with a trailing '/', or "".
+std::string platformExecutableDirectory();
+// The directory the installed data lives in, with a trailing '/'.
+std::string platformInstalledDataDirectory();
+
+bool platformFileExists(const std::string& path);
+std::string platformAbsolutePath(const std::string& path);
+// Deletes a file; deleting one that is already gone is harmless. 0 on success, -1 otherwise.
+int platformDeleteFile(const std::string& path);

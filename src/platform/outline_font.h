@@ -1,0 +1,27 @@
+// Outline fonts turned into GL display lists, as wglUseFontOutlinesA does with WGL_FONT_POLYGONS.
+#pragma once
+
+// Glyph metrics in em units (the em square maps to 1.0), shaped as on Windows.
+struct POINTFLOAT {
+    float x;
+    float y;
+};
+
+struct GLYPHMETRICSFLOAT {
+    float gmfBlackBoxX;
+    float gmfBlackBoxY;
+    POINTFLOAT gmfptGlyphOrigin;
+    float gmfCellIncX;
+    float gmfCellIncY;
+};
+
+// Builds one display list per code first .. first + count - 1 at listBase + code - first: the front
+// cap at z = 0 facing +z, the back cap at z = -extrusion facing -z, the sides with outward normals,
+// each list ending with a translation by the glyph's cell increment. Codes are Windows-1252
+// characters; code 0 and codes without a glyph use the font's default glyph. deviation is the
+// chordal deviation in em units, 0 meaning one design unit. faceName is matched through the
+// system's font configuration ("Arial" finds its metric twin). A GL context must be current.
+// Returns 1 on success, 0 when no font could be found or read.
+int platformBuildOutlineFont(const char* faceName, int weight, int first, int count,
+                             unsigned int listBase, float deviation, float extrusion,
+                             GLYPHMETRICSFLOAT* metrics);

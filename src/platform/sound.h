@@ -1,0 +1,34 @@
+// Sound: PlaySound and Beep as the demo uses them.
+//
+// One wave voice: every new sound cuts off the one before, playback is asynchronous. One tone
+// voice for Beep: a synthesised sine that neither blocks the caller nor cuts the wave voice.
+// A small mixer adds the two and feeds the audio device; it can also be pulled offline at the
+// virtual clock's pace (for a video capture with its sound track). With no audio device the demo
+// plays silently.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+enum { PLATFORM_MIX_RATE = 44100 };  // mixer output: 16-bit signed stereo at this rate
+
+// Opens the audio device; silent (no device) when headless or when none can be opened. Either
+// way the mixer works and can be pulled with platformMixAudio. 1 when a device plays the sound.
+int platformOpenAudio(bool headless);
+void platformCloseAudio();
+
+// Plays a WAV file (PCM 8 or 16 bit, mono or stereo, any rate) asynchronously, cutting off the
+// wave sound before it. 1 on success, 0 when the file cannot be read or decoded.
+int platformPlaySoundFile(const char* fileName);
+// The same from a memory image of a WAV file; the bytes are copied.
+int platformPlaySoundMemory(const void* data, size_t size);
+void platformStopSound();
+
+// A tone of frequency hz for ms milliseconds on its own voice, with short fades so it does not
+// click. Returns at once.
+void platformBeep(int hz, int ms);
+
+// Offline pull: mixes the next frames (stereo pairs) into out. Used when no device is open.
+void platformMixAudio(int16_t* out, int frames);
+// Whether a wave sound or a tone is still sounding.
+bool platformSoundActive();

@@ -1,0 +1,116 @@
+// Window, GL context and message queue, in the terms of the window procedure the demo was written
+// for: the same message numbers, the same virtual-key codes, a queue that is peeked, waited on and
+// posted to. A backend (SDL today, a native one later) turns its own events into these messages.
+#pragma once
+
+#include <cstdint>
+
+// Message numbers and parameters, numbered as on Windows.
+enum : uint32_t {
+    WM_CREATE = 0x0001,
+    WM_SIZE = 0x0005,
+    WM_CLOSE = 0x0010,
+    WM_QUIT = 0x0012,
+    WM_KEYDOWN = 0x0100,
+    WM_KEYUP = 0x0101,
+    WM_SYSCOMMAND = 0x0112,
+    WM_USER = 0x0400,
+};
+
+enum : uintptr_t {
+    SIZE_RESTORED = 0,
+    SIZE_MINIMIZED = 1,
+    SIZE_MAXIMIZED = 2,
+    SC_SCREENSAVE = 0xF140,
+    SC_MONITORPOWER = 0xF170,
+};
+
+// Windows virtual-key codes; letters and digits are their upper-case ASCII codes.
+enum : uintptr_t {
+    VK_ESCAPE = 27,
+    VK_SPACE = 32,
+    VK_LEFT = 37,
+    VK_UP = 38,
+    VK_RIGHT = 39,
+    VK_DOWN = 40,
+    VK_F1 = 112,
+};
+
+struct PlatformWindow;
+
+// Handles a message sent to a window; the result is what the window procedure returns.
+using PlatformWindowProc = intptr_t (*)(PlatformWindow* window, uint32_t message, uintptr_t wParam,
+                                        intptr_t lParam);
+
+struct PlatformMessage {
+    PlatformWindow* window = nullptr;
+    uint32_t message = 0;
+    uintptr_t wParam = 0;
+    intptr_t lParam = 0;
+};
+
+// What a window looks like. A popup window covers the display in the mode chosen by
+// platformSwitchDisplayMode; an overlapped one is a normal framed window.
+struct PlatformWindowStyle {
+    bool popup = false;
+    bool topmost = false;
+    // Whether width and height are the client area (true) or the outer frame (false).
+    bool clientSize = true;
+};
+
+// Starts the video side of the platform. headless selects an offscreen display: real GL, no window
+// on screen. Returns 1 on success, 0 (after a line on standard error) when no display is usable.
+int platformInitVideo(bool headless);
+void platformShutdownVideo();
+bool platformIsHeadless();
+
+// Switches the display to an exclusive full-screen mode; 1 when it changed, 0 when it cannot.
+int platformSwitchDisplayMode(int width, int height, int bitsPerPixel);
+void platformRestoreDisplayMode();
+void platformShowCursor(bool show);
+
+// Creates a hidden window and sends it WM_CREATE (lParam = createParam) through proc before
+// returning, as window creation does on Windows. Null on failure.
+PlatformWindow* platformCreateWindow(const char* title, int width, int height,
+                                     const PlatformWindowStyle& style, PlatformWindowProc proc,
+                                     void* createParam);
+void platformDestroyWindow(PlatformWindow* window);
+
+// Per-window user data, the slot the window procedure finds its state in.
+void platformSetWindowUserData(PlatformWindow* window, void* data);
+void* platformGetWindowUserData(PlatformWindow* window);
+
+// Chooses a double-buffered RGBA format with the given colour and depth bits and creates the GL
+// context (compatibility profile). 1 on success, 0 on failure.
+int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBits);
+int platformMakeCurrent(PlatformWindow* window);  // 1 on success
+void platformReleaseCurrent();
+void platformDeleteGLContext(PlatformWindow* window);
+// Asks for buffer swaps synchronised to the display; ignored where the driver cannot.
+void platformSetVsync(bool on);
+
+// Shows the window; the backend then posts WM_SIZE (SIZE_RESTORED, client size in lParam).
+void platformShowWindow(PlatformWindow* window);
+void platformSwapBuffers(PlatformWindow* window);
+void platformClientSize(PlatformWindow* window, int* width, int* height);
+
+// The message queue. Peek removes the first message when there is one (1) and returns 0 when the
+// queue is empty; Wait blocks until a message arrives. Window-system events and SIGINT / SIGTERM
+// (as WM_CLOSE) join the queue as they are read.
+int platformPeekMessage(PlatformMessage* message);
+void platformWaitMessage();
+void platformPostMessage(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+intptr_t platformDispatchMessage(const PlatformMessage& message);
+// What a window does with a message its procedure does not handle.
+intptr_t platformDefWindowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam,
+                               intptr_t lParam);
+
+// Packs a client size into lParam as WM_SIZE carries it (low word width, high word height).
+inline intptr_t makeSizeParam(int width, int height) {
+    return static_cast<intptr_t>((static_cast<uint32_t>(height) & 0xFFFFu) << 16 |
+                                 (static_cast<uint32_t>(width) & 0xFFFFu));
+}
+inline int loWord(intptr_t value) { return static_cast<int>(static_cast<uint32_t>(value) & 0xFFFFu); }
+inline int hiWord(intptr_t value) {
+    return static_cast<int>((static_cast<uint32_t>(value) >> 16) & 0xFFFFu);
+}
