@@ -20,6 +20,8 @@ extern float creditsScroll;
 extern float piFloat;
 extern GLUquadric* sharedQuadric;
 extern const int32_t explosionFrameCount;
+// The scene the last frame step drew (a SceneIndex), or -1 when it drew none.
+extern int32_t frameScene;
 
 int startDemo(WindowState* state, KeyState* keys);
 void updateClockAndKeys(int32_t milliseconds);

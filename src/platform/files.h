@@ -20,3 +20,4 @@ bool platformFileExists(const std::string& path);
 std::string platformAbsolutePath(const std::string& path);
 // Deletes a file; deleting one that is already gone is harmless. 0 on success, -1 otherwise.
 int platformDeleteFile(const std::string& path);
+bool platformDirectoryExists(const std::string& path);

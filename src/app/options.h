@@ -1,0 +1,35 @@
+// The command line: options for people and for tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TimedShot {
+    float time = 0.0f;
+    std::string label;  // the time as written on the command line, for the file name
+    bool taken = false;
+};
+
+struct TimedPress {
+    float time = 0.0f;
+    unsigned int key = 0;  // virtual-key code
+    bool pressed = false;
+    bool released = false;
+};
+
+struct RunOptions {
+    bool windowed = false;
+    bool headless = false;
+    int fps = 0;          // 0: wall clock
+    float until = -1.0f;  // below 0: play to the end
+    std::vector<TimedShot> shots;
+    std::string shotDir = ".";
+    std::vector<TimedPress> presses;
+    std::string statsPath;
+    bool help = false;
+    bool version = false;
+};
+
+// Fills options from argv; 0 on success, -1 (after a message on standard error) on a bad line.
+int parseOptions(int argc, char** argv, RunOptions* options);
+const char* usageText();

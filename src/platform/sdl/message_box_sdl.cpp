@@ -1,0 +1,42 @@
+// Message boxes: a line on standard error always, a record for the stats file, and an SDL dialog
+// when a display is there and dialogs are on.
+#include "platform/message_box.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+#include "platform/window.h"
+
+namespace {
+
+bool dialogsEnabled = true;
+std::vector<RecordedMessage> recorded;
+
+Uint32 sdlFlags(unsigned int type) {
+    switch (type & 0x00F0u) {
+        case MB_ICONERROR: return SDL_MESSAGEBOX_ERROR;
+        case MB_ICONEXCLAMATION: return SDL_MESSAGEBOX_WARNING;
+        default: return SDL_MESSAGEBOX_INFORMATION;
+    }
+}
+
+}  // namespace
+
+int platformMessageBox(const char* text, const char* caption, unsigned int type) {
+    const char* safeText = text ? text : "";
+    const char* safeCaption = caption ? caption : "";
+    std::fprintf(stderr, "%s: %s\n", safeCaption, safeText);
+    std::fflush(stderr);
+    recorded.push_back(RecordedMessage{safeCaption, safeText, type});
+    if (dialogsEnabled && !platformIsHeadless() && SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_ShowSimpleMessageBox(sdlFlags(type), safeCaption, safeText, nullptr);
+    }
+    return 1;
+}
+
+void platformSetDialogsEnabled(bool enabled) { dialogsEnabled = enabled; }
+
+const std::vector<RecordedMessage>& platformRecordedMessages() { return recorded; }
+
+void platformClearRecordedMessages() { recorded.clear(); }

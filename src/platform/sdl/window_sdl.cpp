@@ -1,0 +1,267 @@
+// The window, its GL context and the message queue on SDL2. SDL's events are turned into the
+// window messages the demo's window procedure expects; posted messages share the same queue.
+#include "platform/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <deque>
+
+#include "platform/clock.h"
+#include "platform/sdl/keys_sdl.h"
+
+struct PlatformWindow {
+    SDL_Window* sdlWindow = nullptr;
+    SDL_GLContext glContext = nullptr;
+    PlatformWindowProc proc = nullptr;
+    void* userData = nullptr;
+};
+
+namespace {
+
+bool videoReady = false;
+bool headlessVideo = false;
+bool displayModePending = false;
+SDL_DisplayMode pendingMode{};
+PlatformWindow* currentWindow = nullptr;  // one window at a time, as the demo makes them
+std::deque<PlatformMessage> queue;
+
+void postSize(PlatformWindow* window, uintptr_t kind) {
+    int width = 0;
+    int height = 0;
+    platformClientSize(window, &width, &height);
+    platformPostMessage(window, WM_SIZE, kind, makeSizeParam(width, height));
+}
+
+void translateWindowEvent(const SDL_WindowEvent& event) {
+    PlatformWindow* window = currentWindow;
+    if (!window || SDL_GetWindowID(window->sdlWindow) != event.windowID) return;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED: postSize(window, SIZE_RESTORED); break;
+        case SDL_WINDOWEVENT_MAXIMIZED: postSize(window, SIZE_MAXIMIZED); break;
+        case SDL_WINDOWEVENT_MINIMIZED: postSize(window, SIZE_MINIMIZED); break;
+        case SDL_WINDOWEVENT_CLOSE: platformPostMessage(window, WM_CLOSE, 0, 0); break;
+        default: break;
+    }
+}
+
+void translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:  // also what SDL makes of SIGINT and SIGTERM
+            if (currentWindow) platformPostMessage(currentWindow, WM_CLOSE, 0, 0);
+            break;
+        case SDL_WINDOWEVENT: translateWindowEvent(event.window); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            uintptr_t key = virtualKeyFromSdl(event.key.keysym.sym);
+            if (key != 0 && currentWindow) {
+                platformPostMessage(currentWindow, event.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP,
+                                    key, 0);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void drainSdlEvents() {
+    if (!videoReady) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) translate(event);
+}
+
+void setGlAttributes(int colourBits, int depthBits) {
+    int channel = colourBits >= 24 ? 8 : 5;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+}
+
+}  // namespace
+
+int platformInitVideo(bool headless) {
+    if (videoReady) return 1;
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr,
+                     "merivanth: no display could be opened (%s).\n"
+                     "merivanth: run it with --headless to play without a screen.\n",
+                     SDL_GetError());
+        return 0;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    headlessVideo = headless || (driver && SDL_strcmp(driver, "offscreen") == 0);
+    videoReady = true;
+    return 1;
+}
+
+void platformShutdownVideo() {
+    if (!videoReady) return;
+    queue.clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoReady = false;
+}
+
+bool platformIsHeadless() { return headlessVideo; }
+
+int platformSwitchDisplayMode(int width, int height, int bitsPerPixel) {
+    if (!videoReady) return 0;
+    SDL_DisplayMode wanted{};
+    wanted.w = width;
+    wanted.h = height;
+    wanted.format = bitsPerPixel <= 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
+    SDL_DisplayMode closest{};
+    if (headlessVideo) {
+        closest = wanted;  // the offscreen display takes any mode
+    } else if (!SDL_GetClosestDisplayMode(0, &wanted, &closest) || closest.w != width ||
+               closest.h != height) {
+        return 0;
+    }
+    pendingMode = closest;
+    displayModePending = true;
+    return 1;
+}
+
+void platformRestoreDisplayMode() { displayModePending = false; }
+
+void platformShowCursor(bool show) {
+    if (videoReady) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+PlatformWindow* platformCreateWindow(const char* title, int width, int height,
+                                     const PlatformWindowStyle& style, PlatformWindowProc proc,
+                                     void* createParam) {
+    if (!videoReady) return nullptr;
+    setGlAttributes(24, 16);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (style.popup) {
+        flags |= displayModePending ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_BORDERLESS;
+        if (style.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    SDL_Window* sdlWindow = SDL_CreateWindow(title, 0, 0, width, height, flags);
+    if (!sdlWindow) {
+        std::fprintf(stderr, "merivanth: the window could not be made (%s)\n", SDL_GetError());
+        return nullptr;
+    }
+    if (style.popup && displayModePending) SDL_SetWindowDisplayMode(sdlWindow, &pendingMode);
+    if (!style.popup && !style.clientSize) {
+        // The size given is the outer frame: take the borders off the client area.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(sdlWindow, &top, &left, &bottom, &right) == 0) {
+            SDL_SetWindowSize(sdlWindow, width - left - right, height - top - bottom);
+        }
+    }
+    auto* window = new PlatformWindow;
+    window->sdlWindow = sdlWindow;
+    window->proc = proc;
+    currentWindow = window;
+    SDL_DisableScreenSaver();
+    if (proc) proc(window, WM_CREATE, 0, reinterpret_cast<intptr_t>(createParam));
+    return window;
+}
+
+void platformDestroyWindow(PlatformWindow* window) {
+    if (!window) return;
+    // Messages still queued for the window die with it.
+    for (auto it = queue.begin(); it != queue.end();) {
+        it = it->window == window ? queue.erase(it) : it + 1;
+    }
+    platformDeleteGLContext(window);
+    SDL_DestroyWindow(window->sdlWindow);
+    if (currentWindow == window) currentWindow = nullptr;
+    delete window;
+    SDL_EnableScreenSaver();
+}
+
+void platformSetWindowUserData(PlatformWindow* window, void* data) {
+    if (window) window->userData = data;
+}
+
+void* platformGetWindowUserData(PlatformWindow* window) {
+    return window ? window->userData : nullptr;
+}
+
+int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBits) {
+    if (!window) return 0;
+    setGlAttributes(colourBits, depthBits);
+    window->glContext = SDL_GL_CreateContext(window->sdlWindow);
+    if (!window->glContext) {
+        std::fprintf(stderr, "merivanth: no OpenGL context (%s)\n", SDL_GetError());
+        return 0;
+    }
+    return 1;
+}
+
+int platformMakeCurrent(PlatformWindow* window) {
+    if (!window || !window->glContext) return 0;
+    return SDL_GL_MakeCurrent(window->sdlWindow, window->glContext) == 0 ? 1 : 0;
+}
+
+void platformReleaseCurrent() {
+    if (videoReady) SDL_GL_MakeCurrent(nullptr, nullptr);
+}
+
+void platformDeleteGLContext(PlatformWindow* window) {
+    if (!window || !window->glContext) return;
+    if (SDL_GL_GetCurrentContext() == window->glContext) SDL_GL_MakeCurrent(nullptr, nullptr);
+    SDL_GL_DeleteContext(window->glContext);
+    window->glContext = nullptr;
+}
+
+void platformSetVsync(bool on) {
+    if (!videoReady) return;
+    // Adaptive sync first, then plain; a driver that has neither runs free.
+    if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void platformShowWindow(PlatformWindow* window) {
+    if (!window) return;
+    SDL_ShowWindow(window->sdlWindow);
+    postSize(window, SIZE_RESTORED);
+}
+
+void platformSwapBuffers(PlatformWindow* window) {
+    if (window) SDL_GL_SwapWindow(window->sdlWindow);
+    platformAdvanceVirtualFrame();
+}
+
+void platformClientSize(PlatformWindow* window, int* width, int* height) {
+    *width = 0;
+    *height = 0;
+    if (window) SDL_GL_GetDrawableSize(window->sdlWindow, width, height);
+}
+
+int platformPeekMessage(PlatformMessage* message) {
+    drainSdlEvents();
+    if (queue.empty()) return 0;
+    *message = queue.front();
+    queue.pop_front();
+    return 1;
+}
+
+void platformWaitMessage() {
+    drainSdlEvents();
+    if (!queue.empty() || !videoReady) return;
+    SDL_Event event;
+    if (SDL_WaitEvent(&event)) translate(event);
+}
+
+void platformPostMessage(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    queue.push_back(PlatformMessage{window, message, wParam, lParam});
+}
+
+intptr_t platformDispatchMessage(const PlatformMessage& message) {
+    if (!message.window || !message.window->proc) return 0;
+    return message.window->proc(message.window, message.message, message.wParam, message.lParam);
+}
+
+intptr_t platformDefWindowProc(PlatformWindow*, uint32_t, uintptr_t, intptr_t) { return 0; }

@@ -1,0 +1,54 @@
+// The title card between the words scene and the duel, and the closing credits.
+#include "app/text.h"
+#include "app/timeline.h"
+#include "platform/gl.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+struct CreditLine {
+    const char* text;
+    float offset;  // below the scroll position
+    bool name;     // drawn blue, after the white lines
+};
+
+const CreditLine creditLines[] = {
+    {"CODE", 1.05f, false},
+    {"GRAPHICS", 2.1f, false},
+    {"NO MUSIC", 3.15f, false},
+    {"(sorry, no time)", 4.2f, false},
+    {"Vorlath Quimbero", 6.3f, true},
+};
+
+// A 4:3 view seven units high, shared by both.
+void applyTextProjection() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-14.0 / 3.0, 14.0 / 3.0, -3.5, 3.5, -3.5, 3.5);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_BLEND);
+}
+
+}  // namespace
+
+void drawTitleCard() {
+    applyTextProjection();
+    glTranslatef(0.0f, -0.2f, 0.0f);
+    glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+    printCentred(0.0f, 0.0f, "The great merivanth");
+}
+
+void drawCredits(float dt) {
+    applyTextProjection();
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    for (const CreditLine& line : creditLines) {
+        if (!line.name) printCentredBaseline(0.0f, creditsScroll - line.offset, "%s", line.text);
+    }
+    glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
+    for (const CreditLine& line : creditLines) {
+        if (line.name) printCentredBaseline(0.0f, creditsScroll - line.offset, "%s", line.text);
+    }
+    creditsScroll += dt * 0.7f;
+}
