@@ -1,0 +1,84 @@
+// The whole program, run as users and CI run it: headless, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include "support/demo_process.h"
+
+namespace {
+
+std::string archiveInBuild() { return std::string(MERIVANTH_BUILD_DIR) + "merivanth.dat"; }
+
+class DemoRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(work.path.empty());
+        ASSERT_FALSE(temp.path.empty());
+    }
+    DemoRun run(const std::vector<std::string>& args, bool withStats = true) {
+        return runDemo(args, std::string(MERIVANTH_BUILD_DIR), temp.path, withStats);
+    }
+    ScratchDirectory work;
+    ScratchDirectory temp;
+};
+
+TEST_F(DemoRunTest, WholeTimelineEndsByItselfAfterTheCreditsAndLeavesNothing) {
+    DemoRun result = run({"--headless", "--fps", "60"});
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+    EXPECT_EQ(jsonString(result.stats, "exit"), "credits");
+    EXPECT_NEAR(jsonNumber(result.stats, "end_demo_time"), 301.0, 0.1);
+    EXPECT_EQ(result.stats.find("\"caption\""), std::string::npos) << result.stats;
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(DemoRunTest, TogglingTheWindowReRunsStartUpWithoutAMessage) {
+    DemoRun result = run({"--headless", "--fps", "60", "--press", "5:F1", "--until", "8"});
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+    // The clock restarts at the new window: 5 s, then 8 s more.
+    EXPECT_EQ(jsonString(result.stats, "exit"), "until");
+    EXPECT_GT(jsonNumber(result.stats, "frames"), (5 + 8) * 60 - 10);
+    EXPECT_EQ(result.stats.find("\"caption\""), std::string::npos) << result.stats;
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(DemoRunTest, EscapeQuitsWithStatusZero) {
+    DemoRun result = run({"--headless", "--fps", "30", "--press", "2:ESC"});
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+    EXPECT_EQ(jsonString(result.stats, "exit"), "escape");
+    EXPECT_NEAR(jsonNumber(result.stats, "end_demo_time"), 2.0, 0.1);
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
+    std::string archive = readWholeFile(archiveInBuild());
+    ASSERT_GT(archive.size(), 200u);
+    archive.resize(archive.size() / 2);  // data shorter than the directory says
+    writeWholeFile(work.path + "merivanth.dat", archive);
+    DemoRun result = runDemo({"--headless", "--fps", "60", "--until", "1"}, work.path, temp.path,
+                             true);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.errorOutput.find("Error: Error de puta madre"), std::string::npos)
+        << result.errorOutput;
+    EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
+    const std::vector<std::vector<std::string>> badLines = {
+        {"--fps"}, {"--fps", "0"}, {"--fps", "x"}, {"--until", "-1"}, {"--shots", "1,,2"},
+        {"--press", "5:F2"}, {"--press", "5"}, {"--frobnicate"},
+    };
+    for (const auto& args : badLines) {
+        DemoRun result = run(args, false);
+        EXPECT_EQ(result.exitStatus, 2) << args[0];
+        EXPECT_NE(result.errorOutput.find("merivanth:"), std::string::npos);
+    }
+}
+
+TEST_F(DemoRunTest, ShotsAreWrittenUnderTheTimesAsWritten) {
+    DemoRun result = run({"--headless", "--fps", "20", "--until", "2", "--shots", "0.5,1.50",
+                          "--shot-dir", work.path});
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+    EXPECT_FALSE(readWholeFile(work.path + "shot-0.5.png").empty());
+    EXPECT_FALSE(readWholeFile(work.path + "shot-1.50.png").empty());
+}
+
+}  // namespace
