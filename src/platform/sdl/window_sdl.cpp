@@ -95,8 +95,19 @@ int platformInitVideo(bool headless) {
                      SDL_GetError());
         return 0;
     }
+    // SDL falls back on its offscreen driver when no display answers; a run that asked for a
+    // screen should say so rather than play unseen.
     const char* driver = SDL_GetCurrentVideoDriver();
-    headlessVideo = headless || (driver && SDL_strcmp(driver, "offscreen") == 0);
+    bool offscreen =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (offscreen && !headless) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        std::fprintf(stderr,
+                     "merivanth: no display could be opened.\n"
+                     "merivanth: run it with --headless to play without a screen.\n");
+        return 0;
+    }
+    headlessVideo = headless;
     videoReady = true;
     return 1;
 }
