@@ -18,17 +18,21 @@ int platformOpenAudio(bool headless);
 void platformCloseAudio();
 
 // Plays a WAV file (PCM 8 or 16 bit, mono or stereo, any rate) asynchronously, cutting off the
-// wave sound before it. 1 on success, 0 when the file cannot be read or decoded.
+// wave sound before it. 1 on success, 0 when the file cannot be read or decoded. As with
+// PlaySound, the request cuts off the sound before it even when it fails; a null name only stops.
 int platformPlaySoundFile(const char* fileName);
-// The same from a memory image of a WAV file; the bytes are copied.
+// The same from a memory image of a WAV file; the bytes are decoded at once, not kept.
 int platformPlaySoundMemory(const void* data, size_t size);
+// Stops the wave sound; a tone plays on to its end.
 void platformStopSound();
 
 // A tone of frequency hz for ms milliseconds on its own voice, with short fades so it does not
-// click. Returns at once.
+// click. Returns at once; replaces a tone still sounding. No tone unless 0 < hz < half the mix
+// rate and ms > 0.
 void platformBeep(int hz, int ms);
 
-// Offline pull: mixes the next frames (stereo pairs) into out. Used when no device is open.
+// Offline pull: mixes the next frames (stereo pairs, 2 * frames samples) into out and moves the
+// sounds on by as much. Meant for when no device is open (a device pulls on its own).
 void platformMixAudio(int16_t* out, int frames);
 // Whether a wave sound or a tone is still sounding.
 bool platformSoundActive();
