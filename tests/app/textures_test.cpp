@@ -170,7 +170,9 @@ protected:
     void SetUp() override {
         Textures::SetUp();
         previous = platformCurrentDirectory();
-        dir = scratchPath("startup-textures");
+        // ctest runs each case in its own process, side by side: one directory each.
+        dir = scratchPath(std::string("startup-") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         ASSERT_EQ(platformSetCurrentDirectory(dir), 0);
         for (const std::string& name : allNames()) platformDeleteFile(name);
