@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/gl.h"
 #include "support/gl_test_context.h"
@@ -200,6 +201,32 @@ TEST_F(OutlineFont, CapsFaceFrontAndBack) {
         glTranslatef(-midX, 0, 0.05f);
         glCallList(base + 'I');
         EXPECT_GT(redAt(midX, midY), 240);
+    }
+}
+
+// Every triangle of both caps must be lit and wound towards its own side: seen from the back, a
+// glyph covers as many pixels as seen from the front.
+TEST_F(OutlineFont, BothCapsCoverTheWholeGlyph) {
+    for (int code : {int('O'), int('8'), int('&'), int('e'), int('@'), 0xC6}) {
+        SCOPED_TRACE(code);
+        const GLYPHMETRICSFLOAT& g = m(code);
+        const float midX = g.gmfptGlyphOrigin.x + 0.5f * g.gmfBlackBoxX;
+        const float midY = g.gmfptGlyphOrigin.y - 0.5f * g.gmfBlackBoxY;
+        int lit[2] = {0, 0};
+        for (int side = 0; side < 2; ++side) {
+            lightFromViewer();
+            look(midX - 0.6f, midX + 0.6f, midY - 0.45f, midY + 0.45f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glTranslatef(midX, 0, -0.05f);
+            glRotatef(side * 180.0f, 0, 1, 0);
+            glTranslatef(-midX, 0, 0.05f);
+            glCallList(base + code);
+            std::vector<unsigned char> rgba(800 * 600 * 4);
+            glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            for (size_t i = 0; i < rgba.size(); i += 4) lit[side] += rgba[i] > 240;
+        }
+        EXPECT_GT(lit[0], 20000);
+        EXPECT_NEAR(lit[1], lit[0], lit[0] / 50);
     }
 }
 
