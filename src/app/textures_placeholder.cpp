@@ -1,4 +1,0 @@
-// Placeholder until the texture loader lands; delete this file with it.
-#include "app/textures.h"
-
-void loadStartupTextures() {}

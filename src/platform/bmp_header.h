@@ -1,0 +1,28 @@
+// The header of a Windows bitmap file, read and checked before any decoder sees the file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+enum : uint32_t { BMP_RGB = 0, BMP_RLE8 = 1, BMP_RLE4 = 2, BMP_BITFIELDS = 3 };
+
+struct BmpHeader {
+    virtual ~BmpHeader() = default;
+    uint32_t pixelOffset = 0;
+    uint32_t infoSize = 0;      // 12 for the OS/2 core header, 40 and up otherwise
+    int32_t width = 0;
+    int32_t height = 0;         // always positive here
+    bool topDown = false;
+    int bitsPerPixel = 0;
+    uint32_t compression = BMP_RGB;
+    uint32_t paletteCount = 0;  // entries in use, 0 for the direct-colour depths
+};
+
+// Largest picture accepted: enough for any texture, small enough that no header can make the
+// decoder ask for gigabytes.
+enum { BMP_MAX_SIDE = 16384, BMP_MAX_PIXELS = 1 << 26 };
+
+// Fills header from the file's bytes and checks that it is a bitmap the decoder can take without
+// reading past the end: known header size, depth and compression, sane sizes, a palette that fits,
+// and, when uncompressed, all rows present. 0 when it is, -1 otherwise.
+int parseBmpHeader(const uint8_t* data, size_t size, BmpHeader* header);

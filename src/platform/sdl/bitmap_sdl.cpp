@@ -1,0 +1,96 @@
+// Bitmaps through SDL's BMP decoder, after our own header check: SDL trusts sizes and palette
+// indices more than a file from outside deserves.
+#include "platform/bitmap.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/bmp_header.h"
+#include "platform/bmp_rle_check.h"
+
+namespace {
+
+// The whole file, or false. Anything past the largest sensible bitmap is refused unread.
+bool readWholeFile(const char* fileName, std::vector<uint8_t>& bytes) {
+    FILE* f = std::fopen(fileName, "rb");
+    if (!f) return false;
+    const size_t limit = 14 + 124 + 1024 + static_cast<size_t>(BMP_MAX_PIXELS) * 4 + 4 * BMP_MAX_SIDE;
+    uint8_t chunk[65536];
+    size_t n;
+    bool ok = true;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        if (bytes.size() + n > limit) {
+            ok = false;
+            break;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    if (std::ferror(f)) ok = false;
+    std::fclose(f);
+    return ok;
+}
+
+// SDL maps indices past the palette to whatever its table holds there; such a file is broken.
+bool indicesInPalette(SDL_Surface* surface, uint32_t paletteCount) {
+    if (!surface->format->palette || paletteCount >= 256) return true;
+    if (surface->format->BitsPerPixel != 8) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x] >= paletteCount) return false;
+        }
+    }
+    return true;
+}
+
+BitmapImage* packBottomUp(SDL_Surface* rgb) {
+    const size_t rowBytes = static_cast<size_t>(rgb->w) * 3;
+    BitmapImage* image = static_cast<BitmapImage*>(std::malloc(sizeof(BitmapImage)));
+    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(rowBytes * rgb->h));
+    if (!image || !pixels) {
+        std::free(image);
+        std::free(pixels);
+        return nullptr;
+    }
+    for (int y = 0; y < rgb->h; ++y) {
+        const uint8_t* source = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
+        std::memcpy(pixels + rowBytes * (rgb->h - 1 - y), source, rowBytes);
+    }
+    image->width = rgb->w;
+    image->height = rgb->h;
+    image->pixels = pixels;
+    return image;
+}
+
+}  // namespace
+
+BitmapImage* platformReadBitmap(const char* fileName) {
+    if (!fileName) return nullptr;
+    std::vector<uint8_t> bytes;
+    BmpHeader header;
+    if (!readWholeFile(fileName, bytes) || parseBmpHeader(bytes.data(), bytes.size(), &header) != 0) {
+        return nullptr;
+    }
+    // SDL clips runs that overflow a row or the picture; we take such a stream as broken.
+    bool rle = header.compression == BMP_RLE8 || header.compression == BMP_RLE4;
+    if (rle && checkBmpRle(bytes.data(), bytes.size(), header) != 0) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return nullptr;
+    SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);
+    if (!decoded) return nullptr;
+    BitmapImage* image = nullptr;
+    if (decoded->w == header.width && decoded->h == header.height &&
+        indicesInPalette(decoded, header.paletteCount)) {
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB24, 0);
+        if (rgb) {
+            image = packBottomUp(rgb);
+            SDL_FreeSurface(rgb);
+        }
+    }
+    SDL_FreeSurface(decoded);
+    return image;
+}
