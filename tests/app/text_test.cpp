@@ -87,7 +87,7 @@ TEST_F(TextTest, PrintCentredLeavesTheMatrixAdvancedByTheWidth) {
     EXPECT_NEAR(translationX(), 2.0f * width, 1e-5);
 
     glLoadIdentity();
-    printCentred(3.0f, -2.0f, "");
+    printCentred(3.0f, -2.0f, "%s", "");
     EXPECT_NEAR(translationX(), 0.0f, 1e-5);
     EXPECT_NEAR(translationY(), 0.0f, 1e-5);
 }

@@ -80,7 +80,7 @@ TEST_F(TitleAndCreditsTest, CreditsRiseWhiteThenTheBlueName) {
         {-3.85f, false, false},  // every line starts below the bottom edge
         {0.0f, true, false},     // the white lines have risen; the name is still below
         {6.0f, true, true},
-        {10.0f, false, true},    // only the name is left
+        {9.0f, false, true},     // only the name is left
     };
     for (const auto& m : moments) {
         creditsScroll = m.scroll;
@@ -89,7 +89,9 @@ TEST_F(TitleAndCreditsTest, CreditsRiseWhiteThenTheBlueName) {
         EXPECT_EQ(c.white > 500, m.white) << m.scroll;
         EXPECT_EQ(c.blue > 500, m.blue) << m.scroll;
         EXPECT_EQ(c.red, 0);
-        if (c.right >= 0) EXPECT_NEAR((c.left + c.right) / 2.0, 400.0, 30.0);
+        if (c.right >= 0) {
+            EXPECT_NEAR((c.left + c.right) / 2.0, 400.0, 30.0);
+        }
     }
     creditsScroll = 1.0f;
     drawCredits(0.5f);
