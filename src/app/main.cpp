@@ -7,6 +7,7 @@
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
+#include "app/text.h"
 #include "app/timeline.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);
 
+    prepareOutlineFont();
     // A failure here shows up as the window that cannot be made.
     platformInitVideo(options.headless);
     platformOpenAudio(options.headless);

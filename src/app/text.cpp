@@ -23,13 +23,25 @@ void callGlyphLists(const char* text) {
     glPopAttrib();
 }
 
+// Codes 0 .. 254 of a thin Arial, as deep as a tenth of its em; code 255 keeps an empty list
+// and zero metrics.
+const char* const fontFace = "Arial";
+const int fontWeight = 100;
+const int fontCodes = 255;
+const float fontDeviation = 0.0f;
+const float fontExtrusion = 0.1f;
+
 }  // namespace
+
+void prepareOutlineFont() {
+    platformPrepareOutlineFont(fontFace, fontWeight, 0, fontCodes, fontDeviation);
+}
 
 void buildOutlineFont() {
     fontListBase = glGenLists(256);
     glyphMetrics[255] = GLYPHMETRICSFLOAT{};
-    // Code 255 keeps an empty list and zero metrics.
-    platformBuildOutlineFont("Arial", 100, 0, 255, fontListBase, 0.0f, 0.1f, glyphMetrics);
+    platformBuildOutlineFont(fontFace, fontWeight, 0, fontCodes, fontListBase, fontDeviation,
+                             fontExtrusion, glyphMetrics);
 }
 
 float textWidth(const char* text) {

@@ -8,6 +8,8 @@
 extern uint32_t fontListBase;
 extern GLYPHMETRICSFLOAT glyphMetrics[256];
 
+// Starts reading the font's glyphs ahead, while the window opens; buildOutlineFont waits for it.
+void prepareOutlineFont();
 void buildOutlineFont();
 // Centres the text on (x, y) and leaves the model-view matrix advanced by its width.
 void printCentred(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -25,3 +25,9 @@ struct GLYPHMETRICSFLOAT {
 int platformBuildOutlineFont(const char* faceName, int weight, int first, int count,
                              unsigned int listBase, float deviation, float extrusion,
                              GLYPHMETRICSFLOAT* metrics);
+
+// Starts reading the glyph shapes of a later platformBuildOutlineFont with the same face, weight,
+// codes and deviation on a thread of its own, so the work overlaps the opening of the window.
+// The build waits for it; without it the build reads the shapes itself.
+void platformPrepareOutlineFont(const char* faceName, int weight, int first, int count,
+                                float deviation);

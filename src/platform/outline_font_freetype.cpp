@@ -1,56 +1,16 @@
-// The outline font on FreeType: each glyph flattened, its caps tessellated once, and the whole solid
-// compiled into a display list in em units.
+// The outline font as display lists: each glyph's shapes (read ahead when asked to) emitted as a
+// solid in em units, then the advance.
 #include "platform/outline_font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_BBOX_H
-#include FT_OUTLINE_H
-
 #include <cmath>
-#include <map>
-#include <vector>
+#include <mutex>
+#include <string>
+#include <thread>
 
-#include "platform/cp1252.h"
-#include "platform/font_face_lookup.h"
 #include "platform/gl.h"
-#include "platform/outline_caps.h"
-#include "platform/outline_flatten.h"
+#include "platform/outline_font_shapes.h"
 
 namespace {
-
-// One glyph, in design units, ready to be emitted into any number of lists.
-struct GlyphSolid {
-    virtual ~GlyphSolid() = default;
-    std::vector<OutlineContour> contours;
-    std::vector<OutlinePoint> capTriangles;
-    bool fillsRight = true;  // TrueType: the filled side lies right of each contour's direction
-    GLYPHMETRICSFLOAT metrics = {};
-};
-
-void buildSolid(FT_Face face, FT_UInt glyphIndex, double tolerance, double scale, GlyphSolid* solid) {
-    if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
-        return;
-    }
-    FT_GlyphSlot slot = face->glyph;
-    solid->metrics.gmfCellIncX = static_cast<float>(slot->advance.x * scale);
-    solid->metrics.gmfCellIncY = 0.0f;
-    if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return;
-    FT_Outline* outline = &slot->outline;
-    if (flattenOutline(outline, tolerance, &solid->contours) != 0 ||
-        tessellateCaps(solid->contours, &solid->capTriangles) != 0) {
-        solid->contours.clear();
-        solid->capTriangles.clear();
-        return;
-    }
-    solid->fillsRight = FT_Outline_Get_Orientation(outline) != FT_ORIENTATION_POSTSCRIPT;
-    FT_BBox box;
-    if (solid->contours.empty() || FT_Outline_Get_BBox(outline, &box) != 0) return;
-    solid->metrics.gmfBlackBoxX = static_cast<float>((box.xMax - box.xMin) * scale);
-    solid->metrics.gmfBlackBoxY = static_cast<float>((box.yMax - box.yMin) * scale);
-    solid->metrics.gmfptGlyphOrigin.x = static_cast<float>(box.xMin * scale);
-    solid->metrics.gmfptGlyphOrigin.y = static_cast<float>(box.yMax * scale);
-}
 
 void emitCaps(const GlyphSolid& s, double scale, float depth) {
     const std::vector<OutlinePoint>& t = s.capTriangles;
@@ -105,46 +65,59 @@ void emitSides(const GlyphSolid& s, double scale, float depth) {
     glEnd();
 }
 
+// Shapes read once per process (by platformPrepareOutlineFont's thread or by the first build) and
+// kept: a second start-up in a new GL context only emits the lists again.
+struct ShapeCache {
+    std::string key;
+    FontShapes shapes;
+    int result = -1;
+    std::thread reader;
+};
+
+ShapeCache cache;
+
+std::string shapeKey(const char* faceName, int weight, int first, int count, float deviation) {
+    return std::string(faceName ? faceName : "") + "|" + std::to_string(weight) + "|" +
+           std::to_string(first) + "|" + std::to_string(count) + "|" + std::to_string(deviation);
+}
+
+const FontShapes* shapesFor(const char* faceName, int weight, int first, int count, float deviation) {
+    std::string key = shapeKey(faceName, weight, first, count, deviation);
+    if (cache.reader.joinable()) cache.reader.join();
+    if (cache.key != key) {
+        cache.key = key;
+        cache.shapes = FontShapes();
+        cache.result = readFontShapes(faceName, weight, first, count, deviation, &cache.shapes);
+    }
+    return cache.result == 0 ? &cache.shapes : nullptr;
+}
+
 }  // namespace
+
+void platformPrepareOutlineFont(const char* faceName, int weight, int first, int count,
+                                float deviation) {
+    if (cache.reader.joinable()) return;
+    cache.key = shapeKey(faceName, weight, first, count, deviation);
+    std::string face = faceName ? faceName : "";
+    cache.reader = std::thread([face, weight, first, count, deviation] {
+        cache.result = readFontShapes(face.c_str(), weight, first, count, deviation, &cache.shapes);
+    });
+}
 
 int platformBuildOutlineFont(const char* faceName, int weight, int first, int count,
                              unsigned int listBase, float deviation, float extrusion,
                              GLYPHMETRICSFLOAT* metrics) {
-    if (count < 0 || first < 0) return 0;
-    FontFile file;
-    if (findFontFile(faceName, weight, &file) != 0) return 0;
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) return 0;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file.path.c_str(), file.faceIndex, &face) != 0 ||
-        !FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
-        if (face) FT_Done_Face(face);
-        FT_Done_FreeType(library);
-        return 0;
-    }
-    const double units = face->units_per_EM;
-    const double scale = 1.0 / units;
-    // Deviation is in em units; none means one design unit.
-    const double tolerance = deviation > 0.0f ? deviation * units : 1.0;
-
-    std::map<FT_UInt, GlyphSolid> solids;  // codes without a glyph all share glyph 0
+    const FontShapes* shapes = shapesFor(faceName, weight, first, count, deviation);
+    if (!shapes) return 0;
     for (int i = 0; i < count; ++i) {
-        uint32_t character = cp1252ToUnicode(first + i);
-        FT_UInt glyphIndex = character ? FT_Get_Char_Index(face, character) : 0;
-        auto found = solids.find(glyphIndex);
-        if (found == solids.end()) {
-            found = solids.emplace(glyphIndex, GlyphSolid()).first;
-            buildSolid(face, glyphIndex, tolerance, scale, &found->second);
-        }
-        const GlyphSolid& solid = found->second;
+        int solidIndex = shapes->solidOfCode[static_cast<size_t>(i)];
+        const GlyphSolid& solid = shapes->solids[static_cast<size_t>(solidIndex)];
         glNewList(listBase + i, GL_COMPILE);
-        emitCaps(solid, scale, extrusion);
-        emitSides(solid, scale, extrusion);
+        emitCaps(solid, shapes->scale, extrusion);
+        emitSides(solid, shapes->scale, extrusion);
         glTranslatef(solid.metrics.gmfCellIncX, solid.metrics.gmfCellIncY, 0.0f);
         glEndList();
         if (metrics) metrics[i] = solid.metrics;
     }
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
     return 1;
 }
