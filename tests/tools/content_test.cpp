@@ -88,10 +88,12 @@ struct PictureCase {
     int width, height;
 };
 
-std::vector<PictureCase> startUpPictures() {
+std::vector<PictureCase> allPictures() {
     std::vector<PictureCase> cases = {
         {"Merivanths.bmp", 512, 128},     {"logo-principal.bmp", 256, 256}, {"Particle.bmp", 128, 128},
         {"FondoArtico_b.bmp", 512, 256},  {"CHROME_1.bmp", 256, 256},       {"GOLDEN_2.bmp", 256, 256},
+        {"suelo.bmp", 256, 256},          {"stone12.bmp", 256, 256},        {"tablones.bmp", 256, 256},
+        {"sky.bmp", 512, 256},
     };
     for (int i = 0; i < 20; i++) {
         char name[32];
@@ -104,7 +106,7 @@ std::vector<PictureCase> startUpPictures() {
 bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 TEST_F(BuiltContent, EveryPictureIsAStandard24BitBitmapOfItsSize) {
-    for (const PictureCase& c : startUpPictures()) {
+    for (const PictureCase& c : allPictures()) {
         SCOPED_TRACE(c.name);
         std::string bytes = readWholeFile(unpacked->path + c.name);
         ASSERT_GE(bytes.size(), 54u);
@@ -119,24 +121,81 @@ TEST_F(BuiltContent, EveryPictureIsAStandard24BitBitmapOfItsSize) {
     }
 }
 
-// Largest channel difference between two columns (or rows), and the average step between
-// neighbouring columns inside the picture, to judge a wrap-around seam against.
-double columnSeam(const Picture& p) {
-    double seam = 0, inside = 0;
-    for (int y = 0; y < p.height; y++) {
+// How different the last column (row) is from the first, against the average step between two
+// neighbouring columns (rows) inside the picture: about 1 when the picture wraps around smoothly.
+double seam(const Picture& p, bool columns) {
+    double across = 0, inside = 0;
+    int count = columns ? p.height : p.width;
+    int last = (columns ? p.width : p.height) - 1;
+    for (int i = 0; i < count; i++) {
         for (int c = 0; c < 3; c++) {
-            seam += std::abs(p.at(0, y, c) - p.at(p.width - 1, y, c));
-            inside += std::abs(p.at(p.width / 2, y, c) - p.at(p.width / 2 - 1, y, c));
+            auto value = [&](int along) { return columns ? p.at(along, i, c) : p.at(i, along, c); };
+            across += std::abs(value(0) - value(last));
+            inside += std::abs(value(last / 2) - value(last / 2 + 1));
         }
     }
-    return inside > 0 ? seam / inside : seam;
+    return inside > 0 ? across / inside : across;
 }
 
 TEST_F(BuiltContent, PanoramasWrapAroundWithoutASeam) {
-    for (const char* name : {"FondoArtico_b.bmp", "CHROME_1.bmp", "GOLDEN_2.bmp"}) {
+    for (const char* name : {"FondoArtico_b.bmp", "CHROME_1.bmp", "GOLDEN_2.bmp", "sky.bmp"}) {
         Picture picture = load(name);
         ASSERT_GT(picture.width, 0) << name;
-        EXPECT_LT(columnSeam(picture), 2.0) << name;
+        EXPECT_LT(seam(picture, true), 2.0) << name;
+    }
+}
+
+TEST_F(BuiltContent, DuelTexturesTileBothWays) {
+    for (const char* name : {"suelo.bmp", "stone12.bmp", "tablones.bmp"}) {
+        Picture picture = load(name);
+        ASSERT_GT(picture.width, 0) << name;
+        EXPECT_LT(seam(picture, true), 2.0) << name;
+        EXPECT_LT(seam(picture, false), 2.0) << name;
+    }
+    // The sky cylinder's texture is brighter toward the horizon (t = 0, the bottom rows).
+    Picture sky = load("sky.bmp");
+    ASSERT_GT(sky.width, 0);
+    auto rowLevel = [&](int y) {
+        double sum = 0;
+        for (int x = 0; x < sky.width; x++) sum += sky.at(x, y, 0) + sky.at(x, y, 1) + sky.at(x, y, 2);
+        return sum / sky.width;
+    };
+    EXPECT_GT(rowLevel(8), 1.5 * rowLevel(sky.height - 8));
+}
+
+int32_t readLe(const std::string& bytes, size_t at, int size) {
+    uint32_t value = 0;
+    for (int i = 0; i < size; i++) value |= uint32_t(uint8_t(bytes[at + i])) << (8 * i);
+    return int32_t(value);
+}
+
+TEST_F(BuiltContent, SoundsAre16BitMonoPcmOfTheirLengths) {
+    const struct {
+        const char* name;
+        double shortest, longest;
+    } cases[] = {{"Explode.wav", 2.2, 3.0}, {"step.wav", 0.15, 0.4}, {"grunt.wav", 0.7, 1.4}, {"spell.wav", 2.5, 3.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string wav = readWholeFile(unpacked->path + c.name);
+        ASSERT_GE(wav.size(), 44u);
+        EXPECT_EQ(wav.substr(0, 4), "RIFF");
+        EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+        EXPECT_EQ(readLe(wav, 4, 4), int32_t(wav.size() - 8));
+        EXPECT_EQ(readLe(wav, 20, 2), 1);   // PCM
+        EXPECT_EQ(readLe(wav, 22, 2), 1);   // mono
+        int rate = readLe(wav, 24, 4);
+        EXPECT_TRUE(rate == 22050 || rate == 44100) << rate;
+        EXPECT_EQ(readLe(wav, 34, 2), 16);  // bits per sample
+        EXPECT_EQ(wav.substr(36, 4), "data");
+        int32_t dataBytes = readLe(wav, 40, 4);
+        ASSERT_EQ(size_t(dataBytes) + 44, wav.size());
+        double seconds = dataBytes / 2.0 / rate;
+        EXPECT_GE(seconds, c.shortest);
+        EXPECT_LE(seconds, c.longest);
+        int loudest = 0;
+        for (size_t at = 44; at + 1 < wav.size(); at += 2) loudest = std::max(loudest, std::abs(int(int16_t(readLe(wav, at, 2)))));
+        EXPECT_GT(loudest, 16000);  // well above silence, and not clipped flat
+        EXPECT_LT(loudest, 32767);
     }
 }
 

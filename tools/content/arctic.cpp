@@ -33,7 +33,7 @@ float icebergHeight(float longitude) {
     float cx = std::cos(longitude) * 3, cz = std::sin(longitude) * 3;
     float mass = fbm3(cx, 0.5f, cz, 3, SEED + 20);
     float crags = fbm3(cx * 6, 1.5f, cz * 6, 3, SEED + 21);
-    float h = (mass - 0.06f) * 0.55f + crags * 0.06f;
+    float h = (mass - 0.03f) * 0.7f + crags * 0.07f;
     return h > 0 ? h : 0;
 }
 
