@@ -57,14 +57,17 @@ Colour stoneBlocks(float x, float y) {
     float grain = tileNoise(x, y, 16, 5, 0x5102);
     float speck = tileNoise(x, y, 128, 1, 0x5103);
     stone = stone * (0.8f + 0.28f * grain + 0.07f * speck);
+    // Rough-hewn faces: a bumpy height field lit from the upper left.
+    float bump = tileNoise(x - 1.5f, y - 1.5f, 8, 5, 0x5105) - tileNoise(x + 1.5f, y + 1.5f, 8, 5, 0x5105);
+    stone = stone * (1 + 1.6f * bump);
     // Bevelled faces lit from the upper left.
-    float bevel = 5;
+    float bevel = 7;
     if (inside < bevel) {
         float shade = 1;
-        if (top < bevel && top <= left && top <= right) shade = 1.25f;
-        else if (left < bevel && left <= top && left <= bottom) shade = 1.12f;
-        else if (bottom < bevel) shade = 0.6f;
-        else if (right < bevel) shade = 0.72f;
+        if (top < bevel && top <= left && top <= right) shade = 1.35f;
+        else if (left < bevel && left <= top && left <= bottom) shade = 1.18f;
+        else if (bottom < bevel) shade = 0.5f;
+        else if (right < bevel) shade = 0.65f;
         stone = stone * mixf(shade, 1.0f, clamp01(inside / bevel));
     }
     // Stains running down from the joints.

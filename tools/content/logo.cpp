@@ -40,14 +40,14 @@ Colour emblem(float px, float py) {
     float f = std::fabs((sector - std::floor(sector)) - 0.5f) * 2;  // 1 on a point, 0 between
     int point = int(std::floor(sector + 0.5f)) & 1;
     float tip = point == 0 ? 0.66f : 0.45f;
-    float edge = 0.2f + (tip - 0.2f) * std::pow(f, 1.6f);
+    float edge = 0.24f + (tip - 0.24f) * std::pow(f, 2.2f);
     float inside = r - edge;
     if (inside < 0) {
         float depth = clamp01(-inside / edge);
         // Facets: each half of a point is lit differently, a metal star seen under coloured light.
         float facet = ((sector - std::floor(sector)) < 0.5f) ? 1.0f : 0.55f;
         Colour body = mixColour(rgb(0.9f, 0.35f, 0.08f), rgb(1.0f, 0.85f, 0.4f), depth);
-        c = c + body * (facet * (0.35f + 0.65f * depth));
+        c = c + body * (facet * (0.55f + 0.6f * depth));
     }
     c = c + rgb(1.0f, 0.7f, 0.3f) * (line(inside, 0.01f) * 0.9f + line(inside, 0.045f) * 0.3f);
     // Hot centre.
