@@ -1,0 +1,252 @@
+// The generated content: the same bytes on every run, and pictures that the demo can load and
+// that have the shapes the scenes rely on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+
+#include "app/archive_reader.h"
+#include "platform/bitmap.h"
+#include "tool_process.h"
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) result.push_back(line);
+    return result;
+}
+
+std::string baseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+TEST(ContentGenerator, TwoRunsWriteTheSameFilesByteForByte) {
+    ScratchDirectory first, second;
+    ToolRun a = runTool(builtGenerator(), {first.path, first.path + "list"});
+    ToolRun b = runTool(builtGenerator(), {second.path, second.path + "list"});
+    ASSERT_EQ(a.exitStatus, 0) << a.errorOutput;
+    ASSERT_EQ(b.exitStatus, 0) << b.errorOutput;
+    std::vector<std::string> listA = lines(readWholeFile(first.path + "list"));
+    std::vector<std::string> listB = lines(readWholeFile(second.path + "list"));
+    ASSERT_EQ(listA.size(), listB.size());
+    ASSERT_GT(listA.size(), 20u);
+    for (size_t i = 0; i < listA.size(); i++) {
+        EXPECT_EQ(listA[i], first.path + baseName(listA[i]));  // written where it was asked
+        ASSERT_EQ(baseName(listA[i]), baseName(listB[i]));
+        std::string bytesA = readWholeFile(listA[i]);
+        EXPECT_FALSE(bytesA.empty()) << listA[i];
+        EXPECT_TRUE(bytesA == readWholeFile(listB[i])) << baseName(listA[i]) << " differs between runs";
+        // And the same as what the build packed.
+        EXPECT_TRUE(bytesA == readWholeFile(std::string(MERIVANTH_BUILD_DIR) + "content/" + baseName(listA[i])))
+            << baseName(listA[i]) << " differs from the build's";
+    }
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;  // bottom row first, as the demo gets it
+    int at(int x, int y, int channel) const { return rgb[(size_t(y) * width + x) * 3 + channel]; }
+    int brightest(int x, int y) const { return std::max(at(x, y, 0), std::max(at(x, y, 1), at(x, y, 2))); }
+};
+
+// The archive the build made, unpacked once per test program.
+class BuiltContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        unpacked = new ScratchDirectory;
+        static ArchiveDirectory directory;
+        std::vector<std::string> problems;
+        std::string archive = std::string(MERIVANTH_BUILD_DIR) + "merivanth.dat";
+        ASSERT_EQ(extractArchive(archive.c_str(), unpacked->path, &directory, &problems), 0);
+    }
+    static void TearDownTestSuite() {
+        delete unpacked;
+        unpacked = nullptr;
+    }
+    static Picture load(const std::string& name) {
+        Picture picture;
+        BitmapImage* image = platformReadBitmap((unpacked->path + name).c_str());
+        if (image == nullptr) return picture;
+        picture.width = image->width;
+        picture.height = image->height;
+        picture.rgb.assign(image->pixels, image->pixels + size_t(image->width) * image->height * 3);
+        free(image->pixels);
+        free(image);
+        return picture;
+    }
+    static ScratchDirectory* unpacked;
+};
+ScratchDirectory* BuiltContent::unpacked = nullptr;
+
+struct PictureCase {
+    std::string name;
+    int width, height;
+};
+
+std::vector<PictureCase> allPictures() {
+    std::vector<PictureCase> cases = {
+        {"Merivanths.bmp", 512, 128},     {"logo-principal.bmp", 256, 256}, {"Particle.bmp", 128, 128},
+        {"FondoArtico_b.bmp", 512, 256},  {"CHROME_1.bmp", 256, 256},       {"GOLDEN_2.bmp", 256, 256},
+        {"suelo.bmp", 256, 256},          {"stone12.bmp", 256, 256},        {"tablones.bmp", 256, 256},
+        {"sky.bmp", 512, 256},
+    };
+    for (int i = 0; i < 20; i++) {
+        char name[32];
+        snprintf(name, sizeof name, "explosion00%.2d.bmp", i);
+        cases.push_back({name, 256, 256});
+    }
+    return cases;
+}
+
+bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+TEST_F(BuiltContent, EveryPictureIsAStandard24BitBitmapOfItsSize) {
+    for (const PictureCase& c : allPictures()) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = readWholeFile(unpacked->path + c.name);
+        ASSERT_GE(bytes.size(), 54u);
+        EXPECT_EQ(bytes.substr(0, 2), "BM");
+        EXPECT_EQ(bytes[14], 40);  // BITMAPINFOHEADER
+        EXPECT_EQ(bytes[28], 24);  // bits per pixel
+        EXPECT_EQ(bytes[30], 0);   // no compression
+        Picture picture = load(c.name);
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, c.height);
+        EXPECT_TRUE(powerOfTwo(picture.width) && powerOfTwo(picture.height));
+    }
+}
+
+// How different the last column (row) is from the first, against the average step between two
+// neighbouring columns (rows) inside the picture: about 1 when the picture wraps around smoothly.
+double seam(const Picture& p, bool columns) {
+    double across = 0, inside = 0;
+    int count = columns ? p.height : p.width;
+    int last = (columns ? p.width : p.height) - 1;
+    for (int i = 0; i < count; i++) {
+        for (int c = 0; c < 3; c++) {
+            auto value = [&](int along) { return columns ? p.at(along, i, c) : p.at(i, along, c); };
+            across += std::abs(value(0) - value(last));
+            inside += std::abs(value(last / 2) - value(last / 2 + 1));
+        }
+    }
+    return inside > 0 ? across / inside : across;
+}
+
+TEST_F(BuiltContent, PanoramasWrapAroundWithoutASeam) {
+    for (const char* name : {"FondoArtico_b.bmp", "CHROME_1.bmp", "GOLDEN_2.bmp", "sky.bmp"}) {
+        Picture picture = load(name);
+        ASSERT_GT(picture.width, 0) << name;
+        EXPECT_LT(seam(picture, true), 2.0) << name;
+    }
+}
+
+TEST_F(BuiltContent, DuelTexturesTileBothWays) {
+    for (const char* name : {"suelo.bmp", "stone12.bmp", "tablones.bmp"}) {
+        Picture picture = load(name);
+        ASSERT_GT(picture.width, 0) << name;
+        EXPECT_LT(seam(picture, true), 2.0) << name;
+        EXPECT_LT(seam(picture, false), 2.0) << name;
+    }
+    // The sky cylinder's texture is brighter toward the horizon (t = 0, the bottom rows).
+    Picture sky = load("sky.bmp");
+    ASSERT_GT(sky.width, 0);
+    auto rowLevel = [&](int y) {
+        double sum = 0;
+        for (int x = 0; x < sky.width; x++) sum += sky.at(x, y, 0) + sky.at(x, y, 1) + sky.at(x, y, 2);
+        return sum / sky.width;
+    };
+    EXPECT_GT(rowLevel(8), 1.5 * rowLevel(sky.height - 8));
+}
+
+int32_t readLe(const std::string& bytes, size_t at, int size) {
+    uint32_t value = 0;
+    for (int i = 0; i < size; i++) value |= uint32_t(uint8_t(bytes[at + i])) << (8 * i);
+    return int32_t(value);
+}
+
+TEST_F(BuiltContent, SoundsAre16BitMonoPcmOfTheirLengths) {
+    const struct {
+        const char* name;
+        double shortest, longest;
+    } cases[] = {{"Explode.wav", 2.2, 3.0}, {"step.wav", 0.15, 0.4}, {"grunt.wav", 0.7, 1.4}, {"spell.wav", 2.5, 3.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string wav = readWholeFile(unpacked->path + c.name);
+        ASSERT_GE(wav.size(), 44u);
+        EXPECT_EQ(wav.substr(0, 4), "RIFF");
+        EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+        EXPECT_EQ(readLe(wav, 4, 4), int32_t(wav.size() - 8));
+        EXPECT_EQ(readLe(wav, 20, 2), 1);   // PCM
+        EXPECT_EQ(readLe(wav, 22, 2), 1);   // mono
+        int rate = readLe(wav, 24, 4);
+        EXPECT_TRUE(rate == 22050 || rate == 44100) << rate;
+        EXPECT_EQ(readLe(wav, 34, 2), 16);  // bits per sample
+        EXPECT_EQ(wav.substr(36, 4), "data");
+        int32_t dataBytes = readLe(wav, 40, 4);
+        ASSERT_EQ(size_t(dataBytes) + 44, wav.size());
+        double seconds = dataBytes / 2.0 / rate;
+        EXPECT_GE(seconds, c.shortest);
+        EXPECT_LE(seconds, c.longest);
+        int loudest = 0;
+        for (size_t at = 44; at + 1 < wav.size(); at += 2) loudest = std::max(loudest, std::abs(int(int16_t(readLe(wav, at, 2)))));
+        EXPECT_GT(loudest, 16000);  // well above silence, and not clipped flat
+        EXPECT_LT(loudest, 32767);
+    }
+}
+
+TEST_F(BuiltContent, ReflectionMapsAreBrightAboveTheHorizonAndDarkBelow) {
+    for (const char* name : {"CHROME_1.bmp", "GOLDEN_2.bmp", "FondoArtico_b.bmp"}) {
+        Picture p = load(name);
+        ASSERT_GT(p.width, 0) << name;
+        double above = 0, below = 0;
+        for (int x = 0; x < p.width; x++) {
+            above += p.brightest(x, p.height / 2 + 4);  // rows count up from the bottom
+            below += p.brightest(x, p.height / 2 - 12);
+        }
+        if (std::strcmp(name, "FondoArtico_b.bmp") == 0) {
+            EXPECT_GT(above / p.width, 180) << name;  // a pale sky
+        } else {
+            EXPECT_GT(above / p.width, 1.8 * below / p.width) << name;
+        }
+    }
+}
+
+TEST_F(BuiltContent, AdditiveSpritesFadeToPureBlackBeforeTheirEdges) {
+    std::vector<std::string> names = {"Particle.bmp", "logo-principal.bmp"};
+    for (int i = 0; i < 20; i++) {
+        char name[32];
+        snprintf(name, sizeof name, "explosion00%.2d.bmp", i);
+        names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        Picture p = load(name);
+        ASSERT_GT(p.width, 0) << name;
+        int edge = 0;
+        for (int i = 0; i < p.width; i++) {
+            edge = std::max({edge, p.brightest(i, 0), p.brightest(i, p.height - 1), p.brightest(0, i),
+                             p.brightest(p.width - 1, i)});
+        }
+        EXPECT_EQ(edge, 0) << name;
+    }
+    Picture particle = load("Particle.bmp");
+    EXPECT_GE(particle.brightest(64, 64), 250);
+    EXPECT_EQ(particle.at(64, 64, 0), particle.at(64, 64, 2));  // white: the faces tint it
+    EXPECT_EQ(particle.brightest(64, 64 + 56), 0);  // black well inside the edge
+    // The fireball swells: more of the picture burns at frame 6 than at frame 0, and it fades.
+    auto lit = [&](const char* name) {
+        Picture p = load(name);
+        int count = 0;
+        for (int y = 0; y < p.height; y++)
+            for (int x = 0; x < p.width; x++) count += p.brightest(x, y) > 80;
+        return count;
+    };
+    EXPECT_GT(lit("explosion0006.bmp"), 2 * lit("explosion0000.bmp"));
+    EXPECT_LT(lit("explosion0019.bmp"), lit("explosion0010.bmp") / 4);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "archive_writer.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "app/archive_reader.h"
+
+namespace {
+
+void putInt32(unsigned char* p, int32_t value) {
+    uint32_t v = uint32_t(value);
+    for (int i = 0; i < 4; i++) p[i] = (unsigned char)(v >> (8 * i));
+}
+
+bool readWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    bytes->clear();
+    unsigned char chunk[65536];
+    size_t got;
+    while ((got = fread(chunk, 1, sizeof chunk, file)) > 0) bytes->insert(bytes->end(), chunk, chunk + got);
+    bool ok = ferror(file) == 0;
+    fclose(file);
+    return ok;
+}
+
+}  // namespace
+
+std::string archiveNameOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int writeArchive(const std::string& outPath, const std::vector<std::string>& files, std::string* problem) {
+    if (files.size() > ARCHIVE_MAX_ENTRIES) {
+        *problem = "an archive holds at most 100 files";
+        return -1;
+    }
+    std::vector<unsigned char> header(4 + ARCHIVE_ENTRY_BYTES * files.size(), 0);
+    putInt32(header.data(), int32_t(files.size()));
+    std::vector<std::vector<unsigned char>> contents(files.size());
+    for (size_t i = 0; i < files.size(); i++) {
+        std::string name = archiveNameOf(files[i]);
+        if (!isSafeArchiveName(name.c_str(), name.size()) || name.size() != strlen(name.c_str())) {
+            *problem = "unusable entry name '" + name + "' (from " + files[i] + ")";
+            return -1;
+        }
+        if (!readWholeFile(files[i], &contents[i])) {
+            *problem = "cannot read " + files[i];
+            return -1;
+        }
+        if (contents[i].size() > size_t(INT32_MAX)) {
+            *problem = files[i] + " is too large for an archive entry";
+            return -1;
+        }
+        unsigned char* record = header.data() + 4 + ARCHIVE_ENTRY_BYTES * i;
+        memcpy(record, name.c_str(), name.size());
+        putInt32(record + ARCHIVE_NAME_SIZE, int32_t(contents[i].size()));
+    }
+
+    std::string temporary = outPath + ".part";
+    FILE* out = fopen(temporary.c_str(), "wb");
+    if (out == nullptr) {
+        *problem = "cannot create " + temporary;
+        return -1;
+    }
+    bool ok = fwrite(header.data(), 1, header.size(), out) == header.size();
+    for (size_t i = 0; ok && i < contents.size(); i++) {
+        ok = contents[i].empty() || fwrite(contents[i].data(), 1, contents[i].size(), out) == contents[i].size();
+    }
+    if (fclose(out) != 0) ok = false;
+    if (!ok || std::rename(temporary.c_str(), outPath.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        *problem = "cannot write " + outPath;
+        return -1;
+    }
+    return 0;
+}

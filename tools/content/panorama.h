@@ -1,0 +1,11 @@
+// Equirectangular pictures: column u goes once around the vertical axis (seamless), row v is the
+// latitude, the top row the north pole, the middle the horizon.
+#pragma once
+
+struct Direction {
+    float x, y, z;  // unit vector; y up
+    float longitude, latitude;  // radians: 0 .. 2 pi, -pi/2 .. pi/2
+};
+
+// The direction of pixel (x, y) of a width x height panorama, y = 0 the top row.
+Direction panoramaDirection(float x, float y, int width, int height);

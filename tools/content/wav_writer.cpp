@@ -1,0 +1,46 @@
+#include "wav_writer.h"
+
+#include <cmath>
+
+namespace {
+
+void put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+    put16(out, v & 0xffff);
+    put16(out, v >> 16);
+}
+
+void putTag(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; i++) out.push_back(uint8_t(tag[i]));
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodeWav16Mono(const std::vector<float>& samples, int sampleRate) {
+    uint32_t dataBytes = uint32_t(samples.size()) * 2;
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
+    putTag(out, "RIFF");
+    put32(out, 36 + dataBytes);
+    putTag(out, "WAVE");
+    putTag(out, "fmt ");
+    put32(out, 16);
+    put16(out, 1);  // PCM
+    put16(out, 1);  // mono
+    put32(out, uint32_t(sampleRate));
+    put32(out, uint32_t(sampleRate) * 2);
+    put16(out, 2);
+    put16(out, 16);
+    putTag(out, "data");
+    put32(out, dataBytes);
+    for (float s : samples) {
+        float clipped = s < -1 ? -1 : (s > 1 ? 1 : s);
+        long v = std::lround(clipped * 32767.0f);
+        put16(out, uint32_t(uint16_t(int16_t(v))));
+    }
+    return out;
+}

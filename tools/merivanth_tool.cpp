@@ -1,0 +1,41 @@
+// merivanth-tool: packs, lists and unpacks data archives and checks pictures through the demo's
+// own readers.
+#include <cstdio>
+#include <cstring>
+
+#include "tool_command.h"
+
+namespace {
+
+void printHelp(FILE* out) {
+    fprintf(out, "usage: merivanth-tool COMMAND [ARGS]\n\ncommands:\n");
+    for (const ToolCommand& command : toolCommands()) {
+        fprintf(out, "  %s %s\n      %s\n", command.name, command.arguments, command.summary);
+    }
+    fprintf(out, "\nexit status: 0 done, 1 refused, 2 bad command line\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        printHelp(stderr);
+        return TOOL_BAD_COMMAND_LINE;
+    }
+    if (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0 || strcmp(argv[1], "help") == 0) {
+        printHelp(stdout);
+        return TOOL_OK;
+    }
+    for (const ToolCommand& command : toolCommands()) {
+        if (strcmp(command.name, argv[1]) == 0) {
+            if (argc == 3 && strcmp(argv[2], "--help") == 0) {
+                printf("usage: merivanth-tool %s %s\n%s\n", command.name, command.arguments, command.summary);
+                return TOOL_OK;
+            }
+            return command.run(argc - 1, argv + 1);
+        }
+    }
+    fprintf(stderr, "merivanth-tool: unknown command '%s'\n\n", argv[1]);
+    printHelp(stderr);
+    return TOOL_BAD_COMMAND_LINE;
+}
