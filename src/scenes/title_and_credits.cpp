@@ -31,17 +31,30 @@ void applyTextProjection() {
     glDisable(GL_BLEND);
 }
 
+// The texts are drawn in their own colours: the lighting and texturing that the scene before left
+// on would grey or blacken them. Both come back as they were, for the scene after.
+void beginFlatText() {
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void endFlatText() { glPopAttrib(); }
+
 }  // namespace
 
 void drawTitleCard() {
     applyTextProjection();
     glTranslatef(0.0f, -0.2f, 0.0f);
+    beginFlatText();
     glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
     printCentred(0.0f, 0.0f, "The great merivanth");
+    endFlatText();
 }
 
 void drawCredits(float dt) {
     applyTextProjection();
+    beginFlatText();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     for (const CreditLine& line : creditLines) {
         if (!line.name) printCentredBaseline(0.0f, creditsScroll - line.offset, "%s", line.text);
@@ -50,5 +63,6 @@ void drawCredits(float dt) {
     for (const CreditLine& line : creditLines) {
         if (line.name) printCentredBaseline(0.0f, creditsScroll - line.offset, "%s", line.text);
     }
+    endFlatText();
     creditsScroll += dt * 0.7f;
 }

@@ -43,8 +43,6 @@ protected:
         if (!context->ok()) return;
         buildOutlineFont();
         glViewport(0, 0, 800, 600);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_TEXTURE_2D);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
     }
@@ -58,10 +56,26 @@ protected:
 
 GlTestContext* TitleAndCreditsTest::context = nullptr;
 
+// The duel before the credits leaves its light and a texture on: the texts keep their colours and
+// the state is handed on as it came.
+void leaveLitTexturedState() {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT1);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_TEXTURE_2D);
+}
+
+void expectLitTexturedState() {
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+}
+
 TEST_F(TitleAndCreditsTest, TitleCardIsRedAndCentred) {
     glEnable(GL_BLEND);
+    leaveLitTexturedState();
     drawTitleCard();
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    expectLitTexturedState();
     Coverage c = readCoverage();
     EXPECT_GT(c.red, 2000);
     EXPECT_EQ(c.white + c.blue, 0);
@@ -84,7 +98,9 @@ TEST_F(TitleAndCreditsTest, CreditsRiseWhiteThenTheBlueName) {
     };
     for (const auto& m : moments) {
         creditsScroll = m.scroll;
+        leaveLitTexturedState();
         drawCredits(0.0f);
+        expectLitTexturedState();
         Coverage c = readCoverage();
         EXPECT_EQ(c.white > 500, m.white) << m.scroll;
         EXPECT_EQ(c.blue > 500, m.blue) << m.scroll;
