@@ -66,6 +66,36 @@ BitmapImage* packBottomUp(SDL_Surface* rgb) {
     return image;
 }
 
+// Plain 24-bit files, all of the demo's own pictures, skip SDL's general converter: a swap of blue
+// and red per pixel is all they need, and start-up reads a few megabytes of them.
+BitmapImage* decodePlain24(const std::vector<uint8_t>& bytes, const BmpHeader& header) {
+    const size_t width = static_cast<size_t>(header.width);
+    const size_t height = static_cast<size_t>(header.height);
+    const size_t rowBytes = width * 3;
+    const size_t stride = (rowBytes + 3) & ~static_cast<size_t>(3);
+    BitmapImage* image = static_cast<BitmapImage*>(std::malloc(sizeof(BitmapImage)));
+    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(rowBytes * height));
+    if (!image || !pixels) {
+        std::free(image);
+        std::free(pixels);
+        return nullptr;
+    }
+    for (size_t stored = 0; stored < height; ++stored) {
+        const uint8_t* source = bytes.data() + header.pixelOffset + stored * stride;
+        size_t row = header.topDown ? height - 1 - stored : stored;
+        unsigned char* target = pixels + row * rowBytes;
+        for (size_t x = 0; x < rowBytes; x += 3) {
+            target[x] = source[x + 2];
+            target[x + 1] = source[x + 1];
+            target[x + 2] = source[x];
+        }
+    }
+    image->width = header.width;
+    image->height = header.height;
+    image->pixels = pixels;
+    return image;
+}
+
 }  // namespace
 
 BitmapImage* platformReadBitmap(const char* fileName) {
@@ -75,6 +105,8 @@ BitmapImage* platformReadBitmap(const char* fileName) {
     if (!readWholeFile(fileName, bytes) || parseBmpHeader(bytes.data(), bytes.size(), &header) != 0) {
         return nullptr;
     }
+    // The header check has seen every row of an uncompressed file inside the bytes.
+    if (header.compression == BMP_RGB && header.bitsPerPixel == 24) return decodePlain24(bytes, header);
     // SDL clips runs that overflow a row or the picture; we take such a stream as broken.
     bool rle = header.compression == BMP_RLE8 || header.compression == BMP_RLE4;
     if (rle && checkBmpRle(bytes.data(), bytes.size(), header) != 0) return nullptr;
