@@ -66,6 +66,9 @@ struct DecodeCase {
     BmpOptions options;
 };
 
+// Test names say which case it is; the bytes of the case would say nothing.
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.name; }
+
 const BmpCompression BF = BmpCompression::BitFields;
 
 const DecodeCase decodeCases[] = {
@@ -148,6 +151,8 @@ struct BrokenCase {
     const char* name;
     std::function<Bytes()> make;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
 const BrokenCase brokenCases[] = {
     {"empty", [] { return Bytes(); }},
