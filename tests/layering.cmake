@@ -1,0 +1,18 @@
+# Only src/platform may see SDL, FreeType, fontconfig, libpng, GL's own headers or the OS; the rest
+# of the demo includes platform/'s headers. Run with -DSOURCE_DIR=<the project>.
+file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
+set(forbidden "#include[ \t]*[<\"](SDL|ft2build|freetype|fontconfig|png\\.h|GL/|unistd\\.h|sys/|signal\\.h|dirent\\.h|pthread\\.h|fcntl\\.h|dlfcn\\.h|windows\\.h)")
+set(offenders "")
+foreach(source ${sources})
+    if(source MATCHES "/src/platform/")
+        continue()
+    endif()
+    file(STRINGS "${source}" lines REGEX "${forbidden}")
+    foreach(line ${lines})
+        list(APPEND offenders "${source}: ${line}")
+    endforeach()
+endforeach()
+if(offenders)
+    list(JOIN offenders "\n" report)
+    message(FATAL_ERROR "Platform headers included outside src/platform:\n${report}")
+endif()
