@@ -1,4 +1,4 @@
-#include "platform/sound_mixer.h"
+#include "platform/common/sound_mixer.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/bmp_header.h"
-#include "platform/bmp_rle_check.h"
+#include "platform/common/bmp_header.h"
+#include "platform/common/bmp_rle_check.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/sound_mixer.h"
-#include "platform/wav_reader.h"
+#include "platform/common/sound_mixer.h"
+#include "platform/common/wav_reader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/bmp_header.h"
+#include "platform/common/bmp_header.h"
 
 namespace {
 

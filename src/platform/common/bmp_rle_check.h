@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/bmp_header.h"
+#include "platform/common/bmp_header.h"
 
 // 0 when the RLE8 or RLE4 stream at header.pixelOffset keeps every run, literal and delta inside
 // the picture and ends with its end-of-bitmap code before the file does; -1 otherwise.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/sound.h"
-#include "platform/wav_reader.h"
+#include "platform/common/wav_reader.h"
 
 enum {
     MIXER_TONE_AMPLITUDE = 12000,    // peak of the beep, leaving headroom over a loud wave

@@ -1,4 +1,4 @@
-#include "platform/outline_flatten.h"
+#include "platform/common/outline_flatten.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/outline_font_shapes.h"
+#include "platform/common/outline_font_shapes.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,9 +7,9 @@
 
 #include <map>
 
-#include "platform/cp1252.h"
-#include "platform/font_face_lookup.h"
-#include "platform/outline_caps.h"
+#include "platform/common/cp1252.h"
+#include "platform/common/font_face_lookup.h"
+#include "platform/common/outline_caps.h"
 
 namespace {
 

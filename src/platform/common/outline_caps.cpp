@@ -1,4 +1,4 @@
-#include "platform/outline_caps.h"
+#include "platform/common/outline_caps.h"
 
 #include <deque>
 

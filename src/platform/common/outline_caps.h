@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/outline_flatten.h"
+#include "platform/common/outline_flatten.h"
 
 // Triangles, three points each, counter-clockwise seen from +z, filling the area of non-zero
 // winding (the TrueType rule). 0 on success, -1 when the tessellator gives up.

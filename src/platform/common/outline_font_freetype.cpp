@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/gl.h"
-#include "platform/outline_font_shapes.h"
+#include "platform/common/outline_font_shapes.h"
 
 namespace {
 

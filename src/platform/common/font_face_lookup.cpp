@@ -1,4 +1,4 @@
-#include "platform/font_face_lookup.h"
+#include "platform/common/font_face_lookup.h"
 
 #include <fontconfig/fontconfig.h>
 

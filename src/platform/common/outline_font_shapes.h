@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/outline_flatten.h"
+#include "platform/common/outline_flatten.h"
 #include "platform/outline_font.h"
 
 // One glyph, ready to be emitted into any number of lists.

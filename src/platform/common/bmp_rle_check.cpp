@@ -1,4 +1,4 @@
-#include "platform/bmp_rle_check.h"
+#include "platform/common/bmp_rle_check.h"
 
 int checkBmpRle(const uint8_t* data, size_t size, const BmpHeader& header) {
     const bool four = header.compression == BMP_RLE4;
