@@ -1,0 +1,116 @@
+// The presents card: the text phase for the first 5 s of its clock, the ribbon afterwards.
+#include "scenes/presents_card.h"
+
+#include <cmath>
+
+#include "app/text.h"
+#include "app/textures.h"
+#include "app/timeline.h"
+#include "platform/gl.h"
+#include "scenes/scenes.h"
+
+float presentsClock = 0.0f;
+float presentsDepth = -100.0f;
+float presentsSpin = 0.0f;
+bool textParked = false;
+float cardX = 0.2f;
+float cardY = 0.2f;
+float cardVelocityY = 0.0f;
+
+namespace {
+
+const float textPhaseLength = 5.0f;
+
+// A quarter circle from the upper right into the middle, then parked there; it flies toward
+// the camera and spins once it is close.
+void drawTextPhase(float c, float d) {
+    float a = (1.0f + 1.9f * c - 0.3f * std::pow(c, 2.0f)) * piFloat * 0.5f;
+    cardX = (std::cos(a) + 1.0f) * 30.0f;
+    cardY = std::sin(a) * 30.0f;
+    if (!(cardY > 0.0f) || textParked) {
+        cardX = cardY = 0.0f;
+        textParked = true;
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    presentsDepth += 20.0f * d;
+    glTranslatef(0.0f, 0.0f, presentsDepth);
+    if (presentsDepth > -20.0f) {
+        presentsSpin += 500.0f * d;
+        glRotatef(presentsSpin, 0.0f, 0.0f, 1.0f);
+    }
+    glColor3f(1.0f, 1.0f, 1.0f);
+    printCentred(cardX, cardY, "Vorlath Quimbero Presents...");
+    cardX = -12.0f;  // where the ribbon starts
+    cardY = 10.0f;
+}
+
+void drawRibbon() {
+    float x[11], bottom[11], s[11];
+    for (int i = 0; i <= 10; ++i) {
+        x[i] = (cardX - 6.0f) + 1.2f * static_cast<float>(i);
+        float offset = x[i] - cardX;
+        bottom[i] = (cardY - 1.5f) - 0.002f * cardVelocityY * offset * offset;
+        s[i] = (x[i] - x[0]) * 0.083333336f;
+    }
+    glBegin(GL_QUADS);
+    for (int j = 0; j < 10; ++j) {
+        glTexCoord2f(s[j], 0.0f);
+        glVertex3f(x[j], bottom[j], 0.0f);
+        glTexCoord2f(s[j + 1], 0.0f);
+        glVertex3f(x[j + 1], bottom[j + 1], 0.0f);
+        glTexCoord2f(s[j + 1], 1.0f);
+        glVertex3f(x[j + 1], bottom[j + 1] + 3.0f, 0.0f);
+        glTexCoord2f(s[j], 1.0f);
+        glVertex3f(x[j], bottom[j] + 3.0f, 0.0f);
+    }
+    glEnd();
+}
+
+void drawLogoPanel() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glBindTexture(GL_TEXTURE_2D, logoTexture);
+    glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(-4.5f, -0.22f, 0.1f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(4.5f, -0.22f, 0.1f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(4.5f, 10.22f, 0.1f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(-4.5f, 10.22f, 0.1f);
+    glEnd();
+    glDisable(GL_BLEND);
+}
+
+// The ribbon falls, bounces without loss on cardY = 0, bends with its speed and drifts right
+// ever faster (per frame, so faster at a higher frame rate).
+void drawRibbonPhase(float c, float d) {
+    cardX += 0.01f * (c - textPhaseLength);
+    if (cardY <= 0.0f && cardVelocityY < 0.0f) cardVelocityY = -cardVelocityY;
+    cardY += cardVelocityY * d - 50.0f * d * d;
+    cardVelocityY -= 50.0f * d;
+
+    glEnable(GL_TEXTURE_2D);  // left on for the next scene
+    glBindTexture(GL_TEXTURE_2D, titleTexture);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(0.0f, -5.0f, -15.0f);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    drawRibbon();
+    drawLogoPanel();
+}
+
+}  // namespace
+
+void drawPresentsCard(float d) {
+    presentsClock += d;
+    const float c = presentsClock;
+    if (c < textPhaseLength) {
+        drawTextPhase(c, d);
+    } else {
+        drawRibbonPhase(c, d);
+    }
+}
