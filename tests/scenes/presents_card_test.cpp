@@ -1,0 +1,70 @@
+// The presents card driven through its 16 seconds in order, since its state belongs to the
+// process: the line's parking, approach and spin, then the ribbon's bounce and drift.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/timeline.h"
+#include "platform/gl.h"
+#include "scenes/presents_card.h"
+#include "scenes/scenes.h"
+#include "support/gl_test_context.h"
+
+namespace {
+
+TEST(PresentsCard, TheLineParksApproachesSpinsAndTheRibbonBouncesWithoutLoss) {
+    GlTestContext context;
+    ASSERT_TRUE(context.ok());
+    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    const float d = 1.0f / 60.0f;
+    // The quarter circle ends where 1 + 1.9 c - 0.3 c^2 reaches 2.
+    const float parkTime = (1.9f - std::sqrt(1.9f * 1.9f - 1.2f)) / 0.6f;
+
+    int bounces = 0;
+    float lowest = 0.0f;
+    for (int k = 0; k < 16 * 60; ++k) {
+        const float xBefore = cardX, yBefore = cardY, vBefore = cardVelocityY;
+        const float spinBefore = presentsSpin, depthBefore = presentsDepth;
+        applyPerspective(800, 600);
+        drawPresentsCard(d);
+        const float c = presentsClock;
+
+        if (c < 5.0f) {
+            if (c < parkTime - 1e-3f || c > parkTime + 1e-3f) {
+                EXPECT_EQ(textParked, c > parkTime) << c;
+            }
+            EXPECT_NEAR(presentsDepth, -100.0f + 20.0f * c, 1e-3f) << c;
+            if (depthBefore + 20.0f * d > -20.0f) {
+                EXPECT_FLOAT_EQ(presentsSpin, spinBefore + 500.0f * d) << c;
+            } else {
+                EXPECT_EQ(presentsSpin, 0.0f) << c;
+            }
+            // The ribbon's starting point, waiting for the second phase.
+            EXPECT_EQ(cardX, -12.0f);
+            EXPECT_EQ(cardY, 10.0f);
+            EXPECT_EQ(cardVelocityY, 0.0f);
+            continue;
+        }
+        // The drift speeds up per frame; the fall is reflected without loss of speed.
+        EXPECT_FLOAT_EQ(cardX, xBefore + 0.01f * (c - 5.0f)) << c;
+        if (yBefore <= 0.0f && vBefore < 0.0f) {
+            ++bounces;
+            EXPECT_EQ(cardVelocityY, -vBefore - 50.0f * d) << c;
+            EXPECT_FLOAT_EQ(cardY, yBefore - vBefore * d - 50.0f * d * d) << c;
+        } else {
+            EXPECT_EQ(cardVelocityY, vBefore - 50.0f * d) << c;
+            EXPECT_FLOAT_EQ(cardY, yBefore + vBefore * d - 50.0f * d * d) << c;
+        }
+        lowest = std::fmin(lowest, cardY);
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    }
+    EXPECT_TRUE(textParked);
+    EXPECT_GT(presentsSpin, 500.0f * 0.9f);  // about one second of spin
+    // From 10 units up, the ribbon keeps bouncing all through its 11 seconds and never sinks
+    // far into the floor.
+    EXPECT_GE(bounces, 8);
+    EXPECT_GT(lowest, -1.0f);
+}
+
+}  // namespace
