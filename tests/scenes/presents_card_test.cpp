@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "app/text.h"
 #include "app/timeline.h"
 #include "platform/gl.h"
 #include "scenes/presents_card.h"
@@ -12,10 +14,41 @@
 
 namespace {
 
+// Centre of the white pixels of the frame just drawn, and how many there are.
+struct WhiteArea {
+    int count = 0;
+    double x = 0.0, y = 0.0;
+};
+
+WhiteArea readWhiteArea() {
+    std::vector<unsigned char> pixels(800 * 600 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    WhiteArea area;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            const unsigned char* p = &pixels[(y * 800 + x) * 3];
+            if (p[0] < 128 || p[1] < 128 || p[2] < 128) continue;
+            ++area.count;
+            area.x += x;
+            area.y += y;
+        }
+    }
+    if (area.count > 0) {
+        area.x /= area.count;
+        area.y /= area.count;
+    }
+    return area;
+}
+
 TEST(PresentsCard, TheLineParksApproachesSpinsAndTheRibbonBouncesWithoutLoss) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
     piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    buildOutlineFont();
+    glDisable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     const float d = 1.0f / 60.0f;
     // The quarter circle ends where 1 + 1.9 c - 0.3 c^2 reaches 2.
     const float parkTime = (1.9f - std::sqrt(1.9f * 1.9f - 1.2f)) / 0.6f;
@@ -38,6 +71,14 @@ TEST(PresentsCard, TheLineParksApproachesSpinsAndTheRibbonBouncesWithoutLoss) {
                 EXPECT_FLOAT_EQ(presentsSpin, spinBefore + 500.0f * d) << c;
             } else {
                 EXPECT_EQ(presentsSpin, 0.0f) << c;
+            }
+            if (k == 190) {
+                // The curve comes back above the axis between 3 and 3.33 s; the parked line
+                // stays in the middle all the same.
+                WhiteArea line = readWhiteArea();
+                EXPECT_GT(line.count, 200);
+                EXPECT_NEAR(line.x, 400.0, 10.0);
+                EXPECT_NEAR(line.y, 300.0, 10.0);
             }
             // The ribbon's starting point, waiting for the second phase.
             EXPECT_EQ(cardX, -12.0f);
