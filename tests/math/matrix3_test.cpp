@@ -9,6 +9,8 @@
 
 namespace {
 
+const double pi = 3.14159265358979323846;
+
 void expectNear(const Vector3& v, const Vector3& w, double tolerance = 1e-12) {
     EXPECT_NEAR(v.x, w.x, tolerance);
     EXPECT_NEAR(v.y, w.y, tolerance);
@@ -85,9 +87,9 @@ struct RotationCase {
 
 TEST_F(RotationTest, MatchesTheClosedFormWhateverTheAxisLength) {
     const RotationCase cases[] = {
-        {Vector3(0, 0, 1), 0.0},          {Vector3(0, 0, 1), M_PI / 2},
-        {Vector3(0, 0, 7), M_PI / 2},     {Vector3(1, 1, 1), 1.0},
-        {Vector3(-3, 0.5, 2), -2.5},      {Vector3(0.001, 0, 0), M_PI},
+        {Vector3(0, 0, 1), 0.0},          {Vector3(0, 0, 1), pi / 2},
+        {Vector3(0, 0, 7), pi / 2},     {Vector3(1, 1, 1), 1.0},
+        {Vector3(-3, 0.5, 2), -2.5},      {Vector3(0.001, 0, 0), pi},
         {Vector3(2, -1, 0.25), 10.0},
     };
     for (const RotationCase& c : cases) {
@@ -100,9 +102,9 @@ TEST_F(RotationTest, MatchesTheClosedFormWhateverTheAxisLength) {
 
 TEST_F(RotationTest, TurnsClockwiseSeenFromTheAxisTip) {
     Matrix3 r;
-    r.setAxisRotation(Vector3(0, 0, 1), M_PI / 2);
+    r.setAxisRotation(Vector3(0, 0, 1), pi / 2);
     expectNear(r.transform(Vector3(1, 0, 0)), Vector3(0, -1, 0));
-    r.setAxisRotation(Vector3(0, 0, 2), M_PI);
+    r.setAxisRotation(Vector3(0, 0, 2), pi);
     expectNear(r.transform(Vector3(1, 2, 3)), Vector3(-1, -2, 3));
 }
 
