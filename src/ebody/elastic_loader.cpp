@@ -19,14 +19,9 @@ int refuse(EBody& body) {
 
 // The whole file is read and checked before the body is touched, so a broken one is never read
 // out of bounds.
-int loadElasticBody(EBody& body, const char* fileName, double scale, bool windOutward,
-                    uint32_t texture) {
-    std::FILE* file = std::fopen(fileName, "r");
-    if (!file) return refuse(body);
+int buildElasticBody(EBody& body, std::FILE* file, double scale, bool windOutward, uint32_t texture) {
     MeshFile mesh;
-    int parsed = readMeshFile(file, mesh);
-    std::fclose(file);
-    if (parsed != 0) return refuse(body);
+    if (readMeshFile(file, mesh) != 0) return refuse(body);
 
     body.centre.position = Vector3();
     body.centre.velocity = Vector3();
@@ -89,6 +84,15 @@ int loadElasticBody(EBody& body, const char* fileName, double scale, bool windOu
     body.buildLinks(0.001, 0.1, 5.0, 0.1);
     body.computeVertexNormals();
     return 0;
+}
+
+int loadElasticBody(EBody& body, const char* fileName, double scale, bool windOutward,
+                    uint32_t texture) {
+    std::FILE* file = std::fopen(fileName, "r");
+    if (!file) return refuse(body);
+    int result = buildElasticBody(body, file, scale, windOutward, texture);
+    std::fclose(file);
+    return result;
 }
 
 void loadElasticBodies() {

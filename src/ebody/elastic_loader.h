@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "ebody/ebody.h"
 
@@ -10,5 +11,7 @@
 // cannot be opened or read shows the loader's box and returns -1, leaving the body empty.
 int loadElasticBody(EBody& body, const char* fileName, double scale, bool windOutward,
                     uint32_t texture);
+// The same from an open stream.
+int buildElasticBody(EBody& body, std::FILE* file, double scale, bool windOutward, uint32_t texture);
 // ellipsoidBody from "elipsoide.fac", pibaBody from "piba.fac"; quitDemo after a refusal.
 void loadElasticBodies();
