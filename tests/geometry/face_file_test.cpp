@@ -39,6 +39,7 @@ protected:
     // Loads through loadFaceFile into faces.
     int load(const std::string& text, int32_t capacity = 100) {
         path = write(text);
+        for (PlanarFace* f : faces) delete f;
         faces.assign(capacity, nullptr);
         int32_t count = -1;
         int ok = loadFaceFile(path.c_str(), faces.data(), count, capacity);
