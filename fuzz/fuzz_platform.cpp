@@ -1,0 +1,32 @@
+// The few platform and start-up services the readers call, without SDL: boxes are kept (and
+// dropped when many), the calendar stands still, quitting only counts.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/demo_window.h"
+#include "app/textures.h"
+#include "app/timeline.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+
+namespace {
+std::vector<RecordedMessage> recorded;
+}
+
+int platformMessageBox(const char* text, const char* caption, unsigned int type) {
+    if (recorded.size() > 1000) recorded.clear();
+    recorded.push_back({caption, text, type});
+    return 1;
+}
+void platformSetDialogsEnabled(bool) {}
+const std::vector<RecordedMessage>& platformRecordedMessages() { return recorded; }
+void platformClearRecordedMessages() { recorded.clear(); }
+
+int64_t platformCalendarTime() { return 1000000000; }
+
+WindowState* mainWindow = nullptr;
+int32_t keepRunning = 1;
+void quitDemo(WindowState*) { keepRunning = 0; }
+uint32_t chromeTexture = 0;
+uint32_t goldenTexture = 0;

@@ -1,0 +1,106 @@
+#include <new>
+
+#include "ebody/ebody.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+
+namespace {
+
+int linksFailed(const char* message, const char* caption) {
+    platformMessageBox(message, caption, MB_OK);
+    return -1;
+}
+
+}  // namespace
+
+int EBody::buildLinks(double edgeStiffness, double edgeDamping, double centreStiffness,
+                      double centreDamping) {
+    platformSrand(static_cast<unsigned int>(platformCalendarTime()));
+    if (bodyVertexCount == 0 || bodyFaceCount == 0) {
+        return linksFailed("No se han definido los vértices o las caras", "Error, eres un lechón");
+    }
+
+    // The limit is tested before each face, and a face may add all its edges after the test.
+    int32_t widestFace = 0;
+    for (int32_t j = 0; j < bodyFaceCount; j++) {
+        if (bodyFaces[j]->elasticCount > widestFace) widestFace = bodyFaces[j]->elasticCount;
+    }
+    const int32_t limit = 20 * bodyVertexCount;
+    const int32_t room = limit + widestFace;
+    EBodyVertex** firsts = new (std::nothrow) EBodyVertex*[room];
+    EBodyVertex** seconds = new (std::nothrow) EBodyVertex*[room];
+    if (!firsts || !seconds) {
+        delete[] firsts;
+        delete[] seconds;
+        return linksFailed("Error al pedir la memoria para una mierda de matriz para crear los links",
+                           "PINDOWS ES UNA MIERDA");
+    }
+
+    // Quadratic, once per body at start-up; edges keep the order in which they were first met.
+    int32_t edges = 0;
+    for (int32_t j = 0; j < bodyFaceCount; j++) {
+        if (edges >= limit) {
+            delete[] firsts;
+            delete[] seconds;
+            return linksFailed("Error que te cagas. He sobrepasado el máximo en los links",
+                               "PINDOWS ES UNA MIERDA");
+        }
+        const EBodyFace* face = bodyFaces[j];
+        int32_t n = face->elasticCount;
+        for (int32_t k = 0; k < n; k++) {
+            // (c0, c1), (c1, c2), ..., and last the closing edge (c0, c(n-1)).
+            EBodyVertex* p = k < n - 1 ? face->elastic[k] : face->elastic[0];
+            EBodyVertex* q = k < n - 1 ? face->elastic[k + 1] : face->elastic[n - 1];
+            if (!p || !q) continue;
+            bool duplicate = false;
+            for (int32_t m = 0; m < edges; m++) {
+                if ((firsts[m] == p && seconds[m] == q) || (firsts[m] == q && seconds[m] == p)) {
+                    duplicate = true;
+                    break;
+                }
+            }
+            if (!duplicate) {
+                firsts[edges] = p;
+                seconds[edges] = q;
+                edges++;
+            }
+        }
+    }
+
+    delete[] links;
+    links = new (std::nothrow) EBodyLink[edges + bodyVertexCount];
+    if (!links) {
+        edgeLinkCount = 0;
+        linkCount = 0;
+        delete[] firsts;
+        delete[] seconds;
+        return linksFailed("Error al pedir la memoria para los muelles-amortiguadores del cuerpo elástico",
+                           "PINDOWS ES UNA MIERDA");
+    }
+    edgeLinkCount = edges;
+    linkCount = edges + bodyVertexCount;
+
+    for (int32_t m = 0; m < edges; m++) {
+        EBodyLink& link = links[m];
+        link.a = firsts[m];
+        link.b = seconds[m];
+        link.restLength = (link.b->position - link.a->position).length();
+        link.stiffness = edgeStiffness;
+        link.damping = edgeDamping;
+    }
+    for (int32_t i = 0; i < bodyVertexCount; i++) {
+        EBodyLink& link = links[edges + i];
+        EBodyVertex& vertex = bodyVertices[i];
+        link.a = &vertex;
+        link.b = &centre;
+        link.restLength = (vertex.position - centre.position).length();
+        double x = vertex.position.x;
+        link.stiffness = centreStiffness * (0.3 * (x < 0 ? -x : x) + 1.0);
+        link.damping = centreDamping;
+    }
+    delete[] firsts;
+    delete[] seconds;
+    computeVertexNormals();
+    return 0;
+}

@@ -1,0 +1,17 @@
+// Start-up of the two elastic bodies from their mesh files.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "ebody/ebody.h"
+
+// Builds body from a ".fac" file, coordinates times scale, faces textured with texture. With
+// windOutward, corners are reordered to run counter-clockwise seen from outside. A file that
+// cannot be opened or read shows the loader's box and returns -1, leaving the body empty.
+int loadElasticBody(EBody& body, const char* fileName, double scale, bool windOutward,
+                    uint32_t texture);
+// The same from an open stream.
+int buildElasticBody(EBody& body, std::FILE* file, double scale, bool windOutward, uint32_t texture);
+// ellipsoidBody from "elipsoide.fac", pibaBody from "piba.fac"; quitDemo after a refusal.
+void loadElasticBodies();

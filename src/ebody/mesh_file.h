@@ -1,0 +1,20 @@
+// Triangle-mesh files (".fac"): a header, the vertex lines, then the face lines.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "math/vector3.h"
+
+// Counts beyond these are taken for a broken file rather than a mesh.
+enum : int32_t { maxMeshVertices = 65536, maxMeshFaces = 131072 };
+
+struct MeshFile {
+    std::vector<Vector3> vertices;  // in file order, file units
+    std::vector<int32_t> corners;   // three vertex indices per face, in file order
+};
+
+// 0 when the whole file parsed with sane counts, finite coordinates and every index inside
+// 0 .. V - 1; -1 otherwise (and nothing has been reserved beyond what the file held).
+int readMeshFile(std::FILE* file, MeshFile& mesh);
