@@ -1,7 +1,6 @@
 // Scenes not drawn yet: each interval shows what the previous frame left.
 #include "scenes/scenes.h"
 
-void drawLogoExplosion(float) {}
 void drawChaosOrderLife(float) {}
 void drawWordsAndBodies(double) {}
 void drawDuel(float) {}
