@@ -7,6 +7,8 @@
 #include "app/quit_reason.h"
 #include "app/text.h"
 #include "app/textures.h"
+#include "ebody/elastic_loader.h"
+#include "particles/particle_fields.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "scenes/scenes.h"
@@ -131,7 +133,10 @@ int startDemo(WindowState* state, KeyState* keys) {
     buildOutlineFont();
     piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
+    buildLogoShards();
     loadStartupTextures();
+    buildParticleFields();
+    loadElasticBodies();
     if (sharedQuadric) gluDeleteQuadric(sharedQuadric);  // made in the last window's context
     sharedQuadric = gluNewQuadric();
     setMaterialAndLightZero();
