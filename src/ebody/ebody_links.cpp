@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <new>
+#include <unordered_set>
+#include <utility>
 
 #include "ebody/ebody.h"
 #include "platform/clock.h"
@@ -11,6 +14,21 @@ int linksFailed(const char* message, const char* caption) {
     platformMessageBox(message, caption, MB_OK);
     return -1;
 }
+
+// The same key for (p, q) and (q, p): an edge is linked once, whichever way a face walks it.
+using EdgeKey = std::pair<uintptr_t, uintptr_t>;
+
+EdgeKey edgeKey(const EBodyVertex* p, const EBodyVertex* q) {
+    uintptr_t a = reinterpret_cast<uintptr_t>(p);
+    uintptr_t b = reinterpret_cast<uintptr_t>(q);
+    return a < b ? EdgeKey(a, b) : EdgeKey(b, a);
+}
+
+struct EdgeKeyHash {
+    size_t operator()(const EdgeKey& key) const {
+        return std::hash<uintptr_t>()(key.first) * 31u + std::hash<uintptr_t>()(key.second);
+    }
+};
 
 }  // namespace
 
@@ -37,7 +55,10 @@ int EBody::buildLinks(double edgeStiffness, double edgeDamping, double centreSti
                            "PINDOWS ES UNA MIERDA");
     }
 
-    // Quadratic, once per body at start-up; edges keep the order in which they were first met.
+    // Edges keep the order in which they were first met; a set of the unordered pairs seen so far
+    // finds the duplicates without comparing each candidate with every edge before it.
+    std::unordered_set<EdgeKey, EdgeKeyHash> seen;
+    seen.reserve(static_cast<size_t>(room) * 2);
     int32_t edges = 0;
     for (int32_t j = 0; j < bodyFaceCount; j++) {
         if (edges >= limit) {
@@ -53,18 +74,10 @@ int EBody::buildLinks(double edgeStiffness, double edgeDamping, double centreSti
             EBodyVertex* p = k < n - 1 ? face->elastic[k] : face->elastic[0];
             EBodyVertex* q = k < n - 1 ? face->elastic[k + 1] : face->elastic[n - 1];
             if (!p || !q) continue;
-            bool duplicate = false;
-            for (int32_t m = 0; m < edges; m++) {
-                if ((firsts[m] == p && seconds[m] == q) || (firsts[m] == q && seconds[m] == p)) {
-                    duplicate = true;
-                    break;
-                }
-            }
-            if (!duplicate) {
-                firsts[edges] = p;
-                seconds[edges] = q;
-                edges++;
-            }
+            if (!seen.insert(edgeKey(p, q)).second) continue;
+            firsts[edges] = p;
+            seconds[edges] = q;
+            edges++;
         }
     }
 
