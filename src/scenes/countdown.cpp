@@ -9,6 +9,7 @@
 #include "app/text.h"
 #include "app/timeline.h"
 #include "platform/gl.h"
+#include "particles/particle_fields.h"
 #include "platform/random.h"
 #include "scenes/scenes.h"
 
@@ -41,7 +42,6 @@ char countdownNumberText[16] = "";
 namespace {
 
 const float gravity = 9.81f;
-const float leaderScale = 2.0f;  // half the square's side
 
 // The leader jumps by up to 0.2 each way: y first, as the draws come.
 void translateByJump() {
@@ -51,7 +51,7 @@ void translateByJump() {
 }
 
 void placePieces(float endX, float endY) {
-    const float r = leaderScale;
+    const float r = sceneScale;
     sweepHand.startX = 0.0f;
     sweepHand.startY = 0.0f;
     sweepHand.endX = endX;
@@ -77,7 +77,7 @@ void placePieces(float endX, float endY) {
 
 // From 17 s the inner ring drops; from 18 s the bars swing and fall with the rings.
 void moveFallingPieces(float u, float endX) {
-    const float r = leaderScale;
+    const float r = sceneScale;
     if (u < 1.0f) {
         innerRing.centreX = 0.0f;
         innerRing.centreY = u < 0.1f ? -2.5f * u : -0.25f;
@@ -120,7 +120,7 @@ void drawTriangle(float grey, float ax, float ay, float bx, float by) {
 }
 
 void drawSectors(int sector) {
-    const float r = leaderScale;
+    const float r = sceneScale;
     const float corners[9][2] = {{r, 0.0f},  {r, r},   {0.0f, r},  {-r, r}, {-r, 0.0f},
                                  {-r, -r},   {0.0f, -r}, {r, -r},  {r, 0.0f}};
     for (int i = 0; i < 8; ++i) {
@@ -187,7 +187,7 @@ void drawNumber(float t, bool jumping, bool oddSecond) {
 }  // namespace
 
 int sweepSector(float a, float* endX, float* endY) {
-    const float r = leaderScale;
+    const float r = sceneScale;
     const float pi = piFloat;
     int sector;
     if (a < pi / 4.0f) {
