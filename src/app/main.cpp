@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     prepareOutlineFont();
     // A failure here shows up as the window that cannot be made.
     platformInitVideo(options.headless);
-    platformOpenAudio(options.headless);
+    platformOpenAudioInBackground(options.headless);
 
     int entryResult = runDemo(options.windowed);
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind

@@ -15,6 +15,10 @@ enum { PLATFORM_MIX_RATE = 44100 };  // mixer output: 16-bit signed stereo at th
 // Opens the audio device; silent (no device) when headless or when none can be opened. Either
 // way the mixer works and can be pulled with platformMixAudio. 1 when a device plays the sound.
 int platformOpenAudio(bool headless);
+// The same on a thread of its own, so start-up does not wait for the sound server; sounds played
+// meanwhile go to the mixer and are heard once the device is open. Call after platformInitVideo.
+void platformOpenAudioInBackground(bool headless);
+// Closes the device (waiting for a background opening first).
 void platformCloseAudio();
 
 // Plays a WAV file (PCM 8 or 16 bit, mono or stereo, any rate) asynchronously, cutting off the

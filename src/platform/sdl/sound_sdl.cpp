@@ -1,11 +1,16 @@
 // The sound service on SDL: the mixer feeds an SDL audio device from SDL's audio thread. The
 // demo's thread only decodes (before taking the lock) and swaps buffers in, so it never waits.
+// The device may be opened on a thread of its own: finding and opening a sound server can take a
+// tenth of a second, which start-up need not wait for.
 #include "platform/sound.h"
 
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/common/sound_mixer.h"
@@ -16,27 +21,21 @@ namespace {
 const long maxFileBytes = 64L * 1024 * 1024;  // far beyond any sound of the demo
 
 SoundMixer mixer;
-SDL_AudioDeviceID audioDevice = 0;
+// Taken by the demo's thread to change the mixer and by the audio callback to pull it, so it
+// holds whether or not the device is open yet.
+std::mutex mixerMutex;
+std::atomic<SDL_AudioDeviceID> audioDevice{0};
+std::thread deviceOpener;
 
-// Holds the device's lock, the one SDL holds while it runs the callback. Without a device the
-// mixer is only pulled from the demo's thread and needs none.
-class MixerLock {
-public:
-    MixerLock() {
-        if (audioDevice != 0) SDL_LockAudioDevice(audioDevice);
-    }
-    virtual ~MixerLock() {
-        if (audioDevice != 0) SDL_UnlockAudioDevice(audioDevice);
-    }
-};
+using MixerLock = std::lock_guard<std::mutex>;
 
 void SDLCALL pullMixer(void*, Uint8* stream, int length) {
-    // SDL calls this with the device locked.
+    MixerLock lock(mixerMutex);
     mixer.mix(reinterpret_cast<int16_t*>(stream), length / 4);
 }
 
 void swapInWave(std::vector<int16_t>* stereo) {
-    MixerLock lock;
+    MixerLock lock(mixerMutex);
     mixer.playWave(stereo);
 }
 
@@ -73,19 +72,26 @@ int platformOpenAudio(bool headless) {
     wanted.samples = 1024;
     wanted.callback = pullMixer;
     // No changes allowed: SDL converts to whatever the hardware wants.
-    audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (audioDevice == 0) {
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return 0;
     }
-    SDL_PauseAudioDevice(audioDevice, 0);
+    audioDevice = device;
+    SDL_PauseAudioDevice(device, 0);
     return 1;
 }
 
+void platformOpenAudioInBackground(bool headless) {
+    if (headless || audioDevice != 0 || deviceOpener.joinable()) return;
+    deviceOpener = std::thread([] { platformOpenAudio(false); });
+}
+
 void platformCloseAudio() {
-    if (audioDevice == 0) return;
-    SDL_CloseAudioDevice(audioDevice);
-    audioDevice = 0;
+    if (deviceOpener.joinable()) deviceOpener.join();
+    SDL_AudioDeviceID device = audioDevice.exchange(0);
+    if (device == 0) return;
+    SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -116,17 +122,17 @@ int platformPlaySoundFile(const char* fileName) {
 void platformStopSound() { stopWave(); }
 
 void platformBeep(int hz, int ms) {
-    MixerLock lock;
+    MixerLock lock(mixerMutex);
     mixer.startTone(hz, ms);
 }
 
 void platformMixAudio(int16_t* out, int frames) {
     if (out == nullptr || frames <= 0) return;
-    MixerLock lock;
+    MixerLock lock(mixerMutex);
     mixer.mix(out, frames);
 }
 
 bool platformSoundActive() {
-    MixerLock lock;
+    MixerLock lock(mixerMutex);
     return mixer.active();
 }
