@@ -55,7 +55,8 @@ DemoRun runProgram(const std::string& program, const std::vector<std::string>& a
     ScratchDirectory output;
     std::string errorPath = output.path + "stderr.txt";
     std::string statsPath = output.path + "stats.json";
-    std::string command = "cd '" + workingDir + "' && TEMP='" + tempDir + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + program + "'";
+    std::string command = "cd '" + workingDir + "' && TEMP='" + tempDir +
+                          "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + program + "'";
     for (const std::string& arg : args) command += " '" + arg + "'";
     if (withStats) command += " --stats '" + statsPath + "'";
     command += " 2> '" + errorPath + "'";
