@@ -173,7 +173,7 @@ TEST_F(BuiltContent, SoundsAre16BitMonoPcmOfTheirLengths) {
     const struct {
         const char* name;
         double shortest, longest;
-    } cases[] = {{"Explode.wav", 2.2, 3.0}, {"step.wav", 0.15, 0.4}, {"grunt.wav", 0.7, 1.4}, {"spell.wav", 2.5, 3.5}};
+    } cases[] = {{"Explode.wav", 2.5, 3.5}, {"step.wav", 0.15, 0.4}, {"grunt.wav", 0.7, 1.4}, {"spell.wav", 2.5, 3.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string wav = readWholeFile(unpacked->path + c.name);
@@ -197,6 +197,32 @@ TEST_F(BuiltContent, SoundsAre16BitMonoPcmOfTheirLengths) {
         EXPECT_GT(loudest, 16000);  // well above silence, and not clipped flat
         EXPECT_LT(loudest, 32767);
     }
+}
+
+// A boom that rolls on: the tail is still well audible two seconds in, deep (few zero crossings),
+// and the sound starts and ends at rest so that neither end clicks.
+TEST_F(BuiltContent, ExplosionSoundHasALongDeepTail) {
+    std::string wav = readWholeFile(unpacked->path + "Explode.wav");
+    ASSERT_GE(wav.size(), 44u);
+    int rate = readLe(wav, 24, 4);
+    std::vector<double> samples;
+    for (size_t at = 44; at + 1 < wav.size(); at += 2) samples.push_back(int16_t(readLe(wav, at, 2)) / 32768.0);
+    ASSERT_GT(samples.size(), size_t(rate) * 5 / 2);
+    auto rms = [&](double from, double to) {
+        double sum = 0;
+        size_t a = size_t(from * rate), b = size_t(to * rate);
+        for (size_t i = a; i < b; i++) sum += samples[i] * samples[i];
+        return std::sqrt(sum / double(b - a));
+    };
+    EXPECT_GT(rms(2.0, 2.5), 0.12 * rms(0.0, 0.5));  // within about 18 dB of the blast
+    EXPECT_GT(rms(1.0, 1.5), rms(2.0, 2.5));          // and still dying away
+    int crossings = 0;
+    for (size_t i = size_t(1.5 * rate); i < size_t(2.5 * rate); i++) crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    EXPECT_LT(crossings, 400);  // a low rumble, not a hiss
+    EXPECT_LT(std::fabs(samples.front()), 0.01);
+    double end = 0;
+    for (size_t i = samples.size() - size_t(rate) / 50; i < samples.size(); i++) end = std::max(end, std::fabs(samples[i]));
+    EXPECT_LT(end, 0.01);
 }
 
 TEST_F(BuiltContent, ReflectionMapsAreBrightAboveTheHorizonAndDarkBelow) {
