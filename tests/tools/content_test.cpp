@@ -322,8 +322,8 @@ TEST_F(BuiltContent, LogoIsDrawnForItsStretchedPanel) {
         return last - first;
     };
     EXPECT_NEAR(double(ringSpan(true)) / ringSpan(false), 10.44 / 9, 0.04);
-    auto brightSteel = [](int r, int g, int b, int x, int y) {
-        return x >= 20 && x < 236 && y >= 112 && y < 145 && std::min({r, g, b}) >= 200;
+    auto brightSteel = [](int, int g, int b, int x, int y) {
+        return x >= 20 && x < 236 && y >= 112 && y < 145 && g >= 200 && b >= 230;
     };
     EXPECT_GT(countPixels(p, brightSteel), 216 * 33 / 5);  // a fifth of the band across the middle
 }

@@ -77,7 +77,8 @@ Colour letterMetal(const Lettering& word, int x, int y, float* coverage) {
             BevelSample s = bevelAt(word, sx, sy, 2.8f);
             if (s.inside == 0) continue;
             float faceT = (sy - (word.top - word.halfWidth)) / (word.bottom - word.top + 2 * word.halfWidth);
-            Colour lit = shadeMetal(glowingSteel, s, faceT) * 1.25f;
+            // Pushed past white in blue, so that at half strength the face stays a clear steel blue.
+            Colour lit = shadeMetal(glowingSteel, s, faceT) * rgb(0.8f, 1.1f, 1.5f);
             // The bevel's outer edge glows, so each letter is outlined in light.
             lit = lit + rgb(0.55f, 0.85f, 1.0f) * (s.rim * s.rim * 0.9f);
             metal = metal + lit;
