@@ -173,7 +173,7 @@ TEST_F(BuiltContent, SoundsAre16BitMonoPcmOfTheirLengths) {
     const struct {
         const char* name;
         double shortest, longest;
-    } cases[] = {{"Explode.wav", 2.2, 3.0}, {"step.wav", 0.15, 0.4}, {"grunt.wav", 0.7, 1.4}, {"spell.wav", 2.5, 3.5}};
+    } cases[] = {{"Explode.wav", 2.5, 3.5}, {"step.wav", 0.15, 0.4}, {"grunt.wav", 0.7, 1.4}, {"spell.wav", 2.5, 3.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string wav = readWholeFile(unpacked->path + c.name);
@@ -197,6 +197,32 @@ TEST_F(BuiltContent, SoundsAre16BitMonoPcmOfTheirLengths) {
         EXPECT_GT(loudest, 16000);  // well above silence, and not clipped flat
         EXPECT_LT(loudest, 32767);
     }
+}
+
+// A boom that rolls on: the tail is still well audible two seconds in, deep (few zero crossings),
+// and the sound starts and ends at rest so that neither end clicks.
+TEST_F(BuiltContent, ExplosionSoundHasALongDeepTail) {
+    std::string wav = readWholeFile(unpacked->path + "Explode.wav");
+    ASSERT_GE(wav.size(), 44u);
+    int rate = readLe(wav, 24, 4);
+    std::vector<double> samples;
+    for (size_t at = 44; at + 1 < wav.size(); at += 2) samples.push_back(int16_t(readLe(wav, at, 2)) / 32768.0);
+    ASSERT_GT(samples.size(), size_t(rate) * 5 / 2);
+    auto rms = [&](double from, double to) {
+        double sum = 0;
+        size_t a = size_t(from * rate), b = size_t(to * rate);
+        for (size_t i = a; i < b; i++) sum += samples[i] * samples[i];
+        return std::sqrt(sum / double(b - a));
+    };
+    EXPECT_GT(rms(2.0, 2.5), 0.12 * rms(0.0, 0.5));  // within about 18 dB of the blast
+    EXPECT_GT(rms(1.0, 1.5), rms(2.0, 2.5));          // and still dying away
+    int crossings = 0;
+    for (size_t i = size_t(1.5 * rate); i < size_t(2.5 * rate); i++) crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    EXPECT_LT(crossings, 400);  // a low rumble, not a hiss
+    EXPECT_LT(std::fabs(samples.front()), 0.01);
+    double end = 0;
+    for (size_t i = samples.size() - size_t(rate) / 50; i < samples.size(); i++) end = std::max(end, std::fabs(samples[i]));
+    EXPECT_LT(end, 0.01);
 }
 
 TEST_F(BuiltContent, ReflectionMapsAreBrightAboveTheHorizonAndDarkBelow) {
@@ -237,16 +263,69 @@ TEST_F(BuiltContent, AdditiveSpritesFadeToPureBlackBeforeTheirEdges) {
     EXPECT_GE(particle.brightest(64, 64), 250);
     EXPECT_EQ(particle.at(64, 64, 0), particle.at(64, 64, 2));  // white: the faces tint it
     EXPECT_EQ(particle.brightest(64, 64 + 56), 0);  // black well inside the edge
-    // The fireball swells: more of the picture burns at frame 6 than at frame 0, and it fades.
-    auto lit = [&](const char* name) {
-        Picture p = load(name);
-        int count = 0;
-        for (int y = 0; y < p.height; y++)
-            for (int x = 0; x < p.width; x++) count += p.brightest(x, y) > 80;
-        return count;
+}
+
+// Counts the pixels of a picture that pass a test of their (r, g, b) and position.
+template <typename Test>
+int countPixels(const Picture& p, Test test) {
+    int count = 0;
+    for (int y = 0; y < p.height; y++)
+        for (int x = 0; x < p.width; x++) count += test(p.at(x, y, 0), p.at(x, y, 1), p.at(x, y, 2), x, y) ? 1 : 0;
+    return count;
+}
+
+// The sprite is 20 x 20 over the 4 x 4 grey square (its middle fifth), and the square's pieces
+// cover it there: the blast has to spill well past them at once, then smoke, then go out.
+TEST_F(BuiltContent, ExplosionSwellsPastTheSquareAtOnceThenSmokesAndFades) {
+    std::vector<Picture> frames;
+    for (int i = 0; i < 20; i++) {
+        char name[32];
+        snprintf(name, sizeof name, "explosion00%.2d.bmp", i);
+        frames.push_back(load(name));
+        ASSERT_EQ(frames.back().width, 256) << name;
+    }
+    auto lit = [](int r, int g, int b, int, int) { return std::max({r, g, b}) > 80; };
+    auto litPastSquare = [](int r, int g, int b, int x, int y) {
+        return std::max({r, g, b}) > 80 && (std::abs(x - 128) >= 26 || std::abs(y - 128) >= 26);
     };
-    EXPECT_GT(lit("explosion0006.bmp"), 2 * lit("explosion0000.bmp"));
-    EXPECT_LT(lit("explosion0019.bmp"), lit("explosion0010.bmp") / 4);
+    const int area = 256 * 256;
+    EXPECT_GT(countPixels(frames[0], litPastSquare), area / 12);
+    EXPECT_GT(countPixels(frames[2], litPastSquare), area / 4);
+    EXPECT_GT(countPixels(frames[6], lit), 2 * countPixels(frames[0], lit));
+    // Grey-brown smoke (neither the white core nor red flame) in the late frames.
+    auto smoky = [](int r, int g, int b, int, int) {
+        int brightest = std::max({r, g, b});
+        return brightest > 30 && brightest < 200 && b * 10 >= r * 6 && g * 10 >= r * 7;
+    };
+    int smoke = 0;
+    for (int i = 12; i <= 15; i++) smoke += countPixels(frames[i], smoky);
+    EXPECT_GT(smoke, area / 5);
+    EXPECT_EQ(countPixels(frames[4], smoky), 0);
+    // Out by the end: the last frame shown is nearly black, the one after it black.
+    auto visible = [](int r, int g, int b, int, int) { return std::max({r, g, b}) > 24; };
+    EXPECT_EQ(countPixels(frames[18], visible), 0);
+    EXPECT_LT(countPixels(frames[19], lit), countPixels(frames[10], lit) / 4);
+}
+
+// The logo panel is 9 wide and 10.44 tall: the emblem's ring is drawn that much wider than tall so
+// that it shows round, and the name is bright enough to read when added at half strength.
+TEST_F(BuiltContent, LogoIsDrawnForItsStretchedPanel) {
+    Picture p = load("logo-principal.bmp");
+    ASSERT_EQ(p.width, 256);
+    auto ringSpan = [&](bool alongRow) {
+        int first = -1, last = -1;
+        for (int i = 0; i < 256; i++) {
+            if ((alongRow ? p.at(i, 128, 2) : p.at(128, i, 2)) <= 150) continue;
+            if (first < 0) first = i;
+            last = i;
+        }
+        return last - first;
+    };
+    EXPECT_NEAR(double(ringSpan(true)) / ringSpan(false), 10.44 / 9, 0.04);
+    auto brightSteel = [](int, int g, int b, int x, int y) {
+        return x >= 20 && x < 236 && y >= 112 && y < 145 && g >= 200 && b >= 230;
+    };
+    EXPECT_GT(countPixels(p, brightSteel), 216 * 33 / 5);  // a fifth of the band across the middle
 }
 
 }  // namespace

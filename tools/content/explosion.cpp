@@ -1,6 +1,6 @@
-// explosion0000.bmp ... explosion0019.bmp: a fireball on black. A white-hot core swells, the
-// noise-driven flames cool through yellow and orange to red and smoke, sparks fly out, and the
-// whole fades; frame 19 is the embers.
+// explosion0000.bmp ... explosion0019.bmp: a fireball on black. A white-hot core swells fast, the
+// noise-driven flames cool through yellow and orange to red, grey-brown smoke rolls out of them,
+// sparks fly out, and the whole fades to black by the last frames.
 #include <cmath>
 #include <cstdio>
 
@@ -27,9 +27,14 @@ struct Spark {
     float dirX, dirY, speed, size;
 };
 
+// The size of the fireball, in half-widths of the picture (the dense flames reach about two
+// thirds of it): big at once, so that the blast spills well past the square behind it from the
+// first frame, and near its full size by frame 3.
+float fireRadius(float t) { return 0.6f + 0.34f * (1 - std::exp(-t / 0.08f)); }
+
 Colour fireball(float px, float py, float t) {
     float r = std::sqrt(px * px + py * py);
-    float radius = 0.2f + 0.68f * (1 - std::exp(-3.0f * t));
+    float radius = fireRadius(t);
     // Warp the plane with slow noise so the flames curl, and let the pattern boil outward.
     float wx = px + 0.18f * fbm3(px * 2.1f, py * 2.1f, t * 1.3f, 4, SEED + 1);
     float wy = py + 0.18f * fbm3(px * 2.1f + 7.3f, py * 2.1f, t * 1.3f, 4, SEED + 2);
@@ -37,23 +42,28 @@ Colour fireball(float px, float py, float t) {
     float zoom = 3.2f / (0.6f + radius);
     float boil = turbulence3(wx * zoom, wy * zoom, t * 2.2f, 6, SEED + 3);
     float shape = 1 - wr / radius + (boil - 0.28f) * 1.5f;
-    float density = smoothstep(0.0f, 0.55f, shape);
+    float density = smoothstep(0.0f, 0.45f, shape);
 
     // Heat: the core is hottest early on and everything cools as it grows.
-    float cooling = 1.3f - 1.1f * t;
+    float cooling = 1.2f - 1.12f * t;
     float heat = density * cooling * (0.55f + 0.7f * boil);
-    float coreSize = 0.08f + 0.22f * t;
-    float core = std::exp(-(r * r) / (coreSize * coreSize)) * std::pow(std::fmax(0.0f, 1.05f - t), 1.4f) * 1.3f;
+    float coreSize = 0.2f + 0.2f * t;
+    float core = std::exp(-(r * r) / (coreSize * coreSize)) * std::pow(std::fmax(0.0f, 1.0f - 1.4f * t), 1.4f) * 1.4f;
     heat = clamp01(heat + core);
     Colour c = sampleRamp(fireRamp, 7, heat);
 
-    // Smoke where the flame has cooled: dark, warm grey, strongest late.
-    float smokeAmount = smoothstep(0.25f, 0.8f, t) * density * (1 - smoothstep(0.2f, 0.5f, heat));
-    float smokeTone = 0.5f + 0.5f * fbm3(wx * 5, wy * 5, t, 3, SEED + 4);
-    c = c + rgb(0.2f, 0.16f, 0.14f) * (smokeAmount * smokeTone);
+    // Smoke rolls out of the cooling flames: billows of grey-brown, a little wider than the fire,
+    // lit warm from below where embers still glow, with the hotter flames showing through.
+    float puff = turbulence3(wx * zoom * 0.7f + 3.1f, wy * zoom * 0.7f, t * 1.4f, 5, SEED + 5);
+    float smokeShape = 1 - wr / (radius * (1.0f + 0.12f * t)) + (puff - 0.3f) * 1.6f;
+    float smokeDensity = smoothstep(0.0f, 0.45f, smokeShape);
+    float smokeOpacity = smokeDensity * smoothstep(0.3f, 0.72f, t) * (1 - smoothstep(0.35f, 0.75f, heat)) * 0.92f;
+    float tone = 0.55f + 0.55f * puff + 0.25f * fbm3(wx * 6, wy * 6, t, 3, SEED + 4);
+    Colour smoke = rgb(0.42f, 0.38f, 0.34f) * tone + c * 0.18f;
+    c = mixColour(c, smoke, smokeOpacity);
 
     // A brief flash ring on the first frames.
-    float ring = std::exp(-std::pow((r - (0.2f + 1.1f * t)) / 0.03f, 2.0f)) * std::fmax(0.0f, 1 - 3 * t);
+    float ring = std::exp(-std::pow((r - (0.38f + 1.1f * t)) / 0.03f, 2.0f)) * std::fmax(0.0f, 1 - 3 * t);
     c = c + rgb(1.0f, 0.85f, 0.55f) * (ring * 0.45f);
     return c;
 }
@@ -68,7 +78,8 @@ int generateExplosion(ContentOutput& out) {
     for (int frame = 0; frame < FRAMES; frame++) {
         // Frames 0 to 18 span the 0.9 s that are shown.
         float t = frame / 18.0f;
-        float fade = frame <= 10 ? 1.0f : std::fmax(0.08f, 1 - std::pow((t - 0.55f) / 0.6f, 1.5f));
+        // Full strength to about frame 11, then down to black by the last frames.
+        float fade = 1 - smoothstep(0.6f, 1.06f, t);
         Picture picture(SIZE, SIZE);
         for (int y = 0; y < SIZE; y++) {
             for (int x = 0; x < SIZE; x++) {
@@ -77,7 +88,7 @@ int generateExplosion(ContentOutput& out) {
                 Colour c = fireball(px, py, t);
                 // Sparks with short tails, cooling from yellow to red.
                 for (const Spark& s : sparks) {
-                    float travel = 0.12f + s.speed * (1 - std::exp(-2.2f * t));
+                    float travel = 0.3f + s.speed * (1 - std::exp(-2.6f * t));
                     float along = px * s.dirX + py * s.dirY;
                     float across = -px * s.dirY + py * s.dirX;
                     float tail = 0.05f + 0.12f * (1 - t);

@@ -1,5 +1,7 @@
-// logo-principal.bmp: the event's emblem, a luminous ringed star with "MARVEK" across it, on pure
-// black (it is added over the title ribbon, where black does not show).
+// logo-principal.bmp: the event's emblem, a luminous ringed star with glowing steel "MARVEK" across
+// it, on pure black (it is added at half strength over the title ribbon, where black does not show).
+// The square picture is stretched onto a panel 9 wide and 10.44 tall, so everything is painted in
+// panel-shaped coordinates: the emblem is squashed vertically here and comes out round on screen.
 #include <cmath>
 
 #include "content_registry.h"
@@ -13,6 +15,12 @@ namespace {
 const int SIZE = 256;
 const uint32_t SEED = 0x10c0;
 const float PI = 3.14159265f;
+// Panel height over width: one picture row covers this much more screen than one column.
+const float STRETCH = 10.44f / 9.0f;
+
+// Steel lit from within: it is added at alpha 0.5, so even its shadows must stay bright.
+const MetalFinish glowingSteel = {rgb(1.0f, 1.0f, 1.0f), rgb(0.7f, 0.88f, 1.0f), rgb(0.48f, 0.72f, 1.0f),
+                                  rgb(0.8f, 0.95f, 1.0f), rgb(1.0f, 1.0f, 1.0f)};
 
 float line(float distance, float width) { return std::exp(-(distance * distance) / (width * width)); }
 
@@ -55,13 +63,40 @@ Colour emblem(float px, float py) {
     return c;
 }
 
+// Picture pixel to panel pixel: rows are spread apart about the centre by the panel's stretch.
+float panelY(float y) { return SIZE * 0.5f + (y - SIZE * 0.5f) * STRETCH; }
+
+// The lettering at one picture pixel, 4 x 4 samples: the bevelled steel and how much of the pixel
+// it covers.
+Colour letterMetal(const Lettering& word, int x, int y, float* coverage) {
+    Colour metal;
+    *coverage = 0;
+    for (int j = 0; j < 4; j++) {
+        for (int i = 0; i < 4; i++) {
+            float sx = x + (i + 0.5f) / 4, sy = panelY(y + (j + 0.5f) / 4);
+            BevelSample s = bevelAt(word, sx, sy, 2.8f);
+            if (s.inside == 0) continue;
+            float faceT = (sy - (word.top - word.halfWidth)) / (word.bottom - word.top + 2 * word.halfWidth);
+            // Pushed past white in blue, so that at half strength the face stays a clear steel blue.
+            Colour lit = shadeMetal(glowingSteel, s, faceT) * rgb(0.8f, 1.1f, 1.5f);
+            // The bevel's outer edge glows, so each letter is outlined in light.
+            lit = lit + rgb(0.55f, 0.85f, 1.0f) * (s.rim * s.rim * 0.9f);
+            metal = metal + lit;
+            *coverage += 1;
+        }
+    }
+    if (*coverage > 0) metal = metal * (1.0f / *coverage);
+    *coverage /= 16;
+    return metal;
+}
+
 int generateLogo(ContentOutput& out) {
     Picture picture(SIZE, SIZE);
-    Lettering word = layOutWord("MARVEK", SIZE * 0.5f, SIZE * 0.5f, 36, 4.2f, 6, 200);
-    const float bandHalf = 30;
+    Lettering word = layOutWord("MARVEK", SIZE * 0.5f, SIZE * 0.5f, 40, 4.8f, 6, 204);
+    const float bandHalf = 33;
     for (int y = 0; y < SIZE; y++) {
         for (int x = 0; x < SIZE; x++) {
-            float fx = x + 0.5f, fy = y + 0.5f;
+            float fx = x + 0.5f, fy = panelY(y + 0.5f);
             float px = (fx - SIZE * 0.5f) / (SIZE * 0.5f), py = (fy - SIZE * 0.5f) / (SIZE * 0.5f);
             Colour c = emblem(px, py);
             // A dark band carries the name; its edges glow.
@@ -71,23 +106,14 @@ int generateLogo(ContentOutput& out) {
             float bandEdge = std::fabs(band - bandHalf);
             if (std::fabs(fx - SIZE * 0.5f) < halfLength) c = c + rgb(0.3f, 0.8f, 1.0f) * (line(bandEdge, 1.2f) * 0.9f);
 
+            // A blue halo round the letters, well below their own brightness so they stand out.
             StrokeSample near = nearestStroke(word, fx, fy);
             float outside = std::fmax(0.0f, near.distance - word.halfWidth);
-            c = c + rgb(0.2f, 0.65f, 1.0f) * (0.7f * std::exp(-outside / 5.0f));
-            if (near.distance < word.halfWidth + 1.5f) {
-                Colour metal;
+            c = c + rgb(0.2f, 0.55f, 1.0f) * (0.5f * std::exp(-outside / 7.0f));
+            if (near.distance < word.halfWidth + 1.5f * STRETCH) {
                 float coverage = 0;
-                for (int j = 0; j < 4; j++) {
-                    for (int i = 0; i < 4; i++) {
-                        float sx = x + (i + 0.5f) / 4, sy = y + (j + 0.5f) / 4;
-                        BevelSample s = bevelAt(word, sx, sy, 2.6f);
-                        if (s.inside == 0) continue;
-                        float faceT = (sy - (word.top - word.halfWidth)) / (word.bottom - word.top + 2 * word.halfWidth);
-                        metal = metal + shadeMetal(steelFinish, s, faceT);
-                        coverage += 1;
-                    }
-                }
-                if (coverage > 0) c = mixColour(c, metal * (1.0f / coverage), coverage / 16);
+                Colour metal = letterMetal(word, x, y, &coverage);
+                if (coverage > 0) c = mixColour(c, metal, coverage);
             }
             c = c + rgb(0.8f, 0.95f, 1.0f) * glint(fx, fy, word.right + 2, word.top - 2, 14);
             float r = std::sqrt(px * px + py * py);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content_registry.h"
+#include "picture.h"
 #include "synth.h"
 
 namespace {
@@ -11,34 +12,40 @@ const int RATE = 44100;
 const float PI = 3.14159265f;
 
 std::vector<float> explode() {
-    const float seconds = 2.6f;
+    const float seconds = 3.2f;
     std::vector<float> out(size_t(seconds * RATE));
-    NoiseSource noise(0xe1b0), crackle(0x5eed);
-    OnePole blastFilter, rumbleFilter, rumbleFilter2, crackleFilter, wobble;
-    Biquad body;
+    NoiseSource noise(0xe1b0), crackle(0x5eed), roll(0x7011);
+    OnePole blastFilter, crackleFilter, rollSpeed, rollSpeed2, subsonic;
+    Biquad body, rumbleLow, rumbleLow2, growl, growl2;
     float phase = 0, brown = 0;
     for (size_t i = 0; i < out.size(); i++) {
         float t = float(i) / RATE;
         // The boom: a falling sine and a burst of noise whose brightness closes down.
-        float pitch = 32 + 70 * std::exp(-t / 0.18f);
+        float pitch = 36 + 74 * std::exp(-t / 0.2f);
         phase += 2 * PI * pitch / RATE;
-        float boom = std::sin(phase) * attackDecay(t, 0.004f, 0.45f);
-        float cutoff = 150 + 3800 * std::exp(-t / 0.12f);
-        float blast = blastFilter.lowPass(noise.white(), cutoff, RATE) * attackDecay(t, 0.002f, 0.35f) * 2.2f;
-        float thump = body.bandPass(noise.white(), 70, 1.2f, RATE) * attackDecay(t, 0.003f, 0.25f) * 3;
-        // Crackle: sparse sharp clicks, thinning out.
-        float density = 0.02f * std::exp(-t / 0.5f);
+        float boom = std::sin(phase) * attackDecay(t, 0.004f, 0.55f);
+        float cutoff = 160 + 3800 * std::exp(-t / 0.12f);
+        float blast = blastFilter.lowPass(noise.white(), cutoff, RATE) * attackDecay(t, 0.003f, 0.35f) * 2.2f;
+        float thump = body.bandPass(noise.white(), 70, 1.2f, RATE) * attackDecay(t, 0.003f, 0.3f) * 3;
+        // Crackle: sparse sharp clicks, thinning out, with a few stray ones from falling debris.
+        float density = 0.02f * std::exp(-t / 0.55f) + 0.0006f * std::exp(-t / 1.5f);
         float click = crackle.unit() < density ? crackle.white() * 1.6f : 0;
-        float crack = crackleFilter.highPass(click, 1500, RATE) * std::exp(-t / 0.9f);
-        // The tail: brown noise under a low-pass, swaying slowly.
+        float crack = crackleFilter.highPass(click, 1500, RATE) * std::exp(-t / 1.0f);
+        // The tail rolls like thunder: its loudness wanders with slow noise instead of a steady beat.
+        float wander = rollSpeed2.lowPass(rollSpeed.lowPass(roll.white(), 3, RATE), 3, RATE) * 90;
+        float rolling = clamp01(0.55f + wander);
+        // Deep rumble: brown noise under two low-passes, and a growl a little higher up so that
+        // small speakers hear it too.
         brown = brown * 0.995f + noise.white() * 0.1f;
-        float rumble = rumbleFilter2.lowPass(rumbleFilter.lowPass(brown, 120, RATE), 90, RATE);
-        float sway = 0.6f + 0.4f * std::sin(2 * PI * 3.1f * t + 1.3f * std::sin(2 * PI * 0.7f * t));
-        rumble *= attackDecay(t, 0.05f, 1.1f) * sway * 1.5f;
+        float deep = rumbleLow2.lowPass(rumbleLow.lowPass(brown, 140, 0.7f, RATE), 110, 0.7f, RATE);
+        deep = subsonic.highPass(deep, 35, RATE);  // below that it is only felt, and drifts
+        float mid = growl2.bandPass(growl.bandPass(noise.white(), 190, 1.1f, RATE), 240, 0.9f, RATE);
+        float tail = attackDecay(t, 0.12f, 1.25f);
+        float rumble = (deep * 1.8f + mid * 3.0f) * tail * (0.45f + 0.55f * rolling);
         float mix = boom * 0.9f + blast + thump + crack * 0.5f + rumble;
         out[i] = std::tanh(mix * 1.1f);
     }
-    normalise(out, 0.92f, 0.4f, RATE);
+    normalise(out, 0.92f, 0.8f, RATE);
     return out;
 }
 
