@@ -1,6 +1,8 @@
 // The platform's sound calls, pulled offline and, with SDL's dummy driver, through a device.
 #include "platform/sound.h"
 
+#include "support/wav_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,34 +14,11 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void putU16(Bytes* b, uint32_t v) {
-    b->push_back(v & 0xff);
-    b->push_back((v >> 8) & 0xff);
-}
-
-void putU32(Bytes* b, uint32_t v) {
-    putU16(b, v & 0xffff);
-    putU16(b, v >> 16);
-}
-
 // A 16-bit mono WAV of frames samples of one value.
 Bytes monoWav(int rate, int frames, int16_t value) {
-    Bytes b = {'R', 'I', 'F', 'F'};
-    putU32(&b, 36 + 2 * frames);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    putU32(&b, 16);
-    putU16(&b, 1);
-    putU16(&b, 1);
-    putU32(&b, rate);
-    putU32(&b, 2 * rate);
-    putU16(&b, 2);
-    putU16(&b, 16);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    putU32(&b, 2 * frames);
-    for (int i = 0; i < frames; i++) putU16(&b, static_cast<uint16_t>(value));
-    return b;
+    std::vector<int16_t> samples(static_cast<size_t>(frames), value);
+    return riff({chunk("fmt ", fmtBody(1, 1, static_cast<uint32_t>(rate), 16)),
+                 chunk("data", pcm16(samples))});
 }
 
 std::string writeTempFile(const char* name, const Bytes& bytes) {

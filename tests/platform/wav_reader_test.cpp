@@ -7,63 +7,9 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "support/wav_fixtures.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-void putU16(Bytes* b, uint32_t v) {
-    b->push_back(v & 0xff);
-    b->push_back((v >> 8) & 0xff);
-}
-
-void putU32(Bytes* b, uint32_t v) {
-    putU16(b, v & 0xffff);
-    putU16(b, v >> 16);
-}
-
-void putId(Bytes* b, const char* id) {
-    for (int i = 0; i < 4; i++) b->push_back(static_cast<uint8_t>(id[i]));
-}
-
-// A chunk with its declared size (normally the body's) and the pad byte after an odd body.
-Bytes chunk(const char* id, const Bytes& body, bool pad = true) {
-    Bytes b;
-    putId(&b, id);
-    putU32(&b, static_cast<uint32_t>(body.size()));
-    b.insert(b.end(), body.begin(), body.end());
-    if (pad && body.size() % 2 == 1) b.push_back(0);
-    return b;
-}
-
-Bytes fmtBody(uint32_t tag, uint32_t channels, uint32_t rate, uint32_t bits) {
-    Bytes b;
-    uint32_t align = channels * (bits / 8);
-    putU16(&b, tag);
-    putU16(&b, channels);
-    putU32(&b, rate);
-    putU32(&b, rate * align);
-    putU16(&b, align);
-    putU16(&b, bits);
-    return b;
-}
-
-Bytes riff(const std::vector<Bytes>& chunks) {
-    Bytes inner;
-    putId(&inner, "WAVE");
-    for (const Bytes& c : chunks) inner.insert(inner.end(), c.begin(), c.end());
-    Bytes b;
-    putId(&b, "RIFF");
-    putU32(&b, static_cast<uint32_t>(inner.size()));
-    b.insert(b.end(), inner.begin(), inner.end());
-    return b;
-}
-
-Bytes pcm16(const std::vector<int16_t>& samples) {
-    Bytes b;
-    for (int16_t s : samples) putU16(&b, static_cast<uint16_t>(s));
-    return b;
-}
 
 const std::vector<int16_t> stereo16 = {1000, -1000, 32767, -32768, 0, 5};
 
@@ -174,13 +120,13 @@ TEST(WavReader, ReadsExtensiblePcm) {
 }
 
 Bytes withU32At(Bytes b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; i++) b[at + i] = (v >> (8 * i)) & 0xff;
+    for (int i = 0; i < 4; i++) b.at(at + i) = (v >> (8 * i)) & 0xff;
     return b;
 }
 
 Bytes withU16At(Bytes b, size_t at, uint32_t v) {
-    b[at] = v & 0xff;
-    b[at + 1] = (v >> 8) & 0xff;
+    b.at(at) = v & 0xff;
+    b.at(at + 1) = (v >> 8) & 0xff;
     return b;
 }
 
