@@ -95,11 +95,7 @@ void drawWords(float s, float dt) {
         wordFlashTime = s - 0.1f;
         static const char* const words[] = {"CHAOS", "MAKES", "LIFE"};
         // Past the third word the frame is still a word frame, with nothing on it.
-        if (wordIndex >= 1 && wordIndex <= 3) {
-            printLateWord(words[wordIndex - 1]);
-        } else {
-            chaosWordShown = "";
-        }
+        printLateWord(wordIndex >= 1 && wordIndex <= 3 ? words[wordIndex - 1] : "");
         if (wordFlashFrames > 1) {
             wordFlashTime += 2.4f;
             wordIndex += 1;
