@@ -1,6 +1,5 @@
 // Scenes not drawn yet: each interval shows what the previous frame left.
 #include "scenes/scenes.h"
 
-void drawChaosOrderLife(float) {}
 void drawWordsAndBodies(double) {}
 void drawDuel(float) {}

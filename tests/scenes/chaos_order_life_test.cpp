@@ -1,0 +1,362 @@
+// Chaos, order and life driven through its 61 seconds in order, since its state belongs to the
+// process. Frames of 1/64 s keep the scene clock exact, so the frames at exactly 20, 25 and 30 s
+// are reached.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/text.h"
+#include "app/textures.h"
+#include "app/timeline.h"
+#include "particles/particle_fields.h"
+#include "platform/gl.h"
+#include "scenes/chaos_order_life.h"
+#include "scenes/life_helix.h"
+#include "scenes/scenes.h"
+#include "support/gl_test_context.h"
+
+namespace {
+
+const float frame = 1.0f / 64.0f;
+
+// A soft round glow on black, as the particle picture is.
+uint32_t makeGlowTexture() {
+    const int size = 64;
+    std::vector<unsigned char> rgb(size * size * 3);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            double dx = (x + 0.5) / size - 0.5, dy = (y + 0.5) / size - 0.5;
+            double glow = std::max(0.0, 1.0 - std::sqrt(dx * dx + dy * dy) * 2.0);
+            unsigned char v = static_cast<unsigned char>(255.0 * glow * glow);
+            for (int c = 0; c < 3; ++c) rgb[(y * size + x) * 3 + c] = v;
+        }
+    }
+    uint32_t name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, size, size, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return name;
+}
+
+class ChaosField : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(context.ok());
+        chaosParticleCount = 200;  // a field the size of a first start-up's
+        piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+        buildOutlineFont();
+        glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_LIGHTING);
+        particleTexture = makeGlowTexture();
+        buildParticleFields();
+        ASSERT_EQ(chaosParticleCount, 200);
+        ASSERT_EQ(lifeParticleCapacity, 200);
+    }
+    GlTestContext context;
+};
+
+// The scene from its first frame: its clock belongs to the process.
+class ChaosScene : public ChaosField {
+protected:
+    void SetUp() override {
+        if (chaosSceneClock != 0.0f) GTEST_SKIP() << "needs a process of its own, as ctest runs it";
+        ChaosField::SetUp();
+    }
+    // Frame k ends at scene clock k / 64.
+    void drawFrame(float dt) {
+        glLineWidth(1.0f);
+        drawChaosOrderLife(dt);
+    }
+};
+
+float projectionScaleX() {
+    float m[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, m);
+    return m[0];
+}
+
+Vector3 centreOf(const RigidBody* body) { return body->mesh->centre; }
+
+// Every built particle sits once in the chaos field or in the used part of the life array.
+void expectEachParticleOnce(const std::set<RigidBody*>& all) {
+    std::multiset<RigidBody*> seen;
+    for (int32_t i = 0; i < chaosParticleCount; ++i) seen.insert(chaosParticles[i]);
+    const int32_t used = std::min(helixPlaced + helixInFlight, lifeParticleCapacity);
+    for (int32_t i = 0; i < used; ++i) {
+        if (lifeParticles[i]) seen.insert(lifeParticles[i]);
+    }
+    EXPECT_EQ(seen.size(), all.size());
+    EXPECT_EQ(std::set<RigidBody*>(seen.begin(), seen.end()), all);
+}
+
+struct Picture {
+    int black = 0, lit = 0, dim = 0, coloured = 0;
+};
+
+Picture readPicture() {
+    std::vector<unsigned char> pixels(800 * 600 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    Picture p;
+    for (size_t i = 0; i < pixels.size(); i += 3) {
+        int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+        int top = std::max(r, std::max(g, b)), low = std::min(r, std::min(g, b));
+        if (top == 0) {
+            ++p.black;
+            continue;
+        }
+        ++p.lit;
+        p.dim += top < 60;
+        p.coloured += top - low > 40;
+    }
+    return p;
+}
+
+// The word frames by frame number, as the rules give them for 64 frames a second: four frames
+// of "CHAOS" from s = 0, 4, 8, 12 and 16; the frame at exactly s = 20 runs the word phase and
+// shows the late "CHAOS" once; "ORDER" on the first frame past 20; the late "CHAOS" again at
+// s = 25 for the two frames it has left, "MAKES" and "LIFE" 2.3 s after the last frame of the
+// word before, three frames each.
+std::vector<std::pair<int, std::string>> expectedWordFrames() {
+    std::vector<std::pair<int, std::string>> words;
+    const int starts[] = {1, 256, 512, 768, 1024};
+    for (int start : starts) {
+        for (int k = start; k < start + 4; ++k) words.push_back({k, "CHAOS"});
+    }
+    words.push_back({1280, "CHAOS"});
+    words.push_back({1281, "ORDER"});
+    words.push_back({1600, "CHAOS"});
+    words.push_back({1601, "CHAOS"});
+    // MAKES after 1601/64 - 0.1 + 2.4 = 27.3156 s; LIFE after 1751/64 + 2.3 = 29.6594 s.
+    for (int k = 1749; k <= 1751; ++k) words.push_back({k, "MAKES"});
+    for (int k = 1899; k <= 1901; ++k) words.push_back({k, "LIFE"});
+    return words;
+}
+
+int expectedPhase(float s) {
+    if (s < 20.0f) return 1;
+    if (s > 20.0f && s < 25.0f) return 2;
+    if (s < 30.0f) return 3;
+    return 4;
+}
+
+TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
+    std::set<RigidBody*> all(chaosParticles, chaosParticles + 200);
+    const RigidBody* watched = chaosParticles[0];
+    std::vector<std::pair<int, std::string>> words;
+    glEnable(GL_TEXTURE_2D);  // as the presents card leaves it
+    float cameraZ = -20.0f;
+
+    for (int k = 1; k <= 61 * 64; ++k) {
+        const float before = static_cast<float>(k - 1) * frame;
+        const Vector3 watchedBefore = centreOf(watched);
+        std::vector<Vector3> centresBefore;
+        for (int32_t i = 0; i < chaosParticleCount; ++i)
+            centresBefore.push_back(centreOf(chaosParticles[i]));
+        std::vector<Vector3> helixBefore;
+        const int32_t placedBefore = helixPlaced;
+        for (int32_t i = 0; i < placedBefore; ++i) helixBefore.push_back(centreOf(lifeParticles[i]));
+
+        drawFrame(frame);
+        const float s = chaosSceneClock;
+        ASSERT_EQ(s, static_cast<float>(k) * frame);
+        EXPECT_EQ(chaosPhase, expectedPhase(s)) << k;
+        EXPECT_TRUE(glIsEnabled(GL_BLEND)) << k;
+
+        if (s > 25.0f && cameraZ > -40.0f) cameraZ -= 50.0f * frame;
+        EXPECT_EQ(chaosCameraZ, cameraZ) << k;
+
+        if (chaosWordShown) {
+            words.push_back({k, chaosWordShown});
+            // The words of the first two phases show larger than those of the third.
+            const bool early = chaosPhase < 3;
+            EXPECT_FLOAT_EQ(projectionScaleX(), early ? 0.375f : 0.25f) << k;
+            if (chaosPhase != 2) {
+                // Nothing moves or shows in a word frame.
+                EXPECT_EQ(chaosParticlesDrawn, 0) << k;
+                EXPECT_EQ(centreOf(watched).x, watchedBefore.x) << k;
+                EXPECT_EQ(centreOf(watched).y, watchedBefore.y) << k;
+            }
+        }
+        if (k == 4) {
+            EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));  // the early words keep the card's texturing
+        }
+        if (k == 5) {
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        }
+
+        if (chaosPhase == 1 && !chaosWordShown) {
+            // i < 15 s: particles 0 to 14 at exactly one second, all 200 from 13.27 s.
+            if (k == 64) {
+                EXPECT_EQ(chaosParticlesDrawn, 15);
+            }
+            if (k == 65) {
+                EXPECT_EQ(chaosParticlesDrawn, 16);
+            }
+            if (s > 13.3f) {
+                EXPECT_EQ(chaosParticlesDrawn, 200) << k;
+            }
+        }
+
+        if (k == 14 * 64) {
+            // Glowing particles on black: a soft fall-off, in many colours.
+            Picture p = readPicture();
+            EXPECT_GT(p.black, 800 * 600 / 4);
+            EXPECT_GT(p.lit, 20000);
+            EXPECT_GT(p.dim, p.lit / 5);
+            EXPECT_GT(p.coloured, 1000);
+        }
+
+        if (k == 1281) {
+            // Every particle set on a counter-clockwise orbit of speed 6; this frame's central
+            // pull of 36 / rho has already bent it once.
+            EXPECT_EQ(orderStarted, 1.0f);
+            EXPECT_EQ(chaosParticlesDrawn, 200);  // in the word's view, over "ORDER"
+            for (int32_t i = 0; i < chaosParticleCount; ++i) {
+                const Vector3 c = centresBefore[i];
+                const Vector3 v = chaosParticles[i]->velocity;
+                const double bend = 36.0 / c.length() * frame;
+                EXPECT_NEAR(v.length(), std::sqrt(36.0 + bend * bend), 1e-3) << i;
+                EXPECT_GT(c.cross(v).z, 0.0) << i;
+                EXPECT_EQ(v.z, 0.0);
+            }
+        }
+
+        if (chaosPhase < 4) {
+            EXPECT_EQ(chaosParticleCount, 200);
+            EXPECT_EQ(helixPlaced + helixInFlight, 0);
+            continue;
+        }
+
+        // The helix: nothing on the frame at 30 s nor on the next, whose phase time is 0.
+        const float phaseTime = s - 30.0f - frame;
+        if (phaseTime <= 0.0f) {
+            EXPECT_EQ(chaosParticlesDrawn, 0);
+            EXPECT_EQ(chaosParticleCount, 200);
+            continue;
+        }
+        EXPECT_EQ(lifeClock, phaseTime);
+        EXPECT_EQ(lifeClock, before - 30.0f);
+        const double due = 9.0 * lifeClock;
+        if (std::fabs(due - std::round(due)) > 1e-3) {
+            EXPECT_EQ(helixPlaced, std::min(200, static_cast<int>(due))) << k;
+        }
+        EXPECT_EQ(helixInFlight, std::min(15, 200 - helixPlaced)) << k;
+        EXPECT_EQ(chaosParticleCount + helixPlaced + helixInFlight, 200) << k;
+        EXPECT_EQ(chaosParticlesDrawn, chaosParticleCount) << k;
+        if (k % 64 == 0) expectEachParticleOnce(all);
+
+        if (k == 1922) {
+            // The first particle launched is already due: it flies away from the start point.
+            const RigidBody* first = lifeParticles[0];
+            EXPECT_LT(first->velocity.dot(helixStartPoint - centreOf(first)), 0.0);
+            EXPECT_EQ(first->angularVelocity.length(), 0.0);
+        }
+
+        // Placed particles keep their radius (4, less the tilt of a spot up to 1/9 s late) about
+        // the tilted axis, rise along it at half the drift speed and turn 0.6 times a second,
+        // clockwise about the axis as the shared rotation turns; their mirror copies leave them
+        // where they were.
+        for (int32_t i = 0; i < helixPlaced; ++i) {
+            const RigidBody* body = lifeParticles[i];
+            const Vector3 c = centreOf(body);
+            const double height = c.dot(helixAxis);
+            const Vector3 radial = c - helixAxis * height;
+            EXPECT_GT(radial.length(), 3.88) << i;
+            EXPECT_LT(radial.length(), 4.0 + 1e-6) << i;
+            const PlanarFace* face = body->mesh->faces[0];
+            for (int32_t j = 0; j < 4; ++j) EXPECT_NEAR(face->vertices[j]->z, c.z, 1e-9);
+            if (i >= placedBefore) continue;
+            const Vector3 was = helixBefore[i];
+            const double wasHeight = was.dot(helixAxis);
+            EXPECT_NEAR(height - wasHeight, 3.24 * frame, 1e-5) << i;
+            const Vector3 wasRadial = was - helixAxis * wasHeight;
+            const double turn = std::atan2(wasRadial.cross(radial).dot(helixAxis),
+                                           wasRadial.dot(radial));
+            EXPECT_NEAR(turn, -helixSpinRate * frame, 1e-5) << i;
+        }
+    }
+
+    EXPECT_EQ(words, expectedWordFrames());
+    EXPECT_EQ(wordIndex, 4);
+    EXPECT_EQ(chaosCameraZ, -40.3125f);  // 26 steps of 50/64 from -20
+    // All 200 on the helix by 22.2 s of the phase.
+    EXPECT_EQ(chaosParticleCount, 0);
+    EXPECT_EQ(helixPlaced, 200);
+    EXPECT_EQ(helixInFlight, 0);
+    expectEachParticleOnce(all);
+}
+
+// After a second start-up the chaos field is rebuilt with the particles it had left and a life
+// array of that size, while the helix's counts go on: the hand-over must stay inside it.
+struct RebuildCase {
+    float rebuildAt;      // scene clock of the new start-up
+    int32_t leftInChaos;  // what stays in the rebuilt field for good
+};
+
+class ChaosRebuild : public ChaosScene, public ::testing::WithParamInterface<RebuildCase> {};
+
+TEST_P(ChaosRebuild, TheHandOverStaysInsideTheRebuiltLifeArray) {
+    const float dt = 1.0f / 16.0f;
+    while (chaosSceneClock < GetParam().rebuildAt) drawFrame(dt);
+    const int32_t remaining = chaosParticleCount;
+    buildParticleFields();
+    ASSERT_EQ(lifeParticleCapacity, remaining);
+    std::set<RigidBody*> rebuilt(chaosParticles, chaosParticles + remaining);
+    while (chaosSceneClock < 61.0f) {
+        drawFrame(dt);
+        ASSERT_LE(chaosParticleCount, remaining);
+        expectEachParticleOnce(rebuilt);
+    }
+    EXPECT_EQ(chaosParticleCount, GetParam().leftInChaos);
+    EXPECT_EQ(chaosParticlesDrawn, GetParam().leftInChaos);
+    EXPECT_EQ(helixInFlight, 0);
+}
+
+// At 35 s 59 of the 200 had left (44 placed, 15 in flight): the rebuilt array of 141 takes 82
+// more. At 45 s 149 had left: the rebuilt array of 51 has no room past the counts.
+INSTANTIATE_TEST_SUITE_P(Generations, ChaosRebuild,
+                         ::testing::Values(RebuildCase{35.0f, 59}, RebuildCase{45.0f, 51}));
+
+// Placing and launching, one particle at a time.
+TEST_F(ChaosField, PlacingSetsTheDueSpotAndLaunchingAimsAtTheStartPoint) {
+    computeHelixConstants();
+    EXPECT_FLOAT_EQ(helixSpinRate, 3.7699113f);
+    EXPECT_FLOAT_EQ(helixTurnPeriod, 5.0f / 3.0f);
+    EXPECT_NEAR(helixDrift.y, 6.0892081, 1e-5);
+    EXPECT_NEAR(helixDrift.z, 2.2162903, 1e-5);
+    EXPECT_NEAR(helixAxis.y, 0.9396926, 1e-6);
+    EXPECT_NEAR(helixAxis.z, 0.3420201, 1e-6);
+
+    RigidBody* body = chaosParticles[7];
+    // Particle 9 is due at 1 s; at 1.25 s it is a quarter second late.
+    lifeClock = 1.25f;
+    placeOnHelix(body, 9);
+    const double a = 1.25 - 9.0 / 9.0;
+    const Vector3 q =
+        Vector3(4.0 * std::cos(2.0 * a), 4.0 * std::sin(2.0 * a), 0.0) + helixDrift * a;
+    EXPECT_NEAR((centreOf(body) - q).length(), 0.0, 1e-5);
+    EXPECT_NEAR((body->velocity - helixDrift).length(), 0.0, 1e-12);
+    EXPECT_NEAR((body->angularVelocity - helixAxis * helixSpinRate).length(), 0.0, 1e-6);
+    // The corners moved with the centre: still a square of side 1.8 about it.
+    const PlanarFace* face = body->mesh->faces[0];
+    EXPECT_NEAR(face->vertices[2]->x - face->vertices[0]->x, 1.8, 1e-5);
+    EXPECT_NEAR(face->vertices[0]->x + 0.9, centreOf(body).x, 1e-5);
+
+    launchTowardStart(body, 0.5f);
+    EXPECT_NEAR((centreOf(body) + body->velocity * 0.5 - helixStartPoint).length(), 0.0, 1e-9);
+    EXPECT_EQ(body->angularVelocity.length(), 0.0);
+    // Due this instant: no infinite speed, it waits where it is.
+    launchTowardStart(body, 0.0f);
+    EXPECT_EQ(body->velocity.length(), 0.0);
+}
+
+}  // namespace
