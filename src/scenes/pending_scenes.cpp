@@ -2,4 +2,3 @@
 #include "scenes/scenes.h"
 
 void drawWordsAndBodies(double) {}
-void drawDuel(float) {}

@@ -1,0 +1,105 @@
+// The duel's picture: the sky cylinder, the corridor, the figures and the additive glows.
+#include "app/demo_window.h"
+#include "app/textures.h"
+#include "platform/gl.h"
+#include "scenes/duel.h"
+#include "scenes/duel_setup.h"
+
+namespace {
+
+void drawFaces(PlanarFace** faces, int32_t count) {
+    for (int32_t i = 0; i < count; i++) faces[i]->draw();
+}
+
+void placeCamera() {
+    glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
+    glRotatef(-90.0f, 0.0f, 0.0f, 1.0f);
+    glRotatef(-cameraPitch, 0.0f, 1.0f, 0.0f);
+    glRotatef(-cameraYaw, 0.0f, 0.0f, 1.0f);
+    glTranslated(-cameraPosition.x, -cameraPosition.y, -cameraPosition.z - 0.9);
+}
+
+void drawSky() {
+    glRotatef(-90.0f, 0.0f, 0.0f, 1.0f);
+    if (duelQuadric) {
+        gluQuadricNormals(duelQuadric, GLU_SMOOTH);
+        gluQuadricOrientation(duelQuadric, GLU_INSIDE);
+        gluQuadricTexture(duelQuadric, GL_TRUE);
+        glBindTexture(GL_TEXTURE_2D, skyTexture);
+        glColor3f(skyBrightness, skyBrightness, skyBrightness);
+        gluCylinder(duelQuadric, 22.0, 22.0, 30.0, 40, 1);
+    }
+    glRotatef(90.0f, 0.0f, 0.0f, 1.0f);
+}
+
+// A square in the plane x = X around (X, Y, Z), facing +x.
+void glowSquare(double x, double y, double z, double h) {
+    glBegin(GL_POLYGON);
+    glNormal3d(1.0, 0.0, 0.0);
+    glTexCoord2d(0.0, 0.0);
+    glVertex3d(x, y - h, z - h);
+    glTexCoord2d(1.0, 0.0);
+    glVertex3d(x, y + h, z - h);
+    glTexCoord2d(1.0, 1.0);
+    glVertex3d(x, y + h, z + h);
+    glTexCoord2d(0.0, 1.0);
+    glVertex3d(x, y - h, z + h);
+    glEnd();
+}
+
+void beginGlow(float red, float green, float blue) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, particleTexture);
+    glColor3f(red, green, blue);
+}
+
+void endGlow() {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace
+
+void drawDuelFrame(float t) {
+    applyPerspectiveFov(800, 600, fieldOfView);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+
+    placeCamera();
+    drawSky();
+
+    glBindTexture(GL_TEXTURE_2D, floorTexture);
+    drawFaces(floorFaces, floorFaceCount);
+    glBindTexture(GL_TEXTURE_2D, doorTexture);
+    drawFaces(burstDoorFaces, burstDoorFaceCount);
+    glBindTexture(GL_TEXTURE_2D, wallTexture);
+    drawFaces(burstWallFaces, burstWallFaceCount);
+    glBindTexture(GL_TEXTURE_2D, wallTexture);
+    drawFaces(wallFaces, wallFaceCount);
+    glDisable(GL_TEXTURE_2D);
+
+    if (t > 50.2f) drawFaces(wizardFaces, wizardFaceCount);
+    if (t < 61.2f) drawFaces(kingFaces, kingFaceCount);
+
+    if (yellowGlowVisible) {
+        beginGlow(1.0f, 1.0f, 0.0f);
+        glowSquare(2.26, -0.64, 1.76, yellowGlowSize);
+        endGlow();
+    }
+    if (flashVisible) {
+        beginGlow(1.0f, 1.0f, 1.0f);
+        glowSquare(1.787, 0.0, 0.84, flashSize);
+        endGlow();
+    }
+    if (twinGlowVisible) {
+        beginGlow(twinGlowColour[0], twinGlowColour[1], twinGlowColour[2]);
+        glowSquare(-1.74, -0.02, 1.31, twinGlowSize);
+        glowSquare(-1.74, 0.02, 1.31, twinGlowSize);
+        endGlow();
+    }
+}

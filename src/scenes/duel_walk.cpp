@@ -1,0 +1,29 @@
+// The walking camera: distance along the heading, a sideways sway and a bob, and a footstep each
+// time the sway's sine changes sign.
+#include <cmath>
+
+#include "app/sounds.h"
+#include "app/timeline.h"
+#include "math/matrix3.h"
+#include "scenes/duel.h"
+#include "scenes/duel_setup.h"
+
+void walkDuelCamera(float dt, double w, float alpha, int phase) {
+    walkOffset.y += w * static_cast<double>(dt);
+    const double x = 0.6 * walkOffset.y;
+    const double phi = (x - std::floor(x)) * 2.0 * static_cast<double>(piFloat);
+    walkOffset.x = 0.2 * std::cos(phi);
+    const double b = 0.1 * std::sin(phi);
+    walkOffset.z = std::fabs(b);
+    if (std::sin(phi) * previousBob * 0.1 < 0.0) {
+        if (phase == 1) {
+            if (stepSound) playSoundImage(stepSound, stepSoundSize, "step.wav");
+        } else if (!spellPlayed) {
+            playSoundFile("step.wav");
+        }
+    }
+    previousBob = b;
+    Matrix3 turn;
+    turn.setAxisRotation(Vector3(0.0, 0.0, 1.0), alpha);
+    cameraPosition = walkOrigin + turn.transform(walkOffset);
+}
