@@ -1,0 +1,175 @@
+// The courtyard: the floor, the fixed walls with the colonnade and the dark passage, and the wall
+// section and door that burst. Textures repeat once per two units, taken from the world position,
+// so that the burst section lines up with the wall around it until it flies.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "duel_models.h"
+
+using namespace courtyard;
+
+namespace {
+
+const Rgba sunlitStone = rgba(236, 228, 214);
+const Rgba columnStone = rgba(246, 238, 222);
+
+Rgba courtyardStone(Vec) { return sunlitStone; }
+
+// Darker the deeper into the passage, so that its end is lost in the dark.
+double passageShade(double x) { return 0.06 + 0.5 * std::exp(x / 7.0); }
+Rgba passageStone(Vec c) { return shade(rgba(200, 190, 200), passageShade(c.x)); }
+
+// Columns of the colonnade, with a gate between 6.9 and 12.2 where the blast throws the camera
+// back and through which it then looks at the hole.
+const double columnXs[] = {0.9, 2.5, 5.2, 6.9, 12.2, 13.9, 15.6};
+
+void column(PfcWriter& out, double x) {
+    const double y = colonnade;
+    out.box(vec(x - 0.3, y - 0.3, 0.0), vec(x + 0.3, y + 0.3, 0.22), columnStone, -1, true, "e");
+    out.box(vec(x - 0.24, y - 0.24, 0.22), vec(x + 0.24, y + 0.24, 0.32), columnStone, -1, true, "e");
+    // A shaft that swells a little and tapers toward the top.
+    const int sides = 10;
+    std::vector<Ring> rings = {{x, y, 0.32, 0.19, 0.19}, {x, y, 1.2, 0.2, 0.2}, {x, y, 2.72, 0.165, 0.165}};
+    // Stone wrapped once around the shaft.
+    for (size_t i = 0; i + 1 < rings.size(); i++) {
+        for (int j = 0; j < sides; j++) {
+            auto at = [&](const Ring& r, int k) {
+                double a = 2.0 * M_PI * k / sides;
+                return vec(r.x + r.rx * std::cos(a), r.y + r.ry * std::sin(a), r.z);
+            };
+            Vec a = at(rings[i], j), b = at(rings[i], j + 1), c = at(rings[i + 1], j + 1), d = at(rings[i + 1], j);
+            Vec outward = (a + b + c + d) * 0.25 - vec(x, y, (a.z + c.z) * 0.5);
+            double s0 = double(j) / sides * 2.0, s1 = double(j + 1) / sides * 2.0;
+            out.face({a, b, c, d}, outward, columnStone, -1, true,
+                     {{s0, a.z * 0.5}, {s1, b.z * 0.5}, {s1, c.z * 0.5}, {s0, d.z * 0.5}});
+        }
+    }
+    out.box(vec(x - 0.22, y - 0.22, 2.72), vec(x + 0.22, y + 0.22, 2.82), columnStone, -1, true, "ef");
+    out.box(vec(x - 0.32, y - 0.32, 2.82), vec(x + 0.32, y + 0.32, 3.0), columnStone, -1, true, "f");
+}
+
+}  // namespace
+
+void writeFloor(PfcWriter& out) {
+    const Rgba flags = rgba(222, 214, 200);
+    // The courtyard and the walk in, in six pieces so that the light varies across them.
+    const double xs[] = {0.0, 6.0, 12.0, endWall};
+    const double ys[] = {outerWall, -1.25, farWall};
+    for (int i = 0; i < 3; i++) {
+        for (int j = 0; j < 2; j++) {
+            out.face({vec(xs[i], ys[j], 0), vec(xs[i + 1], ys[j], 0), vec(xs[i + 1], ys[j + 1], 0), vec(xs[i], ys[j + 1], 0)},
+                     vec(0, 0, 1), flags, -1, true);
+        }
+    }
+    // Under the burst section, then the passage, darker the deeper.
+    const double px[] = {passageEnd, -14.0, -7.0, crossWallBack, 0.0};
+    for (int i = 0; i < 4; i++) {
+        double k = i == 3 ? 1.0 : passageShade((px[i] + px[i + 1]) * 0.5) * 1.1;
+        out.face({vec(px[i], -passageHalfWidth, 0), vec(px[i + 1], -passageHalfWidth, 0),
+                  vec(px[i + 1], passageHalfWidth, 0), vec(px[i], passageHalfWidth, 0)},
+                 vec(0, 0, 1), shade(flags, k), -1, true);
+    }
+}
+
+void writeFixedWalls(PfcWriter& out) {
+    const double h = wallHeight, w = passageHalfWidth;
+    // The outer wall on the left of the walk in, the far wall across the courtyard, the end wall.
+    out.wall(vec(0, outerWall, 0), vec(endWall, 0, 0), vec(0, 0, h), vec(0, 1, 0), 2.0, courtyardStone);
+    out.wall(vec(0, outerWall - 0.4, h), vec(endWall, 0, 0), vec(0, 0.4, 0), vec(0, 0, 1), 2.2, courtyardStone);
+    out.wall(vec(0, farWall, 0), vec(endWall, 0, 0), vec(0, 0, h), vec(0, -1, 0), 2.0, courtyardStone);
+    out.wall(vec(0, farWall, h), vec(endWall, 0, 0), vec(0, 0.4, 0), vec(0, 0, 1), 2.2, courtyardStone);
+    out.wall(vec(endWall, outerWall, 0), vec(0, farWall - outerWall, 0), vec(0, 0, h), vec(-1, 0, 0), 2.0,
+             courtyardStone);
+
+    // The cross wall at x = 0 with its opening for the burst section, y from -2 to 2, up to z = 3.
+    out.wall(vec(0, outerWall, 0), vec(0, -w - outerWall, 0), vec(0, 0, h), vec(1, 0, 0), 2.0, courtyardStone);
+    out.wall(vec(0, w, 0), vec(0, farWall - w, 0), vec(0, 0, h), vec(1, 0, 0), 2.0, courtyardStone);
+    out.wall(vec(0, -w, passageHeight), vec(0, 2 * w, 0), vec(0, 0, h - passageHeight), vec(1, 0, 0), 2.0,
+             courtyardStone);
+    out.wall(vec(crossWallBack, outerWall, h), vec(0, farWall - outerWall, 0), vec(-crossWallBack, 0, 0),
+             vec(0, 0, 1), 2.2, courtyardStone);
+    // The sides and top of the opening, seen once the section has gone.
+    out.wall(vec(crossWallBack, -w, 0), vec(-crossWallBack, 0, 0), vec(0, 0, passageHeight), vec(0, 1, 0), 2.0,
+             courtyardStone);
+    out.wall(vec(crossWallBack, w, 0), vec(-crossWallBack, 0, 0), vec(0, 0, passageHeight), vec(0, -1, 0), 2.0,
+             courtyardStone);
+    out.wall(vec(crossWallBack, -w, passageHeight), vec(-crossWallBack, 0, 0), vec(0, 2 * w, 0), vec(0, 0, -1), 2.2,
+             courtyardStone);
+
+    // The passage behind it: two walls, the roof and the far end, fading into the dark.
+    const double length = crossWallBack - passageEnd;
+    out.wall(vec(passageEnd, -w, 0), vec(length, 0, 0), vec(0, 0, passageHeight), vec(0, 1, 0), 2.0, passageStone);
+    out.wall(vec(passageEnd, w, 0), vec(length, 0, 0), vec(0, 0, passageHeight), vec(0, -1, 0), 2.0, passageStone);
+    out.wall(vec(passageEnd, -w, passageHeight), vec(length, 0, 0), vec(0, 2 * w, 0), vec(0, 0, -1), 2.0,
+             passageStone);
+    out.wall(vec(passageEnd, -w, 0), vec(0, 2 * w, 0), vec(0, 0, passageHeight), vec(1, 0, 0), 2.0, passageStone);
+
+    // The colonnade on the right of the walk in, under its architrave.
+    for (double x : columnXs) column(out, x);
+    const double y = colonnade;
+    out.wall(vec(0, y - 0.3, 3.0), vec(endWall, 0, 0), vec(0, 0.6, 0), vec(0, 0, -1), 2.2, courtyardStone);
+    out.wall(vec(0, y - 0.3, 3.0), vec(endWall, 0, 0), vec(0, 0, 0.55), vec(0, -1, 0), 2.2, courtyardStone);
+    out.wall(vec(0, y + 0.3, 3.0), vec(endWall, 0, 0), vec(0, 0, 0.55), vec(0, 1, 0), 2.2, courtyardStone);
+    out.wall(vec(0, y - 0.3, 3.55), vec(endWall, 0, 0), vec(0, 0.6, 0), vec(0, 0, 1), 2.2, courtyardStone);
+}
+
+void writeBurstWall(PfcWriter& out) {
+    // Stone blocks of the wall texture: rows 0.5 high, blocks 1 long, every other row shifted by
+    // half a block; the door opening cuts the blocks around it.
+    const double w = passageHalfWidth, dw = doorHalfWidth, dh = doorHeight;
+    int body = 0;
+    for (int row = 0; row < 6; row++) {
+        double z0 = 0.5 * row, z1 = z0 + 0.5;
+        double shift = row % 2 == 0 ? 0.5 : 0.0;
+        std::vector<double> edges = {-w};
+        for (double e = std::floor(-w) + shift; e < w; e += 1.0) {
+            if (e > -w + 1e-9) edges.push_back(e);
+        }
+        edges.push_back(w);
+        for (size_t k = 0; k + 1 < edges.size(); k++) {
+            double y0 = edges[k], y1 = edges[k + 1];
+            // The block less the door: up to three boxes, one piece.
+            std::vector<std::array<double, 4>> parts;
+            if (y1 <= -dw || y0 >= dw || z0 >= dh) {
+                parts.push_back({y0, y1, z0, z1});
+            } else {
+                if (y0 < -dw) parts.push_back({y0, -dw, z0, z1});
+                if (y1 > dw) parts.push_back({dw, y1, z0, z1});
+                if (z1 > dh) parts.push_back({std::max(y0, -dw), std::min(y1, dw), dh, z1});
+            }
+            if (parts.empty()) continue;
+            for (const auto& p : parts) {
+                out.box(vec(crossWallBack, p[0], p[2]), vec(0.0, p[1], p[3]), sunlitStone, body, true);
+            }
+            body++;
+        }
+    }
+}
+
+namespace {
+
+// The planks picture once over the door's front: four planks across, two iron bands.
+TexPoint doorMapping(Vec c, Vec n) {
+    double s = (c.y + courtyard::doorHalfWidth) / (2.0 * courtyard::doorHalfWidth);
+    double t = c.z / courtyard::doorHeight;
+    if (std::fabs(n.y) > 0.5) s = c.x * 2.0;
+    if (std::fabs(n.z) > 0.5) t = c.x * 2.0;
+    return {s, t};
+}
+
+}  // namespace
+
+void writeBurstDoor(PfcWriter& out) {
+    out.mapping = doorMapping;
+    const double rows[] = {0.0, 0.8, 1.5, doorHeight};
+    const Rgba wood = rgba(255, 246, 236);
+    int body = 0;
+    for (int plank = 0; plank < 4; plank++) {
+        double y0 = -doorHalfWidth + plank * 0.35, y1 = y0 + 0.35;
+        for (int r = 0; r < 3; r++) {
+            out.box(vec(-0.2, y0, rows[r]), vec(-0.1, y1, rows[r + 1]), wood, body, true);
+            body++;
+        }
+    }
+}
