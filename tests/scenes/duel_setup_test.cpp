@@ -1,0 +1,185 @@
+// loadDuel: its boxes when files are missing, the pieces it arms, the textures it assigns, the step
+// sound it keeps, and a second start-up that rebuilds instead of adding.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/demo_window.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "scenes/duel_setup.h"
+#include "support/bmp_fixtures.h"
+#include "support/demo_process.h"
+#include "support/gl_test_context.h"
+
+namespace {
+
+// Runs loadDuel inside a directory of its own, as start-up does after unpacking.
+class DuelSetup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(context.ok());
+        platformSetDialogsEnabled(false);
+        platformClearRecordedMessages();
+        previousDirectory = platformCurrentDirectory();
+        ASSERT_EQ(platformSetCurrentDirectory(scratch.path), 0);
+    }
+    void TearDown() override { platformSetCurrentDirectory(previousDirectory); }
+
+    void write(const std::string& name, const std::string& text) { writeWholeFile(scratch.path + name, text); }
+    void writeTextures() {
+        std::vector<BmpRgb> grey(4 * 4, BmpRgb{128, 128, 128});
+        for (const char* name : {"suelo.bmp", "stone12.bmp", "tablones.bmp", "sky.bmp"}) {
+            ASSERT_TRUE(writeBytes(scratch.path + name, encodeBmp(4, 4, grey, BmpOptions())));
+        }
+    }
+
+    GlTestContext context;
+    ScratchDirectory scratch;
+    std::string previousDirectory;
+};
+
+// A square face of side 0.2 centred at (x, y, z) in the plane x = const.
+std::string square(int body, double x, double y, double z, int texture = -1) {
+    char text[600];
+    std::snprintf(text, sizeof text,
+                  "PLANAR_FACE BODY %d NVERTEX 4 COLOR 200 200 200 255 TEXTURE %d NORMAL 1 0 0\n"
+                  "VERTEX 0 %g %g %g VERTEX 1 %g %g %g VERTEX 2 %g %g %g VERTEX 3 %g %g %g\n",
+                  body, texture, x, y - 0.1, z - 0.1, x, y + 0.1, z - 0.1, x, y + 0.1, z + 0.1, x, y - 0.1,
+                  z + 0.1);
+    return text;
+}
+
+TEST_F(DuelSetup, MissingFilesShowTheirBoxesInOrderAndLeaveNothingToDraw) {
+    keepRunning = 1;
+    EXPECT_EQ(loadDuel(), 0);
+    const std::vector<RecordedMessage>& messages = platformRecordedMessages();
+    std::vector<std::string> expected = {
+        "No he podido cargar la textura del suelo", "No he podido cargar la textura del muro",
+        "No he podido cargar la textura de la puerta", "No he podido cargar la textura del cielo"};
+    for (const char* model : {"muro_exploso.pfc", "puerta_exploso.pfc", "muro.pfc", "suelo.pfc", "rey_brujo.pfc",
+                              "gandalf.pfc"}) {
+        expected.push_back(std::string("Error al abrir el fichero ") + model);
+        expected.push_back("Imposible leer el fichero de geometría");
+        expected.push_back(std::string("Error al leer el fichero ") + model);
+    }
+    expected.push_back("Error al abrir el sonido de pasos");
+    ASSERT_EQ(messages.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        EXPECT_EQ(messages[i].text, expected[i]) << i;
+        if (i < 4) {
+            EXPECT_EQ(messages[i].caption, "ESTO ES UNA MIERDA...");
+            EXPECT_EQ(messages[i].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
+        } else if (i + 1 < expected.size()) {
+            EXPECT_EQ(messages[i].caption, "Error") << i;
+            EXPECT_EQ(messages[i].type, unsigned(MB_OK)) << i;
+        }
+    }
+    EXPECT_EQ(messages.back().caption, "Error");
+    EXPECT_EQ(messages.back().type, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(keepRunning, 0);  // the textures and the sound end the demo
+
+    EXPECT_EQ(floorTexture, 0u);
+    EXPECT_EQ(skyTexture, 0u);
+    EXPECT_EQ(burstWallFaceCount + burstDoorFaceCount + wallFaceCount + floorFaceCount + kingFaceCount +
+                  wizardFaceCount,
+              0);
+    EXPECT_EQ(burstWallMeshCount + burstDoorMeshCount + kingMeshCount + wizardMeshCount, 0);
+    EXPECT_EQ(stepSound, nullptr);
+    EXPECT_NE(duelQuadric, nullptr);
+}
+
+TEST_F(DuelSetup, PiecesFlyAwayFromTheBurstCentreAndSpinAboutTheVerticalAxisLine) {
+    writeTextures();
+    // Group 0 sits at the burst centre (give or take the rounding of its mean), group 1 on the vertical axis, group 2 anywhere; the file's
+    // texture numbers are replaced by the wall texture.
+    write("muro_exploso.pfc", square(0, -4.33, -0.04, 1.32, 5) + square(1, 0.0, 0.0, 2.0, -1) +
+                                  square(2, 0.5, 1.5, 0.25, 9) + square(2, 0.5, 1.7, 0.25, 9));
+    write("puerta_exploso.pfc", square(4, -0.15, 0.3, 1.0));
+    write("muro.pfc", square(-1, 0.0, -3.0, 1.0, 3));
+    write("suelo.pfc", square(-1, 0.0, 0.0, 0.0, 3));
+    write("rey_brujo.pfc", square(0, -1.9, 0.0, 1.0, 4) + square(1, -1.9, 0.0, 1.3, 4));
+    write("gandalf.pfc", square(0, 1.8, 0.0, 1.0, 4));
+    std::string wave = "RIFF....WAVEfmt \x10";
+    wave += std::string("\0\x01\x02\x03\xff", 5);
+    write("step.wav", wave);
+
+    platformSrand(1234);
+    std::vector<double> spins;
+    for (int i = 0; i < 4; i++) spins.push_back((platformRand() * (1.0 / 32767) + 1.0) * 0.5);
+    platformSrand(1234);
+    ASSERT_EQ(loadDuel(), 0);
+    EXPECT_TRUE(platformRecordedMessages().empty()) << platformRecordedMessages()[0].text;
+
+    ASSERT_EQ(burstWallFaceCount, 4);
+    ASSERT_EQ(burstWallMeshCount, 3);
+    ASSERT_EQ(burstDoorMeshCount, 1);
+    for (int i = 0; i < burstWallFaceCount; i++) EXPECT_EQ(burstWallFaces[i]->texture, int(wallTexture));
+    EXPECT_EQ(burstDoorFaces[0]->texture, int(doorTexture));
+    EXPECT_EQ(wallFaces[0]->texture, int(wallTexture));
+    EXPECT_EQ(floorFaces[0]->texture, int(floorTexture));
+    EXPECT_NE(wallTexture, doorTexture);
+    for (int i = 0; i < kingFaceCount; i++) EXPECT_EQ(kingFaces[i]->texture, -1);
+    EXPECT_EQ(wizardFaces[0]->texture, -1);
+    EXPECT_EQ(kingMeshCount, 2);
+    EXPECT_EQ(wizardMeshCount, 1);
+
+    const RigidBody* atCentre = burstWallPieces[0];
+    EXPECT_EQ(atCentre->mesh, burstWallMeshes[0]);
+    EXPECT_NEAR((atCentre->startPosition - burstCentre).length(), 0.0, 1e-12);
+    EXPECT_NEAR(atCentre->angularVelocity.y, 4.33 * 10.0 * spins[0], 1e-9);
+
+    const RigidBody* onAxis = burstWallPieces[1];
+    EXPECT_EQ(onAxis->angularVelocity.length(), 0.0);
+    Vector3 away = (Vector3(0.0, 0.0, 2.0) - burstCentre).normalized() * 7.0;
+    EXPECT_NEAR((onAxis->velocity - away).length(), 0.0, 1e-9);
+
+    const RigidBody* pair = burstWallPieces[2];
+    Vector3 c(0.5, 1.6, 0.25);  // the mean of the two squares' corners
+    EXPECT_NEAR((pair->startPosition - c).length(), 0.0, 1e-9);
+    EXPECT_NEAR((pair->mesh->centre - c).length(), 0.0, 1e-9);
+    EXPECT_NEAR(pair->velocity.length(), 7.0, 1e-9);
+    EXPECT_GT(pair->velocity.dot(c - burstCentre), 0.0);
+    EXPECT_NEAR((pair->velocity.normalized() - (c - burstCentre).normalized()).length(), 0.0, 1e-9);
+    Vector3 spin = Vector3(c.y, -c.x, 0.0) * (10.0 * spins[2]);
+    EXPECT_NEAR((pair->angularVelocity - spin).length(), 0.0, 1e-9);
+    for (const RigidBody* piece : {atCentre, onAxis, pair, static_cast<const RigidBody*>(burstDoorPieces[0])}) {
+        EXPECT_EQ(piece->acceleration.z, -4.9);
+        EXPECT_EQ(piece->acceleration.x, 0.0);
+        EXPECT_FALSE(piece->ownsMesh);
+    }
+    // The door's piece drew the fourth number: the wall's pieces come first.
+    EXPECT_NEAR(burstDoorPieces[0]->angularVelocity.x, 0.3 * 10.0 * spins[3], 1e-9);
+
+    ASSERT_NE(stepSound, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(stepSound), stepSoundSize), wave);
+
+    // A second start-up (after F1) reads the same files into the same counts.
+    ASSERT_EQ(loadDuel(), 0);
+    EXPECT_EQ(burstWallFaceCount, 4);
+    EXPECT_EQ(burstWallMeshCount, 3);
+    EXPECT_EQ(burstDoorMeshCount, 1);
+    EXPECT_EQ(kingMeshCount, 2);
+    EXPECT_EQ(wizardMeshCount, 1);
+    EXPECT_EQ(burstWallPieces[2]->mesh, burstWallMeshes[2]);
+    EXPECT_EQ(burstWallMeshes[2]->faceCount, 2);
+}
+
+TEST_F(DuelSetup, AnEmptyModelFileIsSkippedWithItsBoxes) {
+    writeTextures();
+    write("muro_exploso.pfc", "nothing but words\n");
+    write("step.wav", "RIFF");
+    ASSERT_EQ(loadDuel(), 0);
+    const std::vector<RecordedMessage>& messages = platformRecordedMessages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, "Imposible leer el fichero de geometría");
+    EXPECT_EQ(messages[1].text, "Error al leer el fichero muro_exploso.pfc");
+    EXPECT_EQ(burstWallMeshCount, 0);
+    EXPECT_NE(stepSound, nullptr);
+    EXPECT_EQ(stepSoundSize, 4u);
+}
+
+}  // namespace
