@@ -75,7 +75,20 @@ void writeFloor(PfcWriter& out) {
 void writeFixedWalls(PfcWriter& out) {
     const double h = wallHeight, w = passageHalfWidth;
     // The outer wall on the left of the walk in, the far wall across the courtyard, the end wall.
-    out.wall(vec(0, outerWall, 0), vec(endWall, 0, 0), vec(0, 0, h), vec(0, 1, 0), 2.0, courtyardStone);
+    // The outer wall has a barred window where the walker stops and looks left.
+    const double w0 = 1.6, w1 = 2.8, sill = 1.3, head = 2.5, depth = 0.4;
+    out.wall(vec(0, outerWall, 0), vec(w0, 0, 0), vec(0, 0, h), vec(0, 1, 0), 2.0, courtyardStone);
+    out.wall(vec(w1, outerWall, 0), vec(endWall - w1, 0, 0), vec(0, 0, h), vec(0, 1, 0), 2.0, courtyardStone);
+    out.wall(vec(w0, outerWall, 0), vec(w1 - w0, 0, 0), vec(0, 0, sill), vec(0, 1, 0), 2.0, courtyardStone);
+    out.wall(vec(w0, outerWall, head), vec(w1 - w0, 0, 0), vec(0, 0, h - head), vec(0, 1, 0), 2.0, courtyardStone);
+    out.wall(vec(w0, outerWall - depth, sill), vec(w1 - w0, 0, 0), vec(0, depth, 0), vec(0, 0, 1), 2.0, courtyardStone);
+    out.wall(vec(w0, outerWall - depth, head), vec(w1 - w0, 0, 0), vec(0, depth, 0), vec(0, 0, -1), 2.0, courtyardStone);
+    out.wall(vec(w0, outerWall - depth, sill), vec(0, depth, 0), vec(0, 0, head - sill), vec(1, 0, 0), 2.0, courtyardStone);
+    out.wall(vec(w1, outerWall - depth, sill), vec(0, depth, 0), vec(0, 0, head - sill), vec(-1, 0, 0), 2.0, courtyardStone);
+    for (int bar = 1; bar <= 3; bar++) {
+        double bx = w0 + (w1 - w0) * bar / 4.0;
+        rod(out, vec(bx, outerWall - 0.2, sill), vec(bx, outerWall - 0.2, head), 0.025, 0.025, 4, rgba(70, 66, 64), -1);
+    }
     out.wall(vec(0, outerWall - 0.4, h), vec(endWall, 0, 0), vec(0, 0.4, 0), vec(0, 0, 1), 2.2, courtyardStone);
     out.wall(vec(0, farWall, 0), vec(endWall, 0, 0), vec(0, 0, h), vec(0, -1, 0), 2.0, courtyardStone);
     out.wall(vec(0, farWall, h), vec(endWall, 0, 0), vec(0, 0.4, 0), vec(0, 0, 1), 2.2, courtyardStone);
@@ -129,7 +142,7 @@ void writeBurstWall(PfcWriter& out) {
         edges.push_back(w);
         for (size_t k = 0; k + 1 < edges.size(); k++) {
             double y0 = edges[k], y1 = edges[k + 1];
-            // The block less the door: up to three boxes, one piece.
+            // The block less the door: up to three boxes, each a piece of its own.
             std::vector<std::array<double, 4>> parts;
             if (y1 <= -dw || y0 >= dw || z0 >= dh) {
                 parts.push_back({y0, y1, z0, z1});
@@ -138,11 +151,10 @@ void writeBurstWall(PfcWriter& out) {
                 if (y1 > dw) parts.push_back({dw, y1, z0, z1});
                 if (z1 > dh) parts.push_back({std::max(y0, -dw), std::min(y1, dw), dh, z1});
             }
-            if (parts.empty()) continue;
             for (const auto& p : parts) {
                 out.box(vec(crossWallBack, p[0], p[2]), vec(0.0, p[1], p[3]), sunlitStone, body, true);
+                body++;
             }
-            body++;
         }
     }
 }

@@ -51,7 +51,7 @@ void writeWitchKing(PfcWriter& out) {
     lathe(out, {{hx, 0, 1.1, 0.13, 0.15}, {hx, 0, 1.24, 0.18, 0.175}, {hx, 0, 1.4, 0.18, 0.165},
                 {hx - 0.02, 0, 1.52, 0.14, 0.125}, {hx - 0.06, 0, 1.62, 0.06, 0.05}, {hx - 0.1, 0, 1.67, 0, 0}},
           12, mantle, body++, false, false);
-    disc(out, -1.762, 0.0, 1.31, 0.105, 0.135, 12, vec(1, 0, 0), void_, body++);
+    disc(out, -1.762, 0.0, 1.31, 0.105, 0.135, 12, vec(1, 0, 0), void_, body - 1);
     // An iron crown around the hood: a band and eight spikes.
     Ring band0{hx - 0.02, 0, 1.46, 0.175, 0.16}, band1{hx - 0.02, 0, 1.53, 0.165, 0.15};
     lathe(out, {band0, band1}, 12, iron, body++, false, false);
@@ -91,10 +91,11 @@ void writeWizard(PfcWriter& out) {
     rod(out, vec(x - 0.08, 0, 1.54), vec(x - 0.2, 0, 1.08), 0.085, 0.012, 6, beard, body++);
     // The pointed hat with its wide brim, the tip bent back.
     Ring brimInner{x - 0.01, 0, 1.67, 0.11, 0.11}, brimOuter{x - 0.01, 0, 1.65, 0.3, 0.3};
+    Ring underInner{x - 0.01, 0, 1.63, 0.11, 0.11}, underOuter{x - 0.01, 0, 1.63, 0.3, 0.3};
     brim(out, brimInner, brimOuter, 10, 1.0, dark, body);
-    brim(out, brimInner, brimOuter, 10, -1.0, dark, body);
+    brim(out, underInner, underOuter, 10, -1.0, dark, body);
     body++;
-    lathe(out, {brimInner, {x + 0.02, 0, 1.95, 0.065, 0.065}, {x + 0.1, 0, 2.14, 0.02, 0.02}, {x + 0.16, 0, 2.2, 0, 0}},
+    lathe(out, {brimInner, {x + 0.02, 0, 1.95, 0.065, 0.065}, {x + 0.07, 0, 2.14, 0.02, 0.02}, {x + 0.1, 0, 2.2, 0, 0}},
           8, dark, body++, false, false);
     // The left arm (at -y) holds the staff; the right reaches toward the witch-king.
     rod(out, vec(x, -0.24, 1.36), vec(2.21, -0.6, 1.28), 0.08, 0.12, 6, robe, body++);

@@ -1,0 +1,113 @@
+// The shipped duel models as loadDuel reads them: within the room kept for them, and with normals
+// that agree with their corners' turn and point out of the pieces and the figures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/archive_reader.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "scenes/duel_setup.h"
+#include "support/demo_process.h"
+#include "support/gl_test_context.h"
+
+namespace {
+
+Vector3 newellNormal(const PlanarFace& face) {
+    Vector3 n;
+    for (int32_t i = 0; i < face.vertexCount; i++) {
+        const Vector3& a = *face.vertices[i];
+        const Vector3& b = *face.vertices[(i + 1) % face.vertexCount];
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    return n.normalized();
+}
+
+Vector3 centroid(const PlanarFace& face) {
+    Vector3 sum;
+    for (int32_t i = 0; i < face.vertexCount; i++) sum = sum + *face.vertices[i];
+    return sum * (1.0 / face.vertexCount);
+}
+
+// Faces of the meshes whose normal points away from their mesh's centre, and all of them.
+void countOutward(FaceMesh** meshes, int32_t count, int& outward, int& all) {
+    for (int32_t m = 0; m < count; m++) {
+        for (int32_t i = 0; i < meshes[m]->faceCount; i++) {
+            const PlanarFace& face = *meshes[m]->faces[i];
+            outward += face.normal.dot(centroid(face) - meshes[m]->centre) > 0.0;
+            all++;
+        }
+    }
+}
+
+TEST(DuelModels, TheShippedFilesFitTheirRoomAndFaceOutward) {
+    GlTestContext context(64, 64);
+    ASSERT_TRUE(context.ok());
+    platformSetDialogsEnabled(false);
+    ScratchDirectory unpacked;
+    static ArchiveDirectory directory;
+    std::vector<std::string> problems;
+    std::string archive = std::string(MERIVANTH_BUILD_DIR) + "merivanth.dat";
+    ASSERT_EQ(extractArchive(archive.c_str(), unpacked.path, &directory, &problems), 0);
+    std::string previousDirectory = platformCurrentDirectory();
+    ASSERT_EQ(platformSetCurrentDirectory(unpacked.path), 0);
+    platformClearRecordedMessages();
+    loadDuel();
+    platformSetCurrentDirectory(previousDirectory);
+    ASSERT_TRUE(platformRecordedMessages().empty()) << platformRecordedMessages()[0].text;
+
+    struct Model {
+        const char* name;
+        PlanarFace** faces;
+        int32_t count, capacity;
+    };
+    const Model models[] = {
+        {"muro_exploso.pfc", burstWallFaces, burstWallFaceCount, burstWallFaceCapacity},
+        {"puerta_exploso.pfc", burstDoorFaces, burstDoorFaceCount, burstDoorFaceCapacity},
+        {"muro.pfc", wallFaces, wallFaceCount, wallFaceCapacity},
+        {"suelo.pfc", floorFaces, floorFaceCount, floorFaceCapacity},
+        {"rey_brujo.pfc", kingFaces, kingFaceCount, kingFaceCapacity},
+        {"gandalf.pfc", wizardFaces, wizardFaceCount, wizardFaceCapacity},
+    };
+    for (const Model& model : models) {
+        EXPECT_GT(model.count, 0) << model.name;
+        EXPECT_LE(model.count, model.capacity) << model.name;
+        for (int32_t i = 0; i < model.count; i++) {
+            PlanarFace& face = *model.faces[i];
+            ASSERT_EQ(face.validate(), 0) << model.name << " " << i;
+            EXPECT_NEAR(face.normal.length(), 1.0, 1e-4) << model.name << " " << i;
+            EXPECT_GT(face.normal.dot(newellNormal(face)), 0.999) << model.name << " " << i;
+        }
+    }
+    EXPECT_LE(burstWallMeshCount, burstWallMeshCapacity);
+    EXPECT_LE(burstDoorMeshCount, burstDoorMeshCapacity);
+    EXPECT_LE(kingMeshCount, kingMeshCapacity);
+    EXPECT_LE(wizardMeshCount, wizardMeshCapacity);
+    EXPECT_GT(burstWallMeshCount, 20);  // enough blocks to make a burst
+    EXPECT_GT(burstDoorMeshCount, 5);
+
+    // The pieces are boxes: every face out of its piece.
+    int outward = 0, all = 0;
+    countOutward(burstWallMeshes, burstWallMeshCount, outward, all);
+    countOutward(burstDoorMeshes, burstDoorMeshCount, outward, all);
+    EXPECT_EQ(outward, all);
+    // The figures' parts are round solids; only a flat brim lies level with its centre.
+    outward = all = 0;
+    for (int32_t m = 0; m < kingMeshCount; m++) kingMeshes[m]->computeCentre();  // loadDuel needs none
+    for (int32_t m = 0; m < wizardMeshCount; m++) wizardMeshes[m]->computeCentre();
+    countOutward(kingMeshes, kingMeshCount, outward, all);
+    countOutward(wizardMeshes, wizardMeshCount, outward, all);
+    EXPECT_EQ(all, kingFaceCount + wizardFaceCount);
+    EXPECT_GT(outward, all * 95 / 100);
+
+    // The floor faces up, and the figures stand on it.
+    for (int32_t i = 0; i < floorFaceCount; i++) EXPECT_NEAR(floorFaces[i]->normal.z, 1.0, 1e-9);
+    for (int32_t i = 0; i < kingFaceCount; i++) {
+        for (int32_t k = 0; k < kingFaces[i]->vertexCount; k++) EXPECT_GE(kingFaces[i]->vertices[k]->z, 0.0);
+    }
+}
+
+}  // namespace
