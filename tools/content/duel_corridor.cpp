@@ -76,7 +76,7 @@ void writeFixedWalls(PfcWriter& out) {
     const double h = wallHeight, w = passageHalfWidth;
     // The outer wall on the left of the walk in, the far wall across the courtyard, the end wall.
     // The outer wall has a barred window where the walker stops and looks left.
-    const double w0 = 1.6, w1 = 2.8, sill = 1.3, head = 2.5, depth = 0.4;
+    const double w0 = 1.6, w1 = 2.8, sill = 0.75, head = 1.85, depth = 0.4;
     out.wall(vec(0, outerWall, 0), vec(w0, 0, 0), vec(0, 0, h), vec(0, 1, 0), 2.0, courtyardStone);
     out.wall(vec(w1, outerWall, 0), vec(endWall - w1, 0, 0), vec(0, 0, h), vec(0, 1, 0), 2.0, courtyardStone);
     out.wall(vec(w0, outerWall, 0), vec(w1 - w0, 0, 0), vec(0, 0, sill), vec(0, 1, 0), 2.0, courtyardStone);
