@@ -9,6 +9,7 @@
 #include "app/textures.h"
 #include "ebody/elastic_loader.h"
 #include "particles/particle_fields.h"
+#include "scenes/duel_setup.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "scenes/scenes.h"
@@ -139,6 +140,7 @@ int startDemo(WindowState* state, KeyState* keys) {
     loadElasticBodies();
     if (sharedQuadric) gluDeleteQuadric(sharedQuadric);  // made in the last window's context
     sharedQuadric = gluNewQuadric();
+    loadDuel();
     setMaterialAndLightZero();
     return 1;
 }
