@@ -1,0 +1,194 @@
+// The words scene's clock, stage and word flashes; the bodies are drawn by the phase of the
+// scene's clock (glass_mirror.cpp, chrome_gold.cpp).
+#include "scenes/words_stage.h"
+
+#include "app/demo_window.h"
+#include "app/text.h"
+#include "app/textures.h"
+#include "app/timeline.h"
+#include "platform/gl.h"
+#include "scenes/chrome_gold.h"
+#include "scenes/glass_mirror.h"
+#include "scenes/scenes.h"
+
+double sceneTime = 0.0;
+int32_t wordCounter = 0;
+bool wordShown[wordSlotCount] = {};
+bool burst = false;
+
+const Vector3 eyePoint(0.0, 5.4, 0.0);
+Matrix3 spin;
+
+WordsPhase framePhase = WORDS_NO_BODY;
+FrameWord frameWord;
+
+namespace {
+
+// The time windows of the words; only the slots of the window holding the scene's clock count.
+struct WordWindow {
+    double start;
+    float halfHeight;
+};
+
+const WordWindow wordWindows[] = {
+    {0.0, 2.0f},   // below 1.5
+    {1.5, 2.0f},   // 1.5 to below 3
+    {3.0, 2.5f},   // 3 to below 30
+    {30.0, 2.0f},  // 30 to below 52
+    {52.0, 2.0f},  // 52 to below 75
+    {75.0, 2.0f},  // 75 to below 85
+    {85.0, 2.0f},  // 85 and above
+};
+
+int32_t wordWindowAt(double time) {
+    if (time < 1.5) return 0;
+    if (time < 3.0) return 1;
+    if (time < 30.0) return 2;
+    if (time < 52.0) return 3;
+    if (time < 75.0) return 4;
+    if (time < 85.0) return 5;
+    return 6;
+}
+
+enum AlphaRule { ALPHA_FIXED, ALPHA_FADE_IN, ALPHA_FADE_OUT };
+
+struct WordSlot {
+    int32_t window;
+    double after;  // the slot waits until the window has run longer than this; -1: no wait
+    const char* text;
+    int32_t frames;
+    float red, green, blue, alpha;
+    AlphaRule alphaRule;
+    bool additive;
+    float halfHeight;  // 0: the window's
+};
+
+const WordSlot wordSlots[wordSlotCount] = {
+    {0, -1.0, "VOID", 60, 1.0f, 1.0f, 1.0f, 1.0f, ALPHA_FADE_IN, true, 0.0f},
+    {1, -1.0, "NATURE", 15, 0.0f, 0.7f, 0.0f, 1.0f, ALPHA_FIXED, false, 0.0f},
+    {2, -1.0, "FORMLESS", 8, 0.0f, 0.0f, 0.0f, 1.0f, ALPHA_FIXED, false, 0.0f},
+    {2, 8.0, "STRUCTURE", 8, 0.0f, 0.0f, 0.2f, 1.0f, ALPHA_FIXED, false, 0.0f},
+    {3, -1.0, "CHANGES", 8, 0.0f, 0.0f, 0.0f, 1.0f, ALPHA_FIXED, false, 0.0f},
+    {3, 5.0, "CHANGES", 8, 0.0f, 0.0f, 0.2f, 1.0f, ALPHA_FIXED, false, 0.0f},
+    {3, 15.0, "EVOLUTION", 25, 1.0f, 0.2f, 0.2f, 1.0f, ALPHA_FIXED, false, 0.0f},
+    {4, -1.0, "LIFE", 180, 0.0f, 0.0f, 1.0f, 1.0f, ALPHA_FADE_OUT, true, 0.0f},
+    {5, -1.0, "DEATH", 15, 0.0f, 0.0f, 0.0f, 1.0f, ALPHA_FIXED, false, 0.0f},
+    {6, -1.0, "DEATH IS NOT THE END", 55, 0.9f, 0.9f, 0.9f, 1.0f, ALPHA_FIXED, false, 4.2f},
+    {6, 4.0, "MERIVANTH", 35, 1.0f, 0.8f, 0.0f, 1.0f, ALPHA_FIXED, false, 0.0f},
+};
+
+void drawBackdrop() {
+    if (!sharedQuadric) return;  // a failed start-up
+    gluQuadricNormals(sharedQuadric, GLU_SMOOTH);
+    gluQuadricOrientation(sharedQuadric, GLU_INSIDE);
+    gluQuadricTexture(sharedQuadric, GL_TRUE);
+    glBindTexture(GL_TEXTURE_2D, arcticTexture);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    gluSphere(sharedQuadric, 6.0, 20, 20);
+}
+
+void drawBodies(WordsPhase phase, double d) {
+    switch (phase) {
+        case WORDS_NO_BODY: break;
+        case WORDS_GLASS: drawGlassView(); break;
+        case WORDS_FACETED_MIRROR: drawFacetedMirror(); break;
+        case WORDS_SMOOTH_MIRROR: drawSmoothMirror(); break;
+        case WORDS_CHROME_AT_REST: drawChromeAtRest(); break;
+        case WORDS_SWELLING: drawChromeSwelling(d); break;
+        case WORDS_CALMING: drawChromeCalming(d); break;
+        case WORDS_BURST: drawChromeBurst(d); break;
+        case WORDS_GOLDEN: drawGoldenBody(d); break;
+    }
+}
+
+// Over whatever the phase left bound and lit: the text has no texture coordinates of its own.
+void drawWord(const FrameWord& word) {
+    const float s = word.halfHeight;
+    const float w = s * 1.3333334f;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-w, w, -s, s, -s, s);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (word.additive) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    }
+    glTranslatef(0.0f, -0.2f, 0.0f);
+    glColor4f(word.red, word.green, word.blue, word.alpha);
+    glDisable(GL_DEPTH_TEST);
+    printCentred(0.0f, 0.0f, "%s", word.text);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace
+
+WordsPhase wordsPhaseAt(double time) {
+    if (time < 3.0) return WORDS_NO_BODY;
+    if (time < 30.0) return WORDS_GLASS;
+    if (time <= 35.0) return WORDS_FACETED_MIRROR;
+    if (time < 45.0) return WORDS_SMOOTH_MIRROR;
+    if (time < 52.0) return WORDS_CHROME_AT_REST;
+    if (time < 75.0) return WORDS_SWELLING;
+    if (time < 85.0) return WORDS_CALMING;
+    if (time < 89.0) return WORDS_BURST;
+    return WORDS_GOLDEN;
+}
+
+FrameWord chooseFrameWord() {
+    FrameWord word;
+    const int32_t window = wordWindowAt(sceneTime);
+    word.halfHeight = wordWindows[window].halfHeight;
+    for (int32_t i = 0; i < wordSlotCount; i++) {
+        const WordSlot& slot = wordSlots[i];
+        if (slot.window != window) continue;
+        if (slot.after >= 0.0 && !(sceneTime - wordWindows[window].start > slot.after)) continue;
+        if (wordShown[i]) continue;
+        if (wordCounter >= slot.frames) {
+            // The word has had its frames; the next one starts counting afresh.
+            wordCounter = 0;
+            wordShown[i] = true;
+            continue;
+        }
+        ++wordCounter;
+        const float n = static_cast<float>(wordCounter);
+        const float frames = static_cast<float>(slot.frames);
+        word.text = slot.text;
+        word.red = slot.red;
+        word.green = slot.green;
+        word.blue = slot.blue;
+        word.alpha = slot.alpha;
+        if (slot.alphaRule == ALPHA_FADE_IN) word.alpha = n / frames;
+        if (slot.alphaRule == ALPHA_FADE_OUT) word.alpha = 1.0f - n / frames;
+        word.additive = slot.additive;
+        if (slot.halfHeight > 0.0f) word.halfHeight = slot.halfHeight;
+    }
+    return word;
+}
+
+void drawWordsAndBodies(double dt) {
+    sceneTime += dt;
+    applyPerspective(800, 600);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+
+    glRotated(-90.0, 1.0, 0.0, 0.0);
+    glRotated(180.0, 0.0, 0.0, 1.0);
+    glTranslated(-eyePoint.x, -eyePoint.y, -eyePoint.z);
+
+    if (sceneTime > 1.5) drawBackdrop();
+
+    // The backdrop stays; everything after this turns with the body.
+    const double a = 30.0 * sceneTime;
+    spin.setAxisRotation(Vector3(0.0, 0.0, -1.0), piFloat * a / 180.0);
+    glRotated(a, 0.0, 0.0, 1.0);
+
+    framePhase = wordsPhaseAt(sceneTime);
+    drawBodies(framePhase, dt);
+
+    frameWord = chooseFrameWord();
+    if (frameWord.text) drawWord(frameWord);
+}

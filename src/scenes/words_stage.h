@@ -1,0 +1,48 @@
+// The words and elastic bodies, 106 to 215 s: single words flashed over an elastic body that
+// turns inside a textured backdrop sphere. This file holds the scene's clock, the stage drawn at
+// the start of every frame, the choice of the body phase and the word flashes.
+// All of it is process-wide and never reset, not even by a second start-up.
+#pragma once
+
+#include <cstdint>
+
+#include "math/matrix3.h"
+#include "math/vector3.h"
+
+enum : int32_t { wordSlotCount = 11 };
+
+extern double sceneTime;    // seconds: the sum of the deltas received
+extern int32_t wordCounter;  // frames, shared by every word
+extern bool wordShown[wordSlotCount];
+extern bool burst;          // set by the chrome body's burst, cleared by the golden body
+
+extern const Vector3 eyePoint;  // (0, 5.4, 0) in scene space
+extern Matrix3 spin;            // body space to scene space, this frame
+
+enum WordsPhase {
+    WORDS_NO_BODY,
+    WORDS_GLASS,
+    WORDS_FACETED_MIRROR,
+    WORDS_SMOOTH_MIRROR,
+    WORDS_CHROME_AT_REST,
+    WORDS_SWELLING,
+    WORDS_CALMING,
+    WORDS_BURST,
+    WORDS_GOLDEN
+};
+WordsPhase wordsPhaseAt(double time);
+
+struct FrameWord {
+    virtual ~FrameWord() {}
+    const char* text = nullptr;  // none chosen
+    float red = 0.0f, green = 0.0f, blue = 0.0f, alpha = 0.0f;
+    bool additive = false;
+    float halfHeight = 2.0f;  // of the text's orthographic projection
+};
+
+// Evaluates the word slots of the window holding sceneTime, counting and latching as it goes.
+FrameWord chooseFrameWord();
+
+// What the last frame did, for whoever looks on.
+extern WordsPhase framePhase;
+extern FrameWord frameWord;
