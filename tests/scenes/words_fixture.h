@@ -1,0 +1,39 @@
+// The words scene's start-up pieces made from the built content (textures, quadric, the two
+// elastic bodies), and its process-wide state set back to where a run starts.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "app/textures.h"
+#include "app/timeline.h"
+#include "ebody/elastic_loader.h"
+#include "platform/files.h"
+#include "platform/gl.h"
+#include "scenes/words_stage.h"
+
+inline std::string builtContent(const char* name) {
+    return std::string(MERIVANTH_BUILD_DIR) + "content/" + name;
+}
+
+// Needs a current GL context. The bodies come from loadElasticBodies itself, as at start-up.
+inline void startWordsScene() {
+    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    arcticTexture = loadTexture(builtContent("FondoArtico_b.bmp").c_str());
+    chromeTexture = loadTexture(builtContent("CHROME_1.bmp").c_str());
+    goldenTexture = loadTexture(builtContent("GOLDEN_2.bmp").c_str());
+    if (!sharedQuadric) sharedQuadric = gluNewQuadric();
+    const std::string here = platformCurrentDirectory();
+    platformSetCurrentDirectory(builtContent(""));
+    loadElasticBodies();
+    platformSetCurrentDirectory(here);
+}
+
+inline void resetWordsScene() {
+    sceneTime = 0.0;
+    wordCounter = 0;
+    for (bool& shown : wordShown) shown = false;
+    burst = false;
+}

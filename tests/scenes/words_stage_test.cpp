@@ -1,0 +1,236 @@
+// The words scene's clock, body phases and word flashes. The flashes count frames, not seconds,
+// with one counter shared by every word; the scene's state belongs to the process, so each test
+// sets it back to a run's start first.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/text.h"
+#include "app/timeline.h"
+#include "platform/gl.h"
+#include "scenes/scenes.h"
+#include "scenes/words_fixture.h"
+#include "scenes/words_stage.h"
+#include "support/gl_test_context.h"
+
+namespace {
+
+TEST(WordsPhase, TheSceneClockPicksTheBody) {
+    struct Case {
+        double time;
+        WordsPhase phase;
+    } cases[] = {
+        {0.0, WORDS_NO_BODY},          {2.999, WORDS_NO_BODY},        {3.0, WORDS_GLASS},
+        {29.999, WORDS_GLASS},         {30.0, WORDS_FACETED_MIRROR},  {35.0, WORDS_FACETED_MIRROR},
+        {35.0001, WORDS_SMOOTH_MIRROR}, {44.999, WORDS_SMOOTH_MIRROR}, {45.0, WORDS_CHROME_AT_REST},
+        {52.0, WORDS_SWELLING},        {74.999, WORDS_SWELLING},      {75.0, WORDS_CALMING},
+        {85.0, WORDS_BURST},           {88.999, WORDS_BURST},         {89.0, WORDS_GOLDEN},
+        {500.0, WORDS_GOLDEN},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wordsPhaseAt(c.time), c.phase) << c.time;
+}
+
+class WordFlashes : public ::testing::Test {
+protected:
+    void SetUp() override { resetWordsScene(); }
+    void TearDown() override { resetWordsScene(); }
+    FrameWord frameAt(double time) {
+        sceneTime = time;
+        return chooseFrameWord();
+    }
+};
+
+// One word on screen for a run of consecutive frames.
+struct WordRun {
+    std::string text;
+    float blue = 0.0f;
+    int frames = 0;
+    double start = 0.0;
+    float firstAlpha = 0.0f, lastAlpha = 0.0f;
+    float halfHeight = 0.0f;
+    bool additive = false;
+};
+
+TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
+    const double d = 1.0 / 60.0;
+    std::vector<WordRun> runs;
+    std::string previous;
+    for (int k = 1; k <= 109 * 60; ++k) {
+        FrameWord word = frameAt(sceneTime + d);
+        std::string text = word.text ? word.text : "";
+        if (!text.empty()) {
+            if (text != previous || runs.back().blue != word.blue) {
+                runs.push_back({text, word.blue, 0, sceneTime, word.alpha, 0.0f, word.halfHeight,
+                                word.additive});
+            }
+            WordRun& run = runs.back();
+            ++run.frames;
+            run.lastAlpha = word.alpha;
+            EXPECT_EQ(word.halfHeight, run.halfHeight) << text << " at " << sceneTime;
+        }
+        previous = text;
+    }
+    struct Expected {
+        const char* text;
+        float blue;
+        int frames;
+        double from;  // the first frame at or after this time
+        float halfHeight;
+        bool additive;
+    } expected[] = {
+        {"VOID", 1.0f, 60, 0.0, 2.0f, true},
+        {"NATURE", 0.0f, 15, 1.5, 2.0f, false},
+        {"FORMLESS", 0.0f, 8, 3.0, 2.5f, false},
+        {"STRUCTURE", 0.2f, 8, 11.0, 2.5f, false},
+        {"CHANGES", 0.0f, 8, 30.0, 2.0f, false},
+        {"CHANGES", 0.2f, 8, 35.0, 2.0f, false},
+        {"EVOLUTION", 0.2f, 25, 45.0, 2.0f, false},
+        {"LIFE", 1.0f, 180, 52.0, 2.0f, true},
+        {"DEATH", 0.0f, 15, 75.0, 2.0f, false},
+        {"DEATH IS NOT THE END", 0.9f, 55, 85.0, 4.2f, false},
+        {"MERIVANTH", 0.0f, 35, 89.0, 2.0f, false},
+    };
+    ASSERT_EQ(runs.size(), sizeof expected / sizeof expected[0]);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Expected& e = expected[i];
+        EXPECT_EQ(runs[i].text, e.text) << i;
+        EXPECT_EQ(runs[i].blue, e.blue) << i;
+        EXPECT_EQ(runs[i].frames, e.frames) << e.text;
+        EXPECT_GE(runs[i].start, e.from) << e.text;
+        EXPECT_LT(runs[i].start, e.from + d + 1e-9) << e.text;
+        EXPECT_EQ(runs[i].halfHeight, e.halfHeight) << e.text;
+        EXPECT_EQ(runs[i].additive, e.additive) << e.text;
+    }
+    // VOID fades in to full, LIFE fades out to nothing.
+    EXPECT_FLOAT_EQ(runs[0].firstAlpha, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(runs[0].lastAlpha, 1.0f);
+    EXPECT_FLOAT_EQ(runs[7].firstAlpha, 1.0f - 1.0f / 180.0f);
+    EXPECT_FLOAT_EQ(runs[7].lastAlpha, 0.0f);
+    for (bool shown : wordShown) EXPECT_TRUE(shown);
+}
+
+TEST_F(WordFlashes, AVoidCutShortHandsItsCountToNatureWhichNeverShows) {
+    for (int k = 1; k <= 40; ++k) frameAt(k * 0.035);  // 40 frames below 1.5 s
+    EXPECT_EQ(wordCounter, 40);
+    EXPECT_FALSE(wordShown[0]);
+
+    FrameWord word = frameAt(1.6);
+    EXPECT_EQ(word.text, nullptr);
+    EXPECT_TRUE(wordShown[1]);
+    EXPECT_EQ(wordCounter, 0);
+    for (double t = 1.7; t < 3.0; t += 0.1) EXPECT_EQ(frameAt(t).text, nullptr) << t;
+
+    // FORMLESS starts from nothing.
+    word = frameAt(3.0);
+    ASSERT_NE(word.text, nullptr);
+    EXPECT_STREQ(word.text, "FORMLESS");
+    EXPECT_EQ(wordCounter, 1);
+}
+
+TEST_F(WordFlashes, WithNoFrameBetweenOneAndAHalfAndThreeSecondsNatureKeepsItsLatchClear) {
+    for (int k = 1; k <= 89; ++k) frameAt(k / 60.0);
+    frameAt(3.2);
+    EXPECT_FALSE(wordShown[1]);
+}
+
+TEST_F(WordFlashes, StructureWaitsUntilTheClockIsPastEleven) {
+    wordShown[2] = true;  // FORMLESS has had its frames
+    EXPECT_EQ(frameAt(11.0).text, nullptr);
+    EXPECT_EQ(wordCounter, 0);
+    FrameWord word = frameAt(11.001);
+    ASSERT_NE(word.text, nullptr);
+    EXPECT_STREQ(word.text, "STRUCTURE");
+}
+
+// Slots of one window can choose in the same frame: the later one is drawn, and each counts.
+TEST_F(WordFlashes, TwoWordsChoosingInOneFrameCountTwiceAndTheLaterIsDrawn) {
+    FrameWord word = frameAt(12.0);
+    ASSERT_NE(word.text, nullptr);
+    EXPECT_STREQ(word.text, "STRUCTURE");
+    EXPECT_EQ(word.blue, 0.2f);
+    EXPECT_EQ(word.halfHeight, 2.5f);
+    EXPECT_EQ(wordCounter, 2);
+
+    resetWordsScene();
+    word = frameAt(89.5);
+    ASSERT_NE(word.text, nullptr);
+    EXPECT_STREQ(word.text, "MERIVANTH");
+    EXPECT_EQ(word.halfHeight, 4.2f);  // set by DEATH IS NOT THE END in the same frame
+}
+
+double projectionEntry(int i) {
+    GLdouble m[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    return m[i];
+}
+
+// The frames themselves: the clock, the backdrop from just after 1.5 s, the spin, and the
+// projection the words leave. No body is loaded: the stage draws what exists.
+TEST(WordsStage, TheClockBackdropSpinAndWordProjectionFrameByFrame) {
+    GlTestContext context;
+    ASSERT_TRUE(context.ok());
+    resetWordsScene();
+    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    arcticTexture = loadTexture(builtContent("FondoArtico_b.bmp").c_str());
+    ASSERT_NE(arcticTexture, 0u);
+    if (!sharedQuadric) sharedQuadric = gluNewQuadric();
+    buildOutlineFont();
+
+    auto blackShare = [] {
+        std::vector<unsigned char> pixels(800 * 600 * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        int black = 0;
+        for (size_t i = 0; i < pixels.size(); i += 3) {
+            black += pixels[i] + pixels[i + 1] + pixels[i + 2] < 30;
+        }
+        return black / (800.0 * 600.0);
+    };
+
+    drawWordsAndBodies(0.75);
+    EXPECT_EQ(sceneTime, 0.75);
+    ASSERT_NE(frameWord.text, nullptr);
+    EXPECT_STREQ(frameWord.text, "VOID");
+    // The word's orthographic projection: x spans -S 4/3 .. S 4/3 with S = 2.
+    EXPECT_NEAR(projectionEntry(0), 1.0 / (2.0 * 1.3333334f), 1e-6);
+    EXPECT_NEAR(projectionEntry(5), 0.5, 1e-6);
+    EXPECT_GT(blackShare(), 0.9);
+
+    drawWordsAndBodies(0.75);  // exactly 1.5: the backdrop waits one more frame
+    EXPECT_EQ(sceneTime, 1.5);
+    EXPECT_GT(blackShare(), 0.9);
+
+    const double d = 1.0 / 60.0;
+    drawWordsAndBodies(d);
+    EXPECT_LT(blackShare(), 0.01);
+    ASSERT_NE(frameWord.text, nullptr);
+    EXPECT_STREQ(frameWord.text, "NATURE");
+
+    // Fifteen frames of NATURE, then the word's latch frame, then none: the perspective stays.
+    for (int k = 0; k < 15; ++k) drawWordsAndBodies(d);
+    EXPECT_EQ(frameWord.text, nullptr);
+    EXPECT_TRUE(wordShown[1]);
+    const double f = 1.0 / std::tan(22.5 * 3.14159265358979 / 180.0);
+    EXPECT_NEAR(projectionEntry(0), f * 600.0 / 800.0, 1e-6);
+    EXPECT_NEAR(projectionEntry(5), f, 1e-6);
+
+    // The spin turns body space by +30 degrees a second about +z.
+    const double a = 30.0 * sceneTime * 3.14159265358979 / 180.0;
+    Vector3 x = spin.transform(Vector3(1.0, 0.0, 0.0));
+    EXPECT_NEAR(x.x, std::cos(a), 1e-6);
+    EXPECT_NEAR(x.y, std::sin(a), 1e-6);
+    EXPECT_NEAR(x.z, 0.0, 1e-9);
+    EXPECT_EQ(framePhase, WORDS_NO_BODY);
+
+    // Into the glass phase with no ellipsoid loaded: nothing to draw, nothing breaks.
+    drawWordsAndBodies(1.5);
+    EXPECT_EQ(framePhase, WORDS_GLASS);
+    ASSERT_NE(frameWord.text, nullptr);
+    EXPECT_STREQ(frameWord.text, "FORMLESS");
+    EXPECT_NEAR(projectionEntry(5), 1.0 / 2.5, 1e-6);
+    resetWordsScene();
+}
+
+}  // namespace
