@@ -241,6 +241,27 @@ TEST_F(GlassMirrorViews, HardlyBentGlassShowsWhatLiesStraightBehindEachCorner) {
     }
 }
 
+// The glass bends across each face's normal as it lies in body space, not as the spin turns it:
+// at 27 s the spin stands at a quarter turn, so the two differ.
+TEST_F(GlassMirrorViews, TheGlassBendsAcrossTheUnturnedFaceNormals) {
+    frameAt(27.0);
+    const double k = glassBendAngle(27.0);
+    int farFromTurned = 0;
+    for (int32_t j = 0; j < ellipsoidBody.bodyFaceCount; ++j) {
+        const PlanarFace& face = *ellipsoidBody.bodyFaces[j];
+        const Vector3 n = face.normal.normalized();
+        for (int i = 0; i < face.vertexCount; ++i) {
+            Vector3 p = spin.transform(*face.vertices[i]);
+            Vector3 own = glassCoordinates(backdropHit(p, glassRay(eyePoint, p, n, k)));
+            Vector3 turned = glassCoordinates(backdropHit(p, glassRay(eyePoint, p, spin.transform(n), k)));
+            EXPECT_LT(wrapDistance(face.texCoords[i]->x, own.x), 1e-9) << j;
+            EXPECT_NEAR(face.texCoords[i]->y, own.y, 1e-9) << j;
+            farFromTurned += wrapDistance(face.texCoords[i]->x, turned.x) > 0.02;
+        }
+    }
+    EXPECT_GT(farFromTurned, 1000);
+}
+
 // A face turned to the eye mirrors what is behind the eye: the backdrop's u = 0, v = 0.5.
 TEST_F(GlassMirrorViews, MirrorsFacingTheEyeShowWhatIsBehindIt) {
     frameAt(32.0);
