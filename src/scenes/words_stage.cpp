@@ -101,7 +101,9 @@ void drawBodies(WordsPhase phase, double d) {
     }
 }
 
-// Over whatever the phase left bound and lit: the text has no texture coordinates of its own.
+// Over whatever the phase left bound and lit. The text has no texture coordinates of its own, so
+// it takes the colour of the texel under the last one sent: often a map's black edge, which would
+// hide "VOID" and blacken "MERIVANTH". The middle of the bound picture tints it as meant.
 void drawWord(const FrameWord& word) {
     const float s = word.halfHeight;
     const float w = s * 1.3333334f;
@@ -116,6 +118,7 @@ void drawWord(const FrameWord& word) {
     }
     glTranslatef(0.0f, -0.2f, 0.0f);
     glColor4f(word.red, word.green, word.blue, word.alpha);
+    glTexCoord2f(0.5f, 0.5f);
     glDisable(GL_DEPTH_TEST);
     printCentred(0.0f, 0.0f, "%s", word.text);
     glDisable(GL_BLEND);
