@@ -234,3 +234,31 @@ TEST(WordsStage, TheClockBackdropSpinAndWordProjectionFrameByFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The helix before it leaves the glow bound with a black corner under the last texture
+// coordinate; the word still shows, tinted by the picture's middle.
+TEST(WordsStage, VoidShowsOverTheGlowTheSceneBeforeLeftBound) {
+    GlTestContext context;
+    ASSERT_TRUE(context.ok());
+    resetWordsScene();
+    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    buildOutlineFont();
+    GLuint glow = loadTexture(builtContent("Particle.bmp").c_str());
+    ASSERT_NE(glow, 0u);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, glow);
+    glTexCoord2f(0.0f, 1.0f);
+    for (int frame = 0; frame < 59; ++frame) drawWordsAndBodies(1.0 / 60.0);
+    ASSERT_NE(frameWord.text, nullptr);
+    EXPECT_STREQ(frameWord.text, "VOID");
+    std::vector<unsigned char> pixels(800 * 600 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    int bright = 0;
+    for (size_t i = 0; i < pixels.size(); i += 3) bright += pixels[i] > 200 && pixels[i + 2] > 200;
+    EXPECT_GT(bright, 2000);
+}
+
+}  // namespace
