@@ -36,9 +36,7 @@ protected:
     }
     // The columns and rows covered by lit pixels, or false when nothing was drawn.
     static bool litBox(int* left, int* right, int* bottom, int* top) {
-        std::vector<unsigned char> pixels(800 * 600 * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<unsigned char> pixels = readFrameRgb();
         *left = 800, *right = -1, *bottom = 600, *top = -1;
         for (int y = 0; y < 600; ++y) {
             for (int x = 0; x < 800; ++x) {

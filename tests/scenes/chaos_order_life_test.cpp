@@ -102,9 +102,7 @@ struct Picture {
 };
 
 Picture readPicture() {
-    std::vector<unsigned char> pixels(800 * 600 * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> pixels = readFrameRgb();
     Picture p;
     for (size_t i = 0; i < pixels.size(); i += 3) {
         int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];

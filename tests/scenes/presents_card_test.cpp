@@ -21,9 +21,7 @@ struct WhiteArea {
 };
 
 WhiteArea readWhiteArea() {
-    std::vector<unsigned char> pixels(800 * 600 * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> pixels = readFrameRgb();
     WhiteArea area;
     for (int y = 0; y < 600; ++y) {
         for (int x = 0; x < 800; ++x) {

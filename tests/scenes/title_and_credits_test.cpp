@@ -17,9 +17,7 @@ struct Coverage {
 };
 
 Coverage readCoverage() {
-    std::vector<unsigned char> pixels(800 * 600 * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> pixels = readFrameRgb();
     Coverage c;
     for (int y = 0; y < 600; ++y) {
         for (int x = 0; x < 800; ++x) {

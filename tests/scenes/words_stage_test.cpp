@@ -179,9 +179,7 @@ TEST(WordsStage, TheClockBackdropSpinAndWordProjectionFrameByFrame) {
     buildOutlineFont();
 
     auto blackShare = [] {
-        std::vector<unsigned char> pixels(800 * 600 * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<unsigned char> pixels = readFrameRgb();
         int black = 0;
         for (size_t i = 0; i < pixels.size(); i += 3) {
             black += pixels[i] + pixels[i + 1] + pixels[i + 2] < 30;
@@ -253,9 +251,7 @@ TEST(WordsStage, VoidShowsOverTheGlowTheSceneBeforeLeftBound) {
     for (int frame = 0; frame < 59; ++frame) drawWordsAndBodies(1.0 / 60.0);
     ASSERT_NE(frameWord.text, nullptr);
     EXPECT_STREQ(frameWord.text, "VOID");
-    std::vector<unsigned char> pixels(800 * 600 * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> pixels = readFrameRgb();
     int bright = 0;
     for (size_t i = 0; i < pixels.size(); i += 3) bright += pixels[i] > 200 && pixels[i + 2] > 200;
     EXPECT_GT(bright, 2000);

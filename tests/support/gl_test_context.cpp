@@ -1,5 +1,8 @@
 #include "gl_test_context.h"
 
+#include <cstddef>
+
+#include "platform/gl.h"
 #include "platform/window.h"
 
 namespace {
@@ -24,4 +27,11 @@ GlTestContext::~GlTestContext() {
     platformReleaseCurrent();
     platformDeleteGLContext(window);
     platformDestroyWindow(window);
+}
+
+std::vector<unsigned char> readFrameRgb(int x, int y, int width, int height) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
 }
