@@ -2,19 +2,7 @@
 
 #include <cstddef>
 
-namespace {
-
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
-
-}  // namespace
+#include "little_endian.h"
 
 std::vector<uint8_t> encodeBmp24(int width, int height, const std::vector<uint8_t>& rgbTopFirst) {
     uint32_t rowBytes = (uint32_t(width) * 3 + 3) & ~3U;
