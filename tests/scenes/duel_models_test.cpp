@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/archive_reader.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
+#include "scenes/duel_fixture.h"
 #include "scenes/duel_setup.h"
-#include "support/demo_process.h"
 #include "support/gl_test_context.h"
 
 namespace {
@@ -46,18 +43,7 @@ void countOutward(FaceMesh** meshes, int32_t count, int& outward, int& all) {
 TEST(DuelModels, TheShippedFilesFitTheirRoomAndFaceOutward) {
     GlTestContext context(64, 64);
     ASSERT_TRUE(context.ok());
-    platformSetDialogsEnabled(false);
-    ScratchDirectory unpacked;
-    static ArchiveDirectory directory;
-    std::vector<std::string> problems;
-    std::string archive = std::string(MERIVANTH_BUILD_DIR) + "merivanth.dat";
-    ASSERT_EQ(extractArchive(archive.c_str(), unpacked.path, &directory, &problems), 0);
-    std::string previousDirectory = platformCurrentDirectory();
-    ASSERT_EQ(platformSetCurrentDirectory(unpacked.path), 0);
-    platformClearRecordedMessages();
-    loadDuel();
-    platformSetCurrentDirectory(previousDirectory);
-    ASSERT_TRUE(platformRecordedMessages().empty()) << platformRecordedMessages()[0].text;
+    ASSERT_NO_FATAL_FAILURE(loadShippedDuel());
 
     struct Model {
         const char* name;

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/archive_reader.h"
 #include "app/stats.h"
 #include "app/timeline.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
 #include "scenes/duel.h"
+#include "scenes/duel_fixture.h"
 #include "scenes/duel_setup.h"
 #include "scenes/sound_records.h"
 #include "support/demo_process.h"
@@ -39,20 +37,7 @@ TEST(Duel, SixtyThreeSecondsAtSixtyFramesASecond) {
     GlTestContext context(160, 120);  // the view is 800 x 600; a small drawable draws less of it
     ASSERT_TRUE(context.ok());
     piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-    platformSetDialogsEnabled(false);
-
-    // The shipped models, unpacked as start-up does.
-    ScratchDirectory unpacked;
-    static ArchiveDirectory directory;
-    std::vector<std::string> problems;
-    std::string archive = std::string(MERIVANTH_BUILD_DIR) + "merivanth.dat";
-    ASSERT_EQ(extractArchive(archive.c_str(), unpacked.path, &directory, &problems), 0);
-    std::string previousDirectory = platformCurrentDirectory();
-    ASSERT_EQ(platformSetCurrentDirectory(unpacked.path), 0);
-    platformClearRecordedMessages();
-    loadDuel();
-    platformSetCurrentDirectory(previousDirectory);
-    ASSERT_TRUE(platformRecordedMessages().empty()) << platformRecordedMessages()[0].text;
+    ASSERT_NO_FATAL_FAILURE(loadShippedDuel());
     ASSERT_GT(burstWallMeshCount, 0);
     ASSERT_GT(burstDoorMeshCount, 0);
     ASSERT_GT(kingMeshCount, 0);
