@@ -93,6 +93,7 @@ TEST_F(DemoRunTest, ShotsAreWrittenUnderTheTimesAsWritten) {
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_FALSE(readWholeFile(work.path + "shot-0.5.png").empty());
     EXPECT_FALSE(readWholeFile(work.path + "shot-1.50.png").empty());
+    EXPECT_GT(jsonNumber(result.stats, "shots_ms"), 0.0) << result.stats;
 }
 
 }  // namespace
