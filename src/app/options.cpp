@@ -9,8 +9,12 @@
 
 namespace {
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// strtod and strtol skip leading blanks and take signs; a shot's label is the text as written, so
+// the text must be the number itself.
 bool parseTime(const std::string& text, float* time) {
-    if (text.empty()) return false;
+    if (text.empty() || !(isDigit(text[0]) || text[0] == '.')) return false;
     errno = 0;
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
@@ -20,6 +24,7 @@ bool parseTime(const std::string& text, float* time) {
 }
 
 bool parseFps(const char* text, int* fps) {
+    if (!isDigit(text[0])) return false;
     errno = 0;
     char* end = nullptr;
     long value = std::strtol(text, &end, 10);
@@ -96,7 +101,7 @@ const char* usageText() {
            "\n"
            "Keys: Escape quits, F1 switches between full screen and a window.\n"
            "Exit status: 0 when the demo ended normally, 1 when start-up failed, 2 for a bad\n"
-           "command line.\n";
+           "command line or an output that cannot be written, 3 when an output was lost.\n";
 }
 
 int parseOptions(int argc, char** argv, RunOptions* options) {

@@ -95,8 +95,9 @@ void platformSwapBuffers(PlatformWindow* window);
 void platformClientSize(PlatformWindow* window, int* width, int* height);
 
 // The message queue. Peek removes the first message when there is one (1) and returns 0 when the
-// queue is empty; Wait blocks until a message arrives. Window-system events and SIGINT / SIGTERM
-// (as WM_CLOSE) join the queue as they are read.
+// queue is empty; Wait blocks until a message arrives. Window-system events and SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT (as WM_CLOSE) join the queue as they are read. From platformInitVideo on,
+// SIGPIPE is ignored: a write into a closed pipe fails like any other.
 int platformPeekMessage(PlatformMessage* message);
 void platformWaitMessage();
 void platformPostMessage(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);

@@ -76,10 +76,13 @@ TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
     const std::vector<std::vector<std::string>> badLines = {
         {"--fps"}, {"--fps", "0"}, {"--fps", "x"}, {"--until", "-1"}, {"--shots", "1,,2"},
         {"--press", "5:F2"}, {"--press", "5"}, {"--frobnicate"},
+        // Blanks and signs before a number: the shot's file name would carry them.
+        {"--fps", " 60"}, {"--fps", "+60"}, {"--until", "\t8"}, {"--shots", " 1"},
+        {"--shots", "1, 2"}, {"--shots", "-0"}, {"--press", " 5:ESC"},
     };
     for (const auto& args : badLines) {
         DemoRun result = run(args, false);
-        EXPECT_EQ(result.exitStatus, 2) << args[0];
+        EXPECT_EQ(result.exitStatus, 2) << args[0] << " '" << (args.size() > 1 ? args[1] : "") << "'";
         EXPECT_NE(result.errorOutput.find("merivanth:"), std::string::npos);
     }
 }
@@ -90,6 +93,7 @@ TEST_F(DemoRunTest, ShotsAreWrittenUnderTheTimesAsWritten) {
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_FALSE(readWholeFile(work.path + "shot-0.5.png").empty());
     EXPECT_FALSE(readWholeFile(work.path + "shot-1.50.png").empty());
+    EXPECT_GT(jsonNumber(result.stats, "shots_ms"), 0.0) << result.stats;
 }
 
 }  // namespace
