@@ -1,6 +1,7 @@
 #include "app/entry.h"
 
 #include "app/demo_window.h"
+#include "app/frame_pacing.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
@@ -24,6 +25,7 @@ void pumpMessages(WindowState* state) {
             platformWaitMessage();
             continue;
         }
+        waitForFrameSlot(state->window);
         statsBeginFrame();
         updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
         drawDemoFrame();

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     }
 
     platformUseVirtualClock(options.fps);
+    if (options.displayHz > 0) platformUseSimulatedDisplay(options.displayHz);
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);

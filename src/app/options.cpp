@@ -91,6 +91,9 @@ const char* usageText() {
            "  --windowed           start in a window (F1 still toggles full screen)\n"
            "  --headless           no window on screen and no sound device\n"
            "  --fps N              virtual clock: every frame advances the demo by 1/N s\n"
+           "  --display-hz R       for tests: a simulated display of R Hz on a virtual clock;\n"
+           "                       swaps wait for its refresh and the demo keeps 60 frames a\n"
+           "                       second on it as on a real display (not with --fps)\n"
            "  --until T            quit at the first frame at or after demo time T seconds\n"
            "  --shots T1,T2,...    save the frames at these demo times as PNG files\n"
            "  --shot-dir DIR       where the shots go (default: the current directory)\n"
@@ -120,6 +123,10 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
             if (!hasValue || !parseFps(argv[++i], &options->fps)) {
                 return badLine(option, "needs a whole number of frames per second, 1 to 1000");
             }
+        } else if (std::strcmp(option, "--display-hz") == 0) {
+            if (!hasValue || !parseFps(argv[++i], &options->displayHz)) {
+                return badLine(option, "needs a whole number of refreshes per second, 1 to 1000");
+            }
         } else if (std::strcmp(option, "--until") == 0) {
             if (!hasValue || !parseTime(argv[++i], &options->until)) {
                 return badLine(option, "needs a demo time in seconds");
@@ -141,6 +148,9 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
         } else {
             return badLine(option, "unknown option");
         }
+    }
+    if (options->fps > 0 && options->displayHz > 0) {
+        return badLine("--display-hz", "cannot be used with --fps");
     }
     return 0;
 }

@@ -88,6 +88,10 @@ void platformReleaseCurrent();
 void platformDeleteGLContext(PlatformWindow* window);
 // Asks for buffer swaps synchronised to the display; ignored where the driver cannot.
 void platformSetVsync(bool on);
+// How many swaps a second the display lets through: its refresh rate (60 when it does not say)
+// divided by the swap interval, or 0 when swaps do not wait for it. A simulated display
+// (platformUseSimulatedDisplay) gives its own rate.
+int platformSwapRate(PlatformWindow* window);
 
 // Shows the window; the backend then posts WM_SIZE (SIZE_RESTORED, client size in lParam).
 void platformShowWindow(PlatformWindow* window);

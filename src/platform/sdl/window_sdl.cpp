@@ -256,6 +256,20 @@ void platformSetVsync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+int platformSwapRate(PlatformWindow* window) {
+    if (platformSimulatedDisplayHz() > 0) return platformSimulatedDisplayHz();
+    if (!window || !videoReady) return 0;
+    int interval = SDL_GL_GetSwapInterval();
+    if (interval < 0) interval = -interval;  // adaptive: waits like plain sync while on time
+    if (interval == 0) return 0;
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window->sdlWindow);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return 60 / interval;
+    }
+    return mode.refresh_rate / interval;
+}
+
 void platformShowWindow(PlatformWindow* window) {
     if (!window) return;
     SDL_ShowWindow(window->sdlWindow);
