@@ -91,7 +91,7 @@ struct PictureCase {
 std::vector<PictureCase> allPictures() {
     std::vector<PictureCase> cases = {
         {"Merivanths.bmp", 512, 128},     {"logo-principal.bmp", 256, 256}, {"Particle.bmp", 128, 128},
-        {"FondoArtico_b.bmp", 512, 256},  {"CHROME_1.bmp", 256, 256},       {"GOLDEN_2.bmp", 256, 256},
+        {"FondoArtico_b.bmp", 1024, 512}, {"CHROME_1.bmp", 256, 256},       {"GOLDEN_2.bmp", 256, 256},
         {"suelo.bmp", 256, 256},          {"stone12.bmp", 256, 256},        {"tablones.bmp", 256, 256},
         {"sky.bmp", 512, 256},
     };
@@ -225,21 +225,61 @@ TEST_F(BuiltContent, ExplosionSoundHasALongDeepTail) {
     EXPECT_LT(end, 0.01);
 }
 
-TEST_F(BuiltContent, ReflectionMapsAreBrightAboveTheHorizonAndDarkBelow) {
-    for (const char* name : {"CHROME_1.bmp", "GOLDEN_2.bmp", "FondoArtico_b.bmp"}) {
+// The brightest channel averaged over a row of a picture (rows count up from the bottom), 0 to 1.
+double rowBrightness(const Picture& p, int y) {
+    double sum = 0;
+    for (int x = 0; x < p.width; x++) sum += p.brightest(x, y);
+    return sum / p.width / 255.0;
+}
+
+// The metal bodies' equator stays edge-on at the screen's horizon: a dark lower half or a hard
+// horizon in their maps cuts them in two on screen.
+TEST_F(BuiltContent, MetalMapsHaveNoDarkHalfAndASoftHorizon) {
+    for (const char* name : {"CHROME_1.bmp", "GOLDEN_2.bmp"}) {
+        SCOPED_TRACE(name);
         Picture p = load(name);
-        ASSERT_GT(p.width, 0) << name;
-        double above = 0, below = 0;
-        for (int x = 0; x < p.width; x++) {
-            above += p.brightest(x, p.height / 2 + 4);  // rows count up from the bottom
-            below += p.brightest(x, p.height / 2 - 12);
-        }
-        if (std::strcmp(name, "FondoArtico_b.bmp") == 0) {
-            EXPECT_GT(above / p.width, 180) << name;  // a pale sky
-        } else {
-            EXPECT_GT(above / p.width, 1.8 * below / p.width) << name;
+        ASSERT_GT(p.width, 0);
+        double upper = 0, lower = 0;
+        for (int y = 0; y < p.height / 2; y++) lower += rowBrightness(p, y) / (p.height / 2);
+        for (int y = p.height / 2; y < p.height; y++) upper += rowBrightness(p, y) / (p.height / 2);
+        EXPECT_GT(lower, 0.5);
+        EXPECT_GT(lower, 0.75 * upper);
+        // No step between neighbouring rows near the horizon: it is spread over several rows.
+        for (int y = p.height / 2 - 16; y < p.height / 2 + 16; y++) {
+            EXPECT_LT(std::fabs(rowBrightness(p, y + 1) - rowBrightness(p, y)), 0.1) << "row " << y;
         }
     }
+    // The gold is bright on average.
+    Picture gold = load("GOLDEN_2.bmp");
+    double luminance = 0;
+    for (int y = 0; y < gold.height; y++) {
+        for (int x = 0; x < gold.width; x++) {
+            luminance += (0.3 * gold.at(x, y, 0) + 0.59 * gold.at(x, y, 1) + 0.11 * gold.at(x, y, 2)) / 255.0;
+        }
+    }
+    EXPECT_GT(luminance / (gold.width * gold.height), 0.6);
+}
+
+// How much neighbouring pixels differ along the rows from `from` to `to` of the height below the
+// horizon (0 is the horizon, 0.5 the south pole).
+double rowRoughness(const Picture& p, double from, double to) {
+    double sum = 0;
+    int count = 0;
+    for (int y = int(p.height * (0.5 - to)); y < int(p.height * (0.5 - from)); y++) {
+        for (int x = 0; x + 1 < p.width; x++) {
+            for (int c = 0; c < 3; c++) sum += std::abs(p.at(x, y, c) - p.at(x + 1, y, c));
+            count++;
+        }
+    }
+    return sum / count;
+}
+
+TEST_F(BuiltContent, ArcticSkyIsPaleAndTheFarIceIsNoRougherThanTheNear) {
+    Picture p = load("FondoArtico_b.bmp");
+    ASSERT_GT(p.width, 0);
+    EXPECT_GT(rowBrightness(p, p.height / 2 + 8), 180 / 255.0);
+    // Cracks drawn as thin as near by would break into dots near the horizon: there they fade.
+    EXPECT_LT(rowRoughness(p, 0.012, 0.08), 1.5 * rowRoughness(p, 0.2, 0.4));
 }
 
 TEST_F(BuiltContent, AdditiveSpritesFadeToPureBlackBeforeTheirEdges) {
