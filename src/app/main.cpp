@@ -11,6 +11,7 @@
 #include "app/timeline.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/heap.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "platform/window.h"
@@ -26,6 +27,7 @@ std::string absoluteFromStart(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platformKeepHeapMemory();
     RunOptions options;
     if (parseOptions(argc, argv, &options) != 0) return 2;
     if (options.help) {

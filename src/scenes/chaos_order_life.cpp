@@ -6,6 +6,7 @@
 #include "app/demo_window.h"
 #include "app/text.h"
 #include "app/textures.h"
+#include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"
 #include "platform/gl.h"
@@ -124,6 +125,7 @@ void drawChaosField(int32_t count) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, particleTexture);
     chaosParticlesDrawn = 0;
+    beginFaces();
     for (int32_t i = 0; i < count; i++) {
         RigidBody* body = chaosParticles[i];
         if (!body || !body->mesh || body->mesh->faceCount < 1 || !body->mesh->faces[0]) continue;
@@ -132,9 +134,10 @@ void drawChaosField(int32_t count) {
             if (face->vertices[j]) face->vertices[j]->z = 0.0;
         }
         body->mesh->centre.z = 0.0;
-        face->draw();
+        sendFace(*face);
         chaosParticlesDrawn++;
     }
+    endFaces();
     glDisable(GL_TEXTURE_2D);
 }
 
