@@ -1,6 +1,8 @@
 #include "app/entry.h"
 
+#include "app/capture.h"
 #include "app/demo_window.h"
+#include "app/progress.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
@@ -29,8 +31,10 @@ void pumpMessages(WindowState* state) {
         drawDemoFrame();
         runControlsAfterFrame(state);
         if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
+        captureAfterFrame(state);        // before the swap: the back buffer is the frame
         platformSwapBuffers(state->window);
         statsEndFrame(frameScene);
+        progressAfterFrame();
     }
 }
 
@@ -70,6 +74,7 @@ int runDemo(bool windowed) {
         } else {
             pumpMessages(&state);
         }
+        captureWindowClosing();
         stopDemo();
         closeDemoWindow(&state);
     } while (keepRunning == 1);

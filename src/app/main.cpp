@@ -2,8 +2,10 @@
 #include <cstdio>
 
 #include "app/archive.h"
+#include "app/capture.h"
 #include "app/entry.h"
 #include "app/options.h"
+#include "app/progress.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
@@ -38,6 +40,9 @@ int main(int argc, char** argv) {
     }
     options.shotDir = absoluteFromStart(options.shotDir);
     options.statsPath = absoluteFromStart(options.statsPath);
+    options.capturePath = absoluteFromStart(options.capturePath);
+    bool capturing = !options.capturePath.empty();
+    if (capturing && options.fps == 0) options.fps = 60;  // a capture runs on the virtual clock
     if (!options.shots.empty() && !platformDirectoryExists(options.shotDir)) {
         std::fprintf(stderr, "merivanth: --shot-dir %s: no such directory\n", options.shotDir.c_str());
         return 2;
@@ -47,14 +52,19 @@ int main(int argc, char** argv) {
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);
+    if (capturing && captureStart(options.capturePath, options.fps) != 0) return 3;
+    if (capturing || options.headless) progressStart(options.until, capturing);
 
     prepareOutlineFont();
     // A failure here shows up as the window that cannot be made.
     platformInitVideo(options.headless);
-    platformOpenAudioInBackground(options.headless);
+    // A capture pulls the mixer itself, in demo time.
+    platformOpenAudioInBackground(options.headless || capturing);
 
     int entryResult = runDemo(options.windowed);
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
+    progressFinish();
+    int captureResult = captureFinish();
 
     if (!options.statsPath.empty() &&
         statsWrite(options.statsPath, quitReasonName(quitReason), demoTime) != 0) {
@@ -62,5 +72,6 @@ int main(int argc, char** argv) {
     }
     platformCloseAudio();
     platformShutdownVideo();
-    return entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE ? 1 : 0;
+    if (entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE) return 1;
+    return captureResult != 0 ? 3 : 0;
 }

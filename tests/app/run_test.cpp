@@ -75,7 +75,8 @@ TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
 TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
     const std::vector<std::vector<std::string>> badLines = {
         {"--fps"}, {"--fps", "0"}, {"--fps", "x"}, {"--until", "-1"}, {"--shots", "1,,2"},
-        {"--press", "5:F2"}, {"--press", "5"}, {"--frobnicate"},
+        {"--press", "5:F2"}, {"--press", "5"}, {"--frobnicate"}, {"--capture"},
+        {"--capture", "demo.avi"}, {"--capture", "mp4"},
     };
     for (const auto& args : badLines) {
         DemoRun result = run(args, false);
