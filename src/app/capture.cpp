@@ -9,6 +9,7 @@
 #include "app/timeline.h"
 #include "platform/clock.h"
 #include "platform/frame_reader.h"
+#include "platform/gl.h"
 #include "platform/sound.h"
 #include "platform/video.h"
 
@@ -90,13 +91,16 @@ void captureAfterFrame(WindowState* state) {
     samplesMixed = until;
     framesMixed++;
 
+    // The frame's own GL work is drawing: finished here, the readback below is the copy alone.
+    double finishing = platformProcessMilliseconds();
+    glFinish();
     double reading = platformProcessMilliseconds();
     platformFrameReaderStart(reader, width, height);
     readbackMs += platformProcessMilliseconds() - reading;
     soundOfPendingFrames.push_back(std::move(sound));
     // Two reads in flight: the older one has had a whole frame to arrive.
     if (soundOfPendingFrames.size() >= 2) handOnOldest();
-    statsExcludeFromFrame(platformProcessMilliseconds() - start);
+    statsExcludeFromFrame(platformProcessMilliseconds() - start - (reading - finishing));
 }
 
 void captureWindowClosing() {

@@ -27,9 +27,11 @@ std::string outputOf(const std::string& command) {
 
 // ffprobe's sections, [STREAM] and [FORMAT], of key=value lines; the pictures are counted.
 std::vector<std::string> probe(const std::string& file) {
-    std::string text = outputOf("ffprobe -v error -count_frames -show_entries "
-                                "format=duration:stream=codec_type,codec_name,width,height,"
-                                "nb_read_frames,sample_rate,channels '" + file + "'");
+    std::string text = outputOf(
+        "ffprobe -v error -count_frames -show_entries "
+        "format=duration:stream=codec_type,codec_name,width,height,"
+        "nb_read_frames,sample_rate,channels '" +
+        file + "'");
     std::vector<std::string> sections;
     size_t start = 0;
     for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
@@ -47,7 +49,8 @@ std::string probed(const std::vector<std::string>& sections, const std::string& 
                    const std::string& key) {
     for (const std::string& section : sections) {
         bool container = section.find("[FORMAT]") != std::string::npos;
-        if (kind.empty() ? !container : section.find("\ncodec_type=" + kind + "\n") == std::string::npos) {
+        if (kind.empty() ? !container
+                         : section.find("\ncodec_type=" + kind + "\n") == std::string::npos) {
             continue;
         }
         size_t at = section.find("\n" + key + "=");
@@ -129,14 +132,16 @@ TEST_F(CaptureTest, TheFileHoldsEveryFrameAtItsSizeAndLastsTheDemoTimePlayed) {
         ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
         std::string file = work.path + c.name;
         std::string record = captureRecord(run.stats);
-        long frames = static_cast<long>(jsonNumber(run.stats, "frames")) - 1;  // the first draws nothing
+        // The stats count the first frame, which draws nothing.
+        long frames = static_cast<long>(jsonNumber(run.stats, "frames")) - 1;
         long samples = frames * soundRate / c.fps;
         EXPECT_EQ(static_cast<long>(jsonNumber(record, "frames")), frames) << record;
         EXPECT_EQ(static_cast<long>(jsonNumber(record, "samples")), samples) << record;
 
         std::vector<std::string> facts = probe(file);
         EXPECT_EQ(probed(facts, "video", "codec_name"), c.videoCodec);
-        EXPECT_EQ(probed(facts, "video", "width") + "x" + probed(facts, "video", "height"), "800x600");
+        EXPECT_EQ(probed(facts, "video", "width") + "x" + probed(facts, "video", "height"),
+                  "800x600");
         EXPECT_EQ(std::atol(probed(facts, "video", "nb_read_frames").c_str()), frames);
         EXPECT_EQ(probed(facts, "audio", "codec_name"), c.soundCodec);
         EXPECT_EQ(probed(facts, "audio", "sample_rate"), "48000");

@@ -49,7 +49,8 @@ int VideoEncoder::create(const std::string& name, int videoKind, int framesPerSe
     if (result < 0 || !format) return fail(why, "no muxer", result);
     // Nothing that changes from run to run goes into the file.
     format->flags |= AVFMT_FLAG_BITEXACT;
-    if (isMp4(kind) ? !avcodec_find_encoder_by_name("libx264") : !avcodec_find_encoder(AV_CODEC_ID_FFV1)) {
+    if (isMp4(kind) ? !avcodec_find_encoder_by_name("libx264")
+                    : !avcodec_find_encoder(AV_CODEC_ID_FFV1)) {
         return fail(why, "this FFmpeg has no encoder for the pictures");
     }
     result = avio_open(&format->pb, fileName.c_str(), AVIO_FLAG_WRITE);
@@ -59,8 +60,8 @@ int VideoEncoder::create(const std::string& name, int videoKind, int framesPerSe
 }
 
 int VideoEncoder::openPictureEncoder(int width, int height, std::string* why) {
-    const AVCodec* codec =
-        isMp4(kind) ? avcodec_find_encoder_by_name("libx264") : avcodec_find_encoder(AV_CODEC_ID_FFV1);
+    const AVCodec* codec = isMp4(kind) ? avcodec_find_encoder_by_name("libx264")
+                                       : avcodec_find_encoder(AV_CODEC_ID_FFV1);
     picture = avcodec_alloc_context3(codec);
     if (!picture) return fail(why, "out of memory");
     picture->width = width;
@@ -92,13 +93,7 @@ int VideoEncoder::openPictureEncoder(int width, int height, std::string* why) {
     pictureStream->avg_frame_rate = picture->framerate;
     avcodec_parameters_from_context(pictureStream->codecpar, picture);
 
-    pictureFrame = av_frame_alloc();
-    if (!pictureFrame) return fail(why, "out of memory");
-    pictureFrame->format = picture->pix_fmt;
-    pictureFrame->width = width;
-    pictureFrame->height = height;
-    result = av_frame_get_buffer(pictureFrame, 0);
-    return result < 0 ? fail(why, "out of memory", result) : 0;
+    return 0;
 }
 
 int VideoEncoder::openSoundEncoder(std::string* why) {
@@ -157,7 +152,8 @@ int VideoEncoder::encode(AVCodecContext* codec, AVStream* stream, AVFrame* frame
     }
 }
 
-int VideoEncoder::addPicture(const unsigned char* bgra, int width, int height, std::string* why) {
+int VideoEncoder::convertPicture(const unsigned char* bgra, int width, int height,
+                                 AVFrame** converted, std::string* why) {
     if (!headerWritten && openStreams(width, height, why) != 0) return -1;
     Clock::time_point start = Clock::now();
     if (!scaler || scalerWidth != width || scalerHeight != height) {
@@ -172,18 +168,31 @@ int VideoEncoder::addPicture(const unsigned char* bgra, int width, int height, s
         scalerWidth = width;
         scalerHeight = height;
     }
-    int result = av_frame_make_writable(pictureFrame);
-    if (result < 0) return fail(why, "out of memory", result);
+    AVFrame* frame = av_frame_alloc();
+    if (!frame) return fail(why, "out of memory");
+    frame->format = picture->pix_fmt;
+    frame->width = picture->width;
+    frame->height = picture->height;
+    int result = av_frame_get_buffer(frame, 0);
+    if (result < 0) {
+        av_frame_free(&frame);
+        return fail(why, "out of memory", result);
+    }
     // GL's rows run bottom up: start at the last row and step backwards.
     int stride = width * 4;
     const uint8_t* rows[1] = {bgra + static_cast<size_t>(height - 1) * stride};
     int strides[1] = {-stride};
-    sws_scale(scaler, rows, strides, 0, height, pictureFrame->data, pictureFrame->linesize);
-    pictureFrame->pts = framesWritten;
+    sws_scale(scaler, rows, strides, 0, height, frame->data, frame->linesize);
+    frame->pts = framesConverted++;
+    *converted = frame;
     convertMs += millisecondsSince(start);
+    return 0;
+}
 
-    start = Clock::now();
-    result = encode(picture, pictureStream, pictureFrame, why);
+int VideoEncoder::encodePicture(AVFrame** converted, std::string* why) {
+    Clock::time_point start = Clock::now();
+    int result = encode(picture, pictureStream, *converted, why);
+    av_frame_free(converted);
     encodeMs += millisecondsSince(start);
     if (result != 0) return -1;
     framesWritten++;
@@ -242,7 +251,6 @@ void VideoEncoder::release() {
     format = nullptr;
     avcodec_free_context(&picture);
     avcodec_free_context(&sound);
-    av_frame_free(&pictureFrame);
     av_frame_free(&soundFrame);
     av_packet_free(&packet);
     sws_freeContext(scaler);

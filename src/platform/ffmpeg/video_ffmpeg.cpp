@@ -9,6 +9,7 @@
 //   of copying them; a hardware H.264 encoder where one is present.
 #include "platform/video.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <vector>
 
 extern "C" {
+#include <libavutil/frame.h>
 #include <libavutil/log.h>
 }
 
@@ -27,13 +29,19 @@ extern "C" {
 
 namespace {
 
-// Enough to ride out a slow frame of the encoder, few enough to keep memory small.
-const size_t queueLength = 6;
+// Enough to ride out a slow frame of either thread, few enough to keep memory small.
+const size_t rawQueueLength = 6;
+const size_t convertedQueueLength = 4;
 
 struct QueuedFrame {
     std::vector<unsigned char> pixels;
     int width = 0;
     int height = 0;
+    std::vector<int16_t> samples;
+};
+
+struct ConvertedFrame {
+    AVFrame* picture = nullptr;
     std::vector<int16_t> samples;
 };
 
@@ -45,42 +53,80 @@ bool endsWith(const char* text, const char* suffix) {
 
 }  // namespace
 
+// Frames go from the caller to the converting thread and on to the encoding thread, each
+// through a short queue; one lock and one condition guard both queues.
 struct PlatformVideo {
     VideoEncoder encoder;
-    std::thread worker;
+    std::thread converter;
+    std::thread writer;
     std::mutex lock;
     std::condition_variable changed;
-    std::deque<QueuedFrame> queue;
-    std::vector<QueuedFrame> spare;  // frames already encoded, kept for their buffers
-    bool ending = false;
-    bool failed = false;             // set by the worker; the reason is in why
-    std::string why;
+    std::deque<QueuedFrame> raw;
+    std::vector<QueuedFrame> spare;  // frames already converted, kept for their buffers
+    std::deque<ConvertedFrame> converted;
+    bool ending = false;             // no more frames will be added
+    bool converterDone = false;      // no more frames will be converted
+    std::atomic<bool> failed{false};
+    std::string why;                 // the first failure, under the lock
     double waitMs = 0.0;
 
     virtual ~PlatformVideo() {}
 
-    void work() {
+    void noteFailure(const std::string& error) {
+        std::lock_guard<std::mutex> held(lock);
+        if (!failed) why = error;
+        failed = true;
+    }
+
+    void convertFrames() {
         for (;;) {
             QueuedFrame frame;
             {
                 std::unique_lock<std::mutex> held(lock);
-                changed.wait(held, [this] { return ending || !queue.empty(); });
-                if (queue.empty()) return;
-                frame = std::move(queue.front());
-                queue.pop_front();
+                changed.wait(held, [this] { return ending || !raw.empty(); });
+                if (raw.empty()) {
+                    converterDone = true;
+                    break;
+                }
+                frame = std::move(raw.front());
+                raw.pop_front();
+            }
+            changed.notify_all();
+            ConvertedFrame out;
+            std::string error;
+            if (!failed && encoder.convertPicture(frame.pixels.data(), frame.width, frame.height,
+                                                  &out.picture, &error) != 0) {
+                noteFailure(error);
+            }
+            out.samples.swap(frame.samples);
+            {
+                std::unique_lock<std::mutex> held(lock);
+                spare.push_back(std::move(frame));
+                changed.wait(held, [this] { return converted.size() < convertedQueueLength; });
+                if (out.picture) converted.push_back(std::move(out));
+            }
+            changed.notify_all();
+        }
+        changed.notify_all();
+    }
+
+    void encodeFrames() {
+        for (;;) {
+            ConvertedFrame frame;
+            {
+                std::unique_lock<std::mutex> held(lock);
+                changed.wait(held, [this] { return converterDone || !converted.empty(); });
+                if (converted.empty()) return;
+                frame = std::move(converted.front());
+                converted.pop_front();
             }
             changed.notify_all();
             std::string error;
-            bool ok = !failed &&
-                      encoder.addPicture(frame.pixels.data(), frame.width, frame.height, &error) == 0 &&
+            bool ok = !failed && encoder.encodePicture(&frame.picture, &error) == 0 &&
                       encoder.addSamples(frame.samples.data(),
                                          static_cast<int>(frame.samples.size() / 2), &error) == 0;
-            std::lock_guard<std::mutex> held(lock);
-            if (!ok && !failed) {
-                failed = true;
-                why = error;
-            }
-            spare.push_back(std::move(frame));
+            av_frame_free(&frame.picture);
+            if (!ok && !failed) noteFailure(error);
         }
     }
 };
@@ -109,7 +155,8 @@ PlatformVideo* platformVideoCreate(const char* fileName, int kind, int fps, int 
         std::remove(fileName);
         return nullptr;
     }
-    video->worker = std::thread([video] { video->work(); });
+    video->converter = std::thread([video] { video->convertFrames(); });
+    video->writer = std::thread([video] { video->encodeFrames(); });
     return video;
 }
 
@@ -120,9 +167,10 @@ int platformVideoAddFrame(PlatformVideo* video, const unsigned char* bgra, int w
     {
         auto start = std::chrono::steady_clock::now();
         std::unique_lock<std::mutex> held(video->lock);
-        video->changed.wait(held, [video] { return video->queue.size() < queueLength; });
-        video->waitMs += std::chrono::duration<double, std::milli>(
-                             std::chrono::steady_clock::now() - start).count();
+        video->changed.wait(held, [video] { return video->raw.size() < rawQueueLength; });
+        video->waitMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         if (video->failed) return -1;
         if (!video->spare.empty()) {
             frame = std::move(video->spare.back());
@@ -132,10 +180,11 @@ int platformVideoAddFrame(PlatformVideo* video, const unsigned char* bgra, int w
     frame.pixels.assign(bgra, bgra + static_cast<size_t>(width) * height * 4);
     frame.width = width;
     frame.height = height;
-    frame.samples.assign(samples, samples + 2 * static_cast<size_t>(sampleFrames > 0 ? sampleFrames : 0));
+    frame.samples.assign(samples,
+                         samples + 2 * static_cast<size_t>(sampleFrames > 0 ? sampleFrames : 0));
     {
         std::lock_guard<std::mutex> held(video->lock);
-        video->queue.push_back(std::move(frame));
+        video->raw.push_back(std::move(frame));
     }
     video->changed.notify_all();
     return 0;
@@ -148,7 +197,8 @@ int platformVideoFinish(PlatformVideo* video, PlatformVideoReport* report) {
         video->ending = true;
     }
     video->changed.notify_all();
-    video->worker.join();
+    video->converter.join();
+    video->writer.join();
     std::string why = video->why;
     bool ok = !video->failed && video->encoder.finish(&why) == 0;
     if (report) {
@@ -158,7 +208,10 @@ int platformVideoFinish(PlatformVideo* video, PlatformVideoReport* report) {
         report->encodeMs = video->encoder.encodeMs;
         report->waitMs = video->waitMs;
     }
-    if (!ok) std::fprintf(stderr, "merivanth: the capture %s %s\n", video->encoder.fileName.c_str(), why.c_str());
+    if (!ok) {
+        std::fprintf(stderr, "merivanth: the capture %s %s\n", video->encoder.fileName.c_str(),
+                     why.c_str());
+    }
     delete video;
     return ok ? 0 : -1;
 }
