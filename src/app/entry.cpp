@@ -1,7 +1,9 @@
 #include "app/entry.h"
 
+#include "app/capture.h"
 #include "app/demo_window.h"
 #include "app/frame_pacing.h"
+#include "app/progress.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
@@ -31,8 +33,10 @@ void pumpMessages(WindowState* state) {
         drawDemoFrame();
         runControlsAfterFrame(state);
         if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
+        captureAfterFrame(state);        // before the swap: the back buffer is the frame
         platformSwapBuffers(state->window);
         statsEndFrame(frameScene);
+        progressAfterFrame();
     }
 }
 
@@ -72,6 +76,7 @@ int runDemo(bool windowed) {
         } else {
             pumpMessages(&state);
         }
+        captureWindowClosing();
         stopDemo();
         closeDemoWindow(&state);
     } while (keepRunning == 1);
