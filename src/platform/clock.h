@@ -20,5 +20,9 @@ bool platformClockIsVirtual();
 // Called by every buffer swap: moves the virtual clock on by one frame.
 void platformAdvanceVirtualFrame();
 
+// Leaves the virtual clock for the wall clock's pace without a jump: the tick count and the
+// calendar time go on from the values the virtual clock had reached.
+void platformContinueOnWallClock();
+
 // Milliseconds of wall time since the process started (for start-up figures), never virtual.
 double platformProcessMilliseconds();
