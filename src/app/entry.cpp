@@ -1,6 +1,7 @@
 #include "app/entry.h"
 
 #include "app/demo_window.h"
+#include "app/fast_forward.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
@@ -24,6 +25,7 @@ void pumpMessages(WindowState* state) {
             platformWaitMessage();
             continue;
         }
+        if (runHiddenFrame(state)) continue;
         statsBeginFrame();
         updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
         drawDemoFrame();
@@ -36,7 +38,7 @@ void pumpMessages(WindowState* state) {
 
 }  // namespace
 
-int runDemo(bool windowed) {
+int runDemo(bool windowed, int32_t width, int32_t height) {
     static Application application;
     static KeyState keys;
     static WindowState state;
@@ -44,6 +46,8 @@ int runDemo(bool windowed) {
     state.keys = &keys;
     state.init.application = &application;
     state.init.fullScreen = windowed ? 0 : 1;
+    state.init.width = width;
+    state.init.height = height;
 
     if (!registerMainWindowClass(&application)) {
         platformMessageBox("Error Registering Window Class!", "Error", MB_OK | MB_ICONEXCLAMATION);

@@ -3,6 +3,7 @@
 
 #include "app/archive.h"
 #include "app/entry.h"
+#include "app/fast_forward.h"
 #include "app/options.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     }
 
     platformUseVirtualClock(options.fps);
+    setFastForward(options.from, options.fps);
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
     platformInitVideo(options.headless);
     platformOpenAudioInBackground(options.headless);
 
-    int entryResult = runDemo(options.windowed);
+    int entryResult = runDemo(options.windowed, options.width, options.height);
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
 
     if (!options.statsPath.empty() &&

@@ -22,6 +22,9 @@ struct RunOptions {
     bool headless = false;
     int fps = 0;          // 0: wall clock
     float until = -1.0f;  // below 0: play to the end
+    float from = 0.0f;    // the demo time the run is shown from
+    int width = 800;      // the window's client size
+    int height = 600;
     std::vector<TimedShot> shots;
     std::string shotDir = ".";
     std::vector<TimedPress> presses;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/fast_forward.h"
 #include "app/quit_reason.h"
 #include "app/timeline.h"
 #include "platform/gl.h"
@@ -53,7 +54,7 @@ void setRunOptions(RunOptions* options) { runOptions = options; }
 void runControlsAfterFrame(WindowState* state) {
     if (!runOptions || frameScene < 0 || !state->window) return;
     for (TimedShot& shot : runOptions->shots) {
-        if (!shot.taken && demoTime >= shot.time) {
+        if (!shot.taken && demoTime >= shot.time && !frameIsHidden()) {
             saveShot(state, shot);
             shot.taken = true;
         }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/fast_forward.h"
 #include "app/timeline.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -118,6 +119,8 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
     std::fprintf(file, "{\n  \"frames\": %ld,\n  \"end_demo_time\": %.3f,\n  \"exit\": \"%s\",\n",
                  frameCount, endDemoTime, exitReason);
     std::fprintf(file, "  \"startup_ms\": %.1f,\n", startupMs < 0.0 ? 0.0 : startupMs);
+    std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForwardFrom(),
+                 fastForwardMilliseconds());
     writeScenes(file);
     writeSounds(file);
     writeMessages(file);

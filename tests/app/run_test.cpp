@@ -76,10 +76,15 @@ TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
     const std::vector<std::vector<std::string>> badLines = {
         {"--fps"}, {"--fps", "0"}, {"--fps", "x"}, {"--until", "-1"}, {"--shots", "1,,2"},
         {"--press", "5:F2"}, {"--press", "5"}, {"--frobnicate"},
+        {"--from"}, {"--from", "-1"}, {"--from", "soon"},
+        {"--from", "10", "--until", "5"}, {"--from", "10", "--shots", "12,5"},
+        {"--size"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x"},
+        {"--size", "-800x600"}, {"--size", "800x600x2"}, {"--size", "800 x600"},
+        {"--size", "9000x600"}, {"--size", "800x+600"},
     };
     for (const auto& args : badLines) {
         DemoRun result = run(args, false);
-        EXPECT_EQ(result.exitStatus, 2) << args[0];
+        EXPECT_EQ(result.exitStatus, 2) << args[0] << " " << args.back();
         EXPECT_NE(result.errorOutput.find("merivanth:"), std::string::npos);
     }
 }
