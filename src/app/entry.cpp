@@ -2,6 +2,7 @@
 
 #include "app/capture.h"
 #include "app/demo_window.h"
+#include "app/fast_forward.h"
 #include "app/frame_pacing.h"
 #include "app/progress.h"
 #include "app/quit_reason.h"
@@ -27,6 +28,7 @@ void pumpMessages(WindowState* state) {
             platformWaitMessage();
             continue;
         }
+        if (runHiddenFrame(state)) continue;
         waitForFrameSlot(state->window);
         statsBeginFrame();
         updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
@@ -42,7 +44,7 @@ void pumpMessages(WindowState* state) {
 
 }  // namespace
 
-int runDemo(bool windowed) {
+int runDemo(bool windowed, int32_t width, int32_t height) {
     static Application application;
     static KeyState keys;
     static WindowState state;
@@ -50,6 +52,8 @@ int runDemo(bool windowed) {
     state.keys = &keys;
     state.init.application = &application;
     state.init.fullScreen = windowed ? 0 : 1;
+    state.init.width = width;
+    state.init.height = height;
 
     if (!registerMainWindowClass(&application)) {
         platformMessageBox("Error Registering Window Class!", "Error", MB_OK | MB_ICONEXCLAMATION);

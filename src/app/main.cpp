@@ -4,6 +4,7 @@
 #include "app/archive.h"
 #include "app/capture.h"
 #include "app/entry.h"
+#include "app/fast_forward.h"
 #include "app/options.h"
 #include "app/progress.h"
 #include "app/quit_reason.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
 
     platformUseVirtualClock(options.fps);
     if (options.displayHz > 0) platformUseSimulatedDisplay(options.displayHz);
+    setFastForward(options.from, options.fps);
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
     // A capture pulls the mixer itself, in demo time.
     platformOpenAudioInBackground(options.headless || capturing);
 
-    int entryResult = runDemo(options.windowed);
+    int entryResult = runDemo(options.windowed, options.width, options.height);
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
     progressFinish();
     int captureResult = captureFinish();

@@ -34,6 +34,24 @@ bool parseFps(const char* text, int* fps) {
     return true;
 }
 
+// "WxH", two whole numbers of pixels, each 1 to 8192.
+bool parseSize(const char* text, int* width, int* height) {
+    long values[2] = {0, 0};
+    const char* at = text;
+    for (int i = 0; i < 2; ++i) {
+        if (*at < '0' || *at > '9') return false;  // no sign, no blank
+        errno = 0;
+        char* end = nullptr;
+        values[i] = std::strtol(at, &end, 10);
+        if (errno != 0 || values[i] < 1 || values[i] > 8192) return false;
+        if (*end != (i == 0 ? 'x' : '\0')) return false;
+        at = end + 1;
+    }
+    *width = static_cast<int>(values[0]);
+    *height = static_cast<int>(values[1]);
+    return true;
+}
+
 std::vector<std::string> splitCommas(const char* text) {
     std::vector<std::string> parts;
     std::string current;
@@ -83,6 +101,18 @@ int badLine(const char* option, const char* why) {
     return -1;
 }
 
+// Nothing before --from is shown, so nothing can be saved or stopped there.
+int checkAgainstStart(const RunOptions& options) {
+    if (options.from <= 0.0f) return 0;
+    if (options.until >= 0.0f && options.until < options.from) {
+        return badLine("--until", "comes before --from");
+    }
+    for (const TimedShot& shot : options.shots) {
+        if (shot.time < options.from) return badLine("--shots", "a time comes before --from");
+    }
+    return 0;
+}
+
 }  // namespace
 
 const char* usageText() {
@@ -96,6 +126,9 @@ const char* usageText() {
            "                       swaps wait for its refresh and the demo keeps 60 frames a\n"
            "                       second on it as on a real display (not with --fps)\n"
            "  --until T            quit at the first frame at or after demo time T seconds\n"
+           "  --from T             start at demo time T: the frames before it run unseen and\n"
+           "                       unheard, as fast as they can (at the --fps rate, else 60)\n"
+           "  --size WxH           the window's size inside its frame (default 800x600)\n"
            "  --shots T1,T2,...    save the frames at these demo times as PNG files\n"
            "  --shot-dir DIR       where the shots go (default: the current directory)\n"
            "  --press T:KEY,...    press KEY (ESC or F1) at demo time T\n"
@@ -136,6 +169,14 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
             if (!hasValue || !parseTime(argv[++i], &options->until)) {
                 return badLine(option, "needs a demo time in seconds");
             }
+        } else if (std::strcmp(option, "--from") == 0) {
+            if (!hasValue || !parseTime(argv[++i], &options->from)) {
+                return badLine(option, "needs a demo time in seconds");
+            }
+        } else if (std::strcmp(option, "--size") == 0) {
+            if (!hasValue || !parseSize(argv[++i], &options->width, &options->height)) {
+                return badLine(option, "needs WIDTHxHEIGHT in pixels, each 1 to 8192");
+            }
         } else if (std::strcmp(option, "--shots") == 0) {
             if (!hasValue || !parseShots(argv[++i], &options->shots)) {
                 return badLine(option, "needs demo times in seconds, separated by commas");
@@ -162,5 +203,5 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
     if (options->fps > 0 && options->displayHz > 0) {
         return badLine("--display-hz", "cannot be used with --fps");
     }
-    return 0;
+    return checkAgainstStart(*options);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/fast_forward.h"
 #include "app/quit_reason.h"
 #include "app/stats.h"
 #include "app/timeline.h"
@@ -42,7 +43,7 @@ int saveShot(WindowState* state, const TimedShot& shot) {
 void saveDueShots(WindowState* state) {
     bool finished = false;
     for (TimedShot& shot : runOptions->shots) {
-        if (shot.taken || demoTime < shot.time) continue;
+        if (shot.taken || demoTime < shot.time || frameIsHidden()) continue;
         if (!finished && statsEnabled()) glFinish();  // the frame's own GL work stays in its time
         finished = true;
         statsBeginShot();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/fast_forward.h"
 #include "app/timeline.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -157,6 +158,8 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
                  frameCount, endDemoTime, exitReason);
     std::fprintf(file, "  \"startup_ms\": %.1f,\n", startupMs < 0.0 ? 0.0 : startupMs);
     std::fprintf(file, "  \"shots_ms\": %.1f,\n", shotsMs);
+    std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForwardFrom(),
+                 fastForwardMilliseconds());
     writeScenes(file);
     writeSounds(file);
     writeCapture(file);

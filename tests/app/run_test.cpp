@@ -81,6 +81,11 @@ TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
         {"--fps", " 60"}, {"--fps", "+60"}, {"--until", "\t8"}, {"--shots", " 1"},
         {"--shots", "1, 2"}, {"--shots", "-0"}, {"--press", " 5:ESC"},
         {"--capture"}, {"--capture", "demo.avi"}, {"--capture", "mp4"},
+        {"--from"}, {"--from", "-1"}, {"--from", "soon"},
+        {"--from", "10", "--until", "5"}, {"--from", "10", "--shots", "12,5"},
+        {"--size"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x"},
+        {"--size", "-800x600"}, {"--size", "800x600x2"}, {"--size", "800 x600"},
+        {"--size", "9000x600"}, {"--size", "800x+600"},
     };
     for (const auto& args : badLines) {
         DemoRun result = run(args, false);

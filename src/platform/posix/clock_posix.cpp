@@ -14,6 +14,10 @@ int virtualFps = 0;
 uint64_t virtualFrames = 0;
 int simulatedHz = 0;
 double simulatedNow = 0.0;  // milliseconds
+// After platformContinueOnWallClock: the virtual milliseconds reached, and the wall time then.
+bool continued = false;
+uint64_t continuedFromMs = 0;
+double continuedAtWallMs = 0.0;
 // The virtual calendar starts at a fixed moment, so seeds drawn from it repeat between runs.
 const int64_t virtualEpoch = 1000000000;
 
@@ -28,6 +32,10 @@ uint64_t virtualMilliseconds() {
     return virtualFps > 0 ? virtualFrames * 1000u / static_cast<uint64_t>(virtualFps) : 0;
 }
 
+uint64_t continuedMilliseconds() {
+    return continuedFromMs + static_cast<uint64_t>(monotonicMilliseconds() - continuedAtWallMs);
+}
+
 // Taken as early as static initialisation allows: the closest we get to the process start.
 const double processStart = monotonicMilliseconds();
 
@@ -35,6 +43,7 @@ const double processStart = monotonicMilliseconds();
 
 uint32_t platformTickCount() {
     if (platformClockIsVirtual()) return static_cast<uint32_t>(virtualMilliseconds());
+    if (continued) return static_cast<uint32_t>(continuedMilliseconds());
     return static_cast<uint32_t>(static_cast<uint64_t>(monotonicMilliseconds()));
 }
 
@@ -42,6 +51,7 @@ int64_t platformCalendarTime() {
     if (platformClockIsVirtual()) {
         return virtualEpoch + static_cast<int64_t>(virtualMilliseconds() / 1000u);
     }
+    if (continued) return virtualEpoch + static_cast<int64_t>(continuedMilliseconds() / 1000u);
     return static_cast<int64_t>(time(nullptr));
 }
 
@@ -49,6 +59,7 @@ void platformUseVirtualClock(int framesPerSecond) {
     virtualFps = framesPerSecond > 0 ? framesPerSecond : 0;
     virtualFrames = 0;
     simulatedHz = 0;
+    continued = false;
 }
 
 void platformUseSimulatedDisplay(int refreshHz) {
@@ -89,6 +100,14 @@ void platformSleepUntil(double milliseconds) {
     if (until.tv_nsec >= 1000000000L) until.tv_nsec = 999999999L;
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
+}
+
+void platformContinueOnWallClock() {
+    if (virtualFps <= 0) return;
+    continuedFromMs = virtualMilliseconds();
+    continuedAtWallMs = monotonicMilliseconds();
+    continued = true;
+    virtualFps = 0;
 }
 
 double platformProcessMilliseconds() { return monotonicMilliseconds() - processStart; }
