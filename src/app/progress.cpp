@@ -22,6 +22,10 @@ double lastDemoTime = 0.0;
 double earlierGenerations = 0.0;  // demo time played before the last F1 restarted the clock
 int tenthsShown = 0;
 bool lineOpen = false;
+bool shownOnce = false;
+double done = 0.0;  // the figures of the last frame that counted
+double lastTotal = 0.0;
+double lastWallMs = 0.0;
 
 void show(double done, double total, double wallMs) {
     double speed = wallMs > 0.0 ? done / (wallMs / 1000.0) : 0.0;
@@ -33,6 +37,7 @@ void show(double done, double total, double wallMs) {
                  onTerminal ? "   " : "\n");
     std::fflush(stderr);
     lineOpen = onTerminal;
+    shownOnce = true;
 }
 
 }  // namespace
@@ -52,11 +57,13 @@ void progressAfterFrame() {
     if (demoTime < lastDemoTime) earlierGenerations += lastDemoTime;
     lastDemoTime = demoTime;
     double wallMs = now - firstFrameMs;
-    if (!showAtOnce && wallMs < quietMs) return;
+    if (wallMs <= 0.0 || (!showAtOnce && wallMs < quietMs)) return;
 
     double total = earlierGenerations + (untilTime >= 0.0 ? untilTime : demoLength);
-    double done = earlierGenerations + demoTime;
+    done = earlierGenerations + demoTime;
     if (done > total) done = total;
+    lastTotal = total;
+    lastWallMs = wallMs;
     if (total <= 0.0) return;
     if (onTerminal) {
         if (now - lastDrawMs < redrawMs) return;
@@ -71,6 +78,8 @@ void progressAfterFrame() {
 }
 
 void progressFinish() {
+    // The run ends a little short of the round total; its last figures close the line.
+    if (shownOnce && tenthsShown < 10 && lastTotal > 0.0) show(done, lastTotal, lastWallMs);
     if (lineOpen) std::fputc('\n', stderr);
     lineOpen = false;
 }

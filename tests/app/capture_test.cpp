@@ -182,6 +182,29 @@ TEST_F(CaptureTest, EachBeepStartsOnTheFirstSampleOfTheFrameThatSoundedIt) {
     }
 }
 
+// RGB bytes of one picture: a still, or frame n of a video.
+std::string rgbOf(const std::string& file, int n = 0) {
+    return outputOf("ffmpeg -v error -i '" + file + "' -vf 'select=eq(n\\," + std::to_string(n) +
+                    ")' -frames:v 1 -f rawvideo -pix_fmt rgb24 -");
+}
+
+TEST_F(CaptureTest, TheLosslessFileHoldsEachFrameExactlyAsDrawn) {
+    DemoRun run = capture("exact.mkv", {"--fps", "60", "--until", "1.5", "--shots", "0.5,1",
+                                        "--shot-dir", work.path});
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    // Frame k of the file is the demo's frame at (k + 1) / 60 s.
+    struct Shot {
+        const char* name;
+        int frame;
+    } shots[] = {{"shot-0.5.png", 29}, {"shot-1.png", 59}};
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        std::string drawn = rgbOf(work.path + shot.name);
+        ASSERT_EQ(drawn.size(), 800u * 600 * 3);
+        EXPECT_TRUE(drawn == rgbOf(work.path + "exact.mkv", shot.frame));
+    }
+}
+
 TEST_F(CaptureTest, TwoCapturesWithTheSameOptionsDecodeToTheSameFramesAndSamples) {
     DemoRun first = capture("first.mp4", {"--until", "2"});
     DemoRun second = capture("second.mp4", {"--until", "2"});

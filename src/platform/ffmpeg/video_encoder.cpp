@@ -127,6 +127,11 @@ int VideoEncoder::openSoundEncoder(std::string* why) {
 }
 
 int VideoEncoder::openStreams(int width, int height, std::string* why) {
+    // yuv420p halves both sizes for colour: an odd size loses its last column or row.
+    if (isMp4(kind)) {
+        width = width > 1 ? width & ~1 : 2;
+        height = height > 1 ? height & ~1 : 2;
+    }
     if (openPictureEncoder(width, height, why) != 0 || openSoundEncoder(why) != 0) return -1;
     AVDictionary* options = nullptr;
     if (isMp4(kind)) av_dict_set(&options, "movflags", "+faststart", 0);
