@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/fast_forward.h"
 #include "app/timeline.h"
 #include "platform/clock.h"
 #include "platform/terminal.h"
@@ -59,8 +60,10 @@ void progressAfterFrame() {
     double wallMs = now - firstFrameMs;
     if (wallMs <= 0.0 || (!showAtOnce && wallMs < quietMs)) return;
 
-    double total = earlierGenerations + (untilTime >= 0.0 ? untilTime : demoLength);
-    done = earlierGenerations + demoTime;
+    // A run started at --from T has only the time after T to play.
+    double start = earlierGenerations > 0.0 ? 0.0 : fastForwardFrom();
+    double total = earlierGenerations + (untilTime >= 0.0 ? untilTime : demoLength) - start;
+    done = earlierGenerations + demoTime - start;
     if (done > total) done = total;
     lastTotal = total;
     lastWallMs = wallMs;
