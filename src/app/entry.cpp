@@ -2,6 +2,7 @@
 
 #include "app/demo_window.h"
 #include "app/fast_forward.h"
+#include "app/frame_pacing.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
@@ -26,6 +27,7 @@ void pumpMessages(WindowState* state) {
             continue;
         }
         if (runHiddenFrame(state)) continue;
+        waitForFrameSlot(state->window);
         statsBeginFrame();
         updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
         drawDemoFrame();

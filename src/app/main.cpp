@@ -12,6 +12,7 @@
 #include "app/timeline.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/heap.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "platform/window.h"
@@ -27,6 +28,7 @@ std::string absoluteFromStart(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platformKeepHeapMemory();
     RunOptions options;
     if (parseOptions(argc, argv, &options) != 0) return 2;
     if (options.help) {
@@ -39,12 +41,21 @@ int main(int argc, char** argv) {
     }
     options.shotDir = absoluteFromStart(options.shotDir);
     options.statsPath = absoluteFromStart(options.statsPath);
-    if (!options.shots.empty() && !platformDirectoryExists(options.shotDir)) {
-        std::fprintf(stderr, "merivanth: --shot-dir %s: no such directory\n", options.shotDir.c_str());
+    // Outputs that could not be written are found out now, not after minutes of playing.
+    if (!options.shots.empty() && !platformDirectoryWritable(options.shotDir)) {
+        std::fprintf(stderr, "merivanth: --shot-dir %s: %s\n", options.shotDir.c_str(),
+                     platformDirectoryExists(options.shotDir) ? "cannot write into that directory"
+                                                              : "no such directory");
+        return 2;
+    }
+    if (!options.statsPath.empty() && !platformFileWritable(options.statsPath)) {
+        std::fprintf(stderr, "merivanth: --stats %s: cannot write that file\n",
+                     options.statsPath.c_str());
         return 2;
     }
 
     platformUseVirtualClock(options.fps);
+    if (options.displayHz > 0) platformUseSimulatedDisplay(options.displayHz);
     setFastForward(options.from, options.fps);
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
@@ -58,11 +69,14 @@ int main(int argc, char** argv) {
     int entryResult = runDemo(options.windowed, options.width, options.height);
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
 
+    bool outputLost = shotsNotWritten() > 0;
     if (!options.statsPath.empty() &&
         statsWrite(options.statsPath, quitReasonName(quitReason), demoTime) != 0) {
         std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
+        outputLost = true;
     }
     platformCloseAudio();
     platformShutdownVideo();
-    return entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE ? 1 : 0;
+    if (entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE) return 1;
+    return outputLost ? 3 : 0;
 }

@@ -9,8 +9,12 @@
 
 namespace {
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// strtod and strtol skip leading blanks and take signs; a shot's label is the text as written, so
+// the text must be the number itself.
 bool parseTime(const std::string& text, float* time) {
-    if (text.empty()) return false;
+    if (text.empty() || !(isDigit(text[0]) || text[0] == '.')) return false;
     errno = 0;
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
@@ -20,6 +24,7 @@ bool parseTime(const std::string& text, float* time) {
 }
 
 bool parseFps(const char* text, int* fps) {
+    if (!isDigit(text[0])) return false;
     errno = 0;
     char* end = nullptr;
     long value = std::strtol(text, &end, 10);
@@ -98,6 +103,8 @@ int badLine(const char* option, const char* why) {
 // Nothing before --from is shown, so nothing can be saved or stopped there.
 int checkAgainstStart(const RunOptions& options) {
     if (options.from <= 0.0f) return 0;
+    // The hidden frames take the --fps clock's place; the simulated display has no hand-over.
+    if (options.displayHz > 0) return badLine("--from", "cannot be used with --display-hz");
     if (options.until >= 0.0f && options.until < options.from) {
         return badLine("--until", "comes before --from");
     }
@@ -116,6 +123,9 @@ const char* usageText() {
            "  --windowed           start in a window (F1 still toggles full screen)\n"
            "  --headless           no window on screen and no sound device\n"
            "  --fps N              virtual clock: every frame advances the demo by 1/N s\n"
+           "  --display-hz R       for tests: a simulated display of R Hz on a virtual clock;\n"
+           "                       swaps wait for its refresh and the demo keeps 60 frames a\n"
+           "                       second on it as on a real display (not with --fps)\n"
            "  --until T            quit at the first frame at or after demo time T seconds\n"
            "  --from T             start at demo time T: the frames before it run unseen and\n"
            "                       unheard, as fast as they can (at the --fps rate, else 60)\n"
@@ -129,7 +139,7 @@ const char* usageText() {
            "\n"
            "Keys: Escape quits, F1 switches between full screen and a window.\n"
            "Exit status: 0 when the demo ended normally, 1 when start-up failed, 2 for a bad\n"
-           "command line.\n";
+           "command line or an output that cannot be written, 3 when an output was lost.\n";
 }
 
 int parseOptions(int argc, char** argv, RunOptions* options) {
@@ -147,6 +157,10 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
         } else if (std::strcmp(option, "--fps") == 0) {
             if (!hasValue || !parseFps(argv[++i], &options->fps)) {
                 return badLine(option, "needs a whole number of frames per second, 1 to 1000");
+            }
+        } else if (std::strcmp(option, "--display-hz") == 0) {
+            if (!hasValue || !parseFps(argv[++i], &options->displayHz)) {
+                return badLine(option, "needs a whole number of refreshes per second, 1 to 1000");
             }
         } else if (std::strcmp(option, "--until") == 0) {
             if (!hasValue || !parseTime(argv[++i], &options->until)) {
@@ -177,6 +191,9 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
         } else {
             return badLine(option, "unknown option");
         }
+    }
+    if (options->fps > 0 && options->displayHz > 0) {
+        return badLine("--display-hz", "cannot be used with --fps");
     }
     return checkAgainstStart(*options);
 }

@@ -21,6 +21,7 @@ struct RunOptions {
     bool windowed = false;
     bool headless = false;
     int fps = 0;          // 0: wall clock
+    int displayHz = 0;    // above 0: a simulated display of this rate on a virtual clock
     float until = -1.0f;  // below 0: play to the end
     float from = 0.0f;    // the demo time the run is shown from
     int width = 800;      // the window's client size

@@ -22,6 +22,9 @@ bool enabled = false;
 long frameCount = 0;
 double frameStart = 0.0;
 double startupMs = -1.0;
+double shotStart = 0.0;
+double shotMsInFrame = 0.0;
+double shotsMs = 0.0;
 std::vector<float> sceneFrameMs[SCENE_COUNT];
 std::vector<SoundRecord> sounds;
 
@@ -97,7 +100,20 @@ void statsEnable() { enabled = true; }
 bool statsEnabled() { return enabled; }
 
 void statsBeginFrame() {
-    if (enabled) frameStart = platformProcessMilliseconds();
+    if (!enabled) return;
+    frameStart = platformProcessMilliseconds();
+    shotMsInFrame = 0.0;
+}
+
+void statsBeginShot() {
+    if (enabled) shotStart = platformProcessMilliseconds();
+}
+
+void statsEndShot() {
+    if (!enabled) return;
+    double spent = platformProcessMilliseconds() - shotStart;
+    shotMsInFrame += spent;
+    shotsMs += spent;
 }
 
 void statsEndFrame(int scene) {
@@ -106,7 +122,7 @@ void statsEndFrame(int scene) {
     if (scene < 0 || scene >= SCENE_COUNT) return;
     double now = platformProcessMilliseconds();
     if (startupMs < 0.0) startupMs = now;
-    sceneFrameMs[scene].push_back(static_cast<float>(now - frameStart));
+    sceneFrameMs[scene].push_back(static_cast<float>(now - frameStart - shotMsInFrame));
 }
 
 void statsRecordSound(const char* sound, int hz, int ms) {
@@ -119,6 +135,7 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
     std::fprintf(file, "{\n  \"frames\": %ld,\n  \"end_demo_time\": %.3f,\n  \"exit\": \"%s\",\n",
                  frameCount, endDemoTime, exitReason);
     std::fprintf(file, "  \"startup_ms\": %.1f,\n", startupMs < 0.0 ? 0.0 : startupMs);
+    std::fprintf(file, "  \"shots_ms\": %.1f,\n", shotsMs);
     std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForwardFrom(),
                  fastForwardMilliseconds());
     writeScenes(file);

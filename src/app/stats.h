@@ -11,6 +11,10 @@ bool statsEnabled();
 void statsBeginFrame();
 // scene is the SceneIndex the frame drew, or -1 when it drew none.
 void statsEndFrame(int scene);
+// Writing a shot is not part of a frame: its time is taken out of the frame it falls in and
+// summed apart ("shots_ms").
+void statsBeginShot();
+void statsEndShot();
 
 // A sound started by the frame being drawn (hz and ms for beeps, 0 otherwise).
 void statsRecordSound(const char* sound, int hz, int ms);
