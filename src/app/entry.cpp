@@ -1,8 +1,10 @@
 #include "app/entry.h"
 
+#include "app/capture.h"
 #include "app/demo_window.h"
 #include "app/fast_forward.h"
 #include "app/frame_pacing.h"
+#include "app/progress.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
@@ -33,8 +35,10 @@ void pumpMessages(WindowState* state) {
         drawDemoFrame();
         runControlsAfterFrame(state);
         if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
+        captureAfterFrame(state);        // before the swap: the back buffer is the frame
         platformSwapBuffers(state->window);
         statsEndFrame(frameScene);
+        progressAfterFrame();
     }
 }
 
@@ -76,6 +80,7 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
         } else {
             pumpMessages(&state);
         }
+        captureWindowClosing();
         stopDemo();
         closeDemoWindow(&state);
     } while (keepRunning == 1);

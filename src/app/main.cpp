@@ -2,9 +2,11 @@
 #include <cstdio>
 
 #include "app/archive.h"
+#include "app/capture.h"
 #include "app/entry.h"
 #include "app/fast_forward.h"
 #include "app/options.h"
+#include "app/progress.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
     }
     options.shotDir = absoluteFromStart(options.shotDir);
     options.statsPath = absoluteFromStart(options.statsPath);
+    options.capturePath = absoluteFromStart(options.capturePath);
+    bool capturing = !options.capturePath.empty();
+    if (capturing && options.fps == 0) options.fps = 60;  // a capture runs on the virtual clock
     // Outputs that could not be written are found out now, not after minutes of playing.
     if (!options.shots.empty() && !platformDirectoryWritable(options.shotDir)) {
         std::fprintf(stderr, "merivanth: --shot-dir %s: %s\n", options.shotDir.c_str(),
@@ -60,14 +65,19 @@ int main(int argc, char** argv) {
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);
+    if (capturing && captureStart(options.capturePath, options.fps) != 0) return 3;
+    if (capturing || options.headless) progressStart(options.until, capturing);
 
     prepareOutlineFont();
     // A failure here shows up as the window that cannot be made.
     platformInitVideo(options.headless);
-    platformOpenAudioInBackground(options.headless);
+    // A capture pulls the mixer itself, in demo time.
+    platformOpenAudioInBackground(options.headless || capturing);
 
     int entryResult = runDemo(options.windowed, options.width, options.height);
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
+    progressFinish();
+    int captureResult = captureFinish();
 
     bool outputLost = shotsNotWritten() > 0;
     if (!options.statsPath.empty() &&
@@ -78,5 +88,5 @@ int main(int argc, char** argv) {
     platformCloseAudio();
     platformShutdownVideo();
     if (entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE) return 1;
-    return outputLost ? 3 : 0;
+    return outputLost || captureResult != 0 ? 3 : 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/video.h"
 #include "platform/window.h"
 
 namespace {
@@ -134,12 +135,16 @@ const char* usageText() {
            "  --shot-dir DIR       where the shots go (default: the current directory)\n"
            "  --press T:KEY,...    press KEY (ESC or F1) at demo time T\n"
            "  --stats FILE         write frame times, sounds and messages as JSON at the end\n"
+           "  --capture FILE       record the run with its sound to FILE.mp4 (H.264 and AAC)\n"
+           "                       or FILE.mkv (lossless FFV1 and FLAC), on the virtual clock\n"
+           "                       (60 fps unless --fps says otherwise)\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n"
            "Keys: Escape quits, F1 switches between full screen and a window.\n"
            "Exit status: 0 when the demo ended normally, 1 when start-up failed, 2 for a bad\n"
-           "command line or an output that cannot be written, 3 when an output was lost.\n";
+           "command line or an output that cannot be written, 3 when an output (a shot, the\n"
+           "stats file, the capture) was lost.\n";
 }
 
 int parseOptions(int argc, char** argv, RunOptions* options) {
@@ -188,6 +193,11 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
         } else if (std::strcmp(option, "--stats") == 0) {
             if (!hasValue || argv[i + 1][0] == '\0') return badLine(option, "needs a file name");
             options->statsPath = argv[++i];
+        } else if (std::strcmp(option, "--capture") == 0) {
+            if (!hasValue || platformVideoKindOf(argv[i + 1]) == PLATFORM_VIDEO_UNKNOWN) {
+                return badLine(option, "needs a file name ending in .mp4 or .mkv");
+            }
+            options->capturePath = argv[++i];
         } else {
             return badLine(option, "unknown option");
         }

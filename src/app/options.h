@@ -30,6 +30,7 @@ struct RunOptions {
     std::string shotDir = ".";
     std::vector<TimedPress> presses;
     std::string statsPath;
+    std::string capturePath;  // empty: no capture
     bool help = false;
     bool version = false;
 };

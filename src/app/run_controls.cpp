@@ -43,7 +43,7 @@ int saveShot(WindowState* state, const TimedShot& shot) {
 void saveDueShots(WindowState* state) {
     bool finished = false;
     for (TimedShot& shot : runOptions->shots) {
-        if (shot.taken || demoTime < shot.time) continue;
+        if (shot.taken || demoTime < shot.time || frameIsHidden()) continue;
         if (!finished && statsEnabled()) glFinish();  // the frame's own GL work stays in its time
         finished = true;
         statsBeginShot();
@@ -73,7 +73,7 @@ int shotsNotWritten() { return lostShots; }
 
 void runControlsAfterFrame(WindowState* state) {
     if (!runOptions || frameScene < 0 || !state->window) return;
-    if (!frameIsHidden()) saveDueShots(state);  // a hidden frame has nothing to read back
+    saveDueShots(state);
     injectPresses(state);
     if (runOptions->until >= 0.0f && demoTime >= runOptions->until) {
         noteQuitReason(QUIT_UNTIL);

@@ -21,9 +21,11 @@ struct SoundRecord {
 bool enabled = false;
 long frameCount = 0;
 double frameStart = 0.0;
+double frameExcludedMs = 0.0;
+bool captureRecorded = false;
+CaptureStats capture;
 double startupMs = -1.0;
 double shotStart = 0.0;
-double shotMsInFrame = 0.0;
 double shotsMs = 0.0;
 std::vector<float> sceneFrameMs[SCENE_COUNT];
 std::vector<SoundRecord> sounds;
@@ -84,6 +86,19 @@ void writeSounds(FILE* file) {
     std::fprintf(file, "\n  ],\n");
 }
 
+void writeCapture(FILE* file) {
+    if (!captureRecorded) return;
+    std::fprintf(file,
+                 "  \"capture\": { \"file\": \"%s\", \"codec\": \"%s\", \"frames\": %lld, "
+                 "\"samples\": %lld, \"wall_s\": %.2f, \"speed\": %.2f,\n"
+                 "    \"draw_s\": %.2f, \"readback_s\": %.2f, \"wait_s\": %.2f, "
+                 "\"convert_s\": %.2f, \"encode_s\": %.2f },\n",
+                 jsonText(capture.file).c_str(), jsonText(capture.codec).c_str(), capture.frames,
+                 capture.samples, capture.wallSeconds, capture.speed, capture.drawSeconds,
+                 capture.readbackSeconds, capture.waitSeconds, capture.convertSeconds,
+                 capture.encodeSeconds);
+}
+
 void writeMessages(FILE* file) {
     std::fprintf(file, "  \"messages\": [");
     const std::vector<RecordedMessage>& messages = platformRecordedMessages();
@@ -102,7 +117,14 @@ bool statsEnabled() { return enabled; }
 void statsBeginFrame() {
     if (!enabled) return;
     frameStart = platformProcessMilliseconds();
-    shotMsInFrame = 0.0;
+    frameExcludedMs = 0.0;
+}
+
+void statsExcludeFromFrame(double ms) { frameExcludedMs += ms; }
+
+void statsRecordCapture(const CaptureStats& record) {
+    capture = record;
+    captureRecorded = true;
 }
 
 void statsBeginShot() {
@@ -112,7 +134,7 @@ void statsBeginShot() {
 void statsEndShot() {
     if (!enabled) return;
     double spent = platformProcessMilliseconds() - shotStart;
-    shotMsInFrame += spent;
+    frameExcludedMs += spent;
     shotsMs += spent;
 }
 
@@ -122,7 +144,7 @@ void statsEndFrame(int scene) {
     if (scene < 0 || scene >= SCENE_COUNT) return;
     double now = platformProcessMilliseconds();
     if (startupMs < 0.0) startupMs = now;
-    sceneFrameMs[scene].push_back(static_cast<float>(now - frameStart - shotMsInFrame));
+    sceneFrameMs[scene].push_back(static_cast<float>(now - frameStart - frameExcludedMs));
 }
 
 void statsRecordSound(const char* sound, int hz, int ms) {
@@ -140,6 +162,7 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
                  fastForwardMilliseconds());
     writeScenes(file);
     writeSounds(file);
+    writeCapture(file);
     writeMessages(file);
     std::fprintf(file, "}\n");
     return std::fclose(file) == 0 ? 0 : -1;

@@ -62,7 +62,7 @@ struct WordSlot {
     int32_t frames;
     float red, green, blue, alpha;
     AlphaRule alphaRule;
-    bool additive;
+    bool blended;  // fades by its alpha over the picture
     float halfHeight;  // 0: the window's
 };
 
@@ -126,9 +126,10 @@ void drawFrameWord(const FrameWord& word) {
     glOrtho(-w, w, -s, s, -s, s);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    if (word.additive) {
+    if (word.blended) {
+        // Over its alpha rather than added: added blue vanishes on a sky already full of blue.
         glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     glTranslatef(0.0f, -0.2f, 0.0f);
     glColor4f(word.red, word.green, word.blue, word.alpha);
@@ -176,7 +177,7 @@ FrameWord chooseFrameWord() {
         word.alpha = slot.alpha;
         if (slot.alphaRule == ALPHA_FADE_IN) word.alpha = n / frames;
         if (slot.alphaRule == ALPHA_FADE_OUT) word.alpha = 1.0f - n / frames;
-        word.additive = slot.additive;
+        word.blended = slot.blended;
         if (slot.halfHeight > 0.0f) word.halfHeight = slot.halfHeight;
     }
     return word;

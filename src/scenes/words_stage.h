@@ -36,7 +36,7 @@ struct FrameWord {
     virtual ~FrameWord() {}
     const char* text = nullptr;  // none chosen
     float red = 0.0f, green = 0.0f, blue = 0.0f, alpha = 0.0f;
-    bool additive = false;
+    bool blended = false;  // drawn over the picture by its alpha
     float halfHeight = 2.0f;  // of the text's orthographic projection
 };
 

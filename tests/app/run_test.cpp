@@ -80,6 +80,7 @@ TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
         // Blanks and signs before a number: the shot's file name would carry them.
         {"--fps", " 60"}, {"--fps", "+60"}, {"--until", "\t8"}, {"--shots", " 1"},
         {"--shots", "1, 2"}, {"--shots", "-0"}, {"--press", " 5:ESC"},
+        {"--capture"}, {"--capture", "demo.avi"}, {"--capture", "mp4"},
         {"--from"}, {"--from", "-1"}, {"--from", "soon"}, {"--from", " 5"},
         {"--from", "10", "--until", "5"}, {"--from", "10", "--shots", "12,5"},
         {"--from", "10", "--display-hz", "144"},

@@ -14,7 +14,6 @@
 #include "scenes/duel.h"
 #include "scenes/duel_fixture.h"
 #include "scenes/duel_setup.h"
-#include "scenes/scenes.h"
 #include "support/gl_test_context.h"
 
 namespace {
@@ -58,8 +57,8 @@ double largestBlackPatch(const std::vector<unsigned char>& rgb, int width, int h
     return double(largest) / (width * height);
 }
 
-// The material and the duel's light as start-up and the frame step set them: the light is placed
-// under the model-view matrix that the title card leaves, so it is fixed to the camera.
+// The material as start-up sets it, then the frame step through the title card into the duel's
+// first frame, which places the duel's light under the model-view matrix the title card leaves.
 void lightTheDuel() {
     const GLfloat specular[] = {1.0f, 1.0f, 1.0f, 1.0f};
     const GLfloat modelAmbient[] = {0.2f, 0.2f, 0.2f, 1.0f};
@@ -71,14 +70,15 @@ void lightTheDuel() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     buildOutlineFont();
-    drawTitleCard();
-    const GLfloat ambient[] = {0.2f, 0.2f, 0.2f, 0.2f};
-    const GLfloat diffuse[] = {0.7f, 0.7f, 0.7f, 1.0f};
-    const GLfloat position[] = {5.0f, 4.0f, 1.0f, 1.0f};
-    glLightfv(GL_LIGHT1, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT1, GL_POSITION, position);
-    glEnable(GL_LIGHT1);
+    static WindowState window;
+    static KeyState keys;
+    mainWindow = &window;
+    mainKeys = &keys;
+    clockStarted = true;
+    for (int32_t ms : {216000, 217000}) {
+        updateClockAndKeys(ms);
+        drawDemoFrame();
+    }
 }
 
 // The burst as the duel plays it: from 28.2 s to 32.2 s, in slow motion from 28.6 s to 29.7 s.

@@ -50,7 +50,7 @@ struct WordRun {
     double start = 0.0;
     float firstAlpha = 0.0f, lastAlpha = 0.0f;
     float halfHeight = 0.0f;
-    bool additive = false;
+    bool blended = false;
 };
 
 TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
@@ -63,7 +63,7 @@ TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
         if (!text.empty()) {
             if (text != previous || runs.back().blue != word.blue) {
                 runs.push_back({text, word.blue, 0, sceneTime, word.alpha, 0.0f, word.halfHeight,
-                                word.additive});
+                                word.blended});
             }
             WordRun& run = runs.back();
             ++run.frames;
@@ -78,7 +78,7 @@ TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
         int frames;
         double from;  // the first frame at or after this time
         float halfHeight;
-        bool additive;
+        bool blended;
     } expected[] = {
         {"VOID", 1.0f, 60, 0.0, 2.0f, true},
         {"NATURE", 0.0f, 15, 1.5, 2.0f, false},
@@ -101,7 +101,7 @@ TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
         EXPECT_GE(runs[i].start, e.from) << e.text;
         EXPECT_LT(runs[i].start, e.from + d + 1e-9) << e.text;
         EXPECT_EQ(runs[i].halfHeight, e.halfHeight) << e.text;
-        EXPECT_EQ(runs[i].additive, e.additive) << e.text;
+        EXPECT_EQ(runs[i].blended, e.blended) << e.text;
     }
     // VOID fades in to full, LIFE fades out to nothing.
     EXPECT_FLOAT_EQ(runs[0].firstAlpha, 1.0f / 60.0f);
@@ -300,16 +300,17 @@ TEST(WordsStage, WordsShowTheirColoursInsideTheViewOverALitTexturedPhase) {
         const char* text;
         float red, green, blue;
         float halfHeight;
+        bool blended;
         bool fits;  // at the table's S
     } words[] = {
-        {"VOID", 1.0f, 1.0f, 1.0f, 2.0f, true},
-        {"NATURE", 0.0f, 0.7f, 0.0f, 2.0f, true},
-        {"STRUCTURE", 0.0f, 0.0f, 0.2f, 2.5f, true},
-        {"CHANGES", 0.0f, 0.0f, 0.0f, 2.0f, true},
-        {"EVOLUTION", 1.0f, 0.2f, 0.2f, 2.0f, false},
-        {"LIFE", 0.0f, 0.0f, 1.0f, 2.0f, true},
-        {"DEATH IS NOT THE END", 0.9f, 0.9f, 0.9f, 4.2f, false},
-        {"MERIVANTH", 1.0f, 0.8f, 0.0f, 2.0f, false},
+        {"VOID", 1.0f, 1.0f, 1.0f, 2.0f, true, true},
+        {"NATURE", 0.0f, 0.7f, 0.0f, 2.0f, false, true},
+        {"STRUCTURE", 0.0f, 0.0f, 0.2f, 2.5f, false, true},
+        {"CHANGES", 0.0f, 0.0f, 0.0f, 2.0f, false, true},
+        {"EVOLUTION", 1.0f, 0.2f, 0.2f, 2.0f, false, false},
+        {"LIFE", 0.0f, 0.0f, 1.0f, 2.0f, true, true},  // over a sky as bright as white
+        {"DEATH IS NOT THE END", 0.9f, 0.9f, 0.9f, 4.2f, false, false},
+        {"MERIVANTH", 1.0f, 0.8f, 0.0f, 2.0f, false, false},
     };
     for (const auto& w : words) {
         FrameWord word;
@@ -317,7 +318,8 @@ TEST(WordsStage, WordsShowTheirColoursInsideTheViewOverALitTexturedPhase) {
         word.red = w.red;
         word.green = w.green;
         word.blue = w.blue;
-        word.alpha = 1.0f;
+        word.alpha = w.blended ? 0.95f : 1.0f;
+        word.blended = w.blended;
         word.halfHeight = w.halfHeight;
         EXPECT_EQ(fittedHalfHeight(w.text, w.halfHeight) == w.halfHeight, w.fits) << w.text;
 
