@@ -104,6 +104,8 @@ int badLine(const char* option, const char* why) {
 // Nothing before --from is shown, so nothing can be saved or stopped there.
 int checkAgainstStart(const RunOptions& options) {
     if (options.from <= 0.0f) return 0;
+    // The hidden frames take the --fps clock's place; the simulated display has no hand-over.
+    if (options.displayHz > 0) return badLine("--from", "cannot be used with --display-hz");
     if (options.until >= 0.0f && options.until < options.from) {
         return badLine("--until", "comes before --from");
     }

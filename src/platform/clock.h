@@ -27,14 +27,15 @@ bool platformClockIsVirtual();
 // to its next refresh.
 void platformAdvanceVirtualFrame();
 
+// Leaves the --fps clock for the wall clock's pace without a jump: the tick count, the calendar
+// time and the clock below go on from the values the virtual clock had reached.
+void platformContinueOnWallClock();
+
 // The current clock in milliseconds, with their fractions (the tick count drops them).
 double platformClockMilliseconds();
 // Returns once the current clock reads at least milliseconds. The simulated display's clock moves
 // there at once; the --fps clock never waits.
 void platformSleepUntil(double milliseconds);
-// Leaves the virtual clock for the wall clock's pace without a jump: the tick count and the
-// calendar time go on from the values the virtual clock had reached.
-void platformContinueOnWallClock();
 
 // Milliseconds of wall time since the process started (for start-up figures), never virtual.
 double platformProcessMilliseconds();

@@ -60,6 +60,12 @@ TEST(VirtualClock, HandsOverToTheWallClockWithoutAJump) {
     int64_t seconds = platformCalendarTime() - calendarStart;
     EXPECT_GE(seconds, 100);
     EXPECT_LT(seconds, 105);
+    // The pacing clock goes on from there too, and a sleep on it waits for its own reading.
+    double clock = platformClockMilliseconds();
+    EXPECT_GE(clock - start, 100000.0);
+    EXPECT_LT(clock - start, 105000.0);
+    platformSleepUntil(clock + 20.0);
+    EXPECT_GE(platformClockMilliseconds(), clock + 20.0);
     platformUseVirtualClock(0);
 }
 

@@ -14,10 +14,10 @@ int virtualFps = 0;
 uint64_t virtualFrames = 0;
 int simulatedHz = 0;
 double simulatedNow = 0.0;  // milliseconds
-// After platformContinueOnWallClock: the virtual milliseconds reached, and the wall time then.
+// After platformContinueOnWallClock the wall clock reads the monotonic clock moved by this much,
+// so that it goes on from where the virtual clock stopped.
 bool continued = false;
-uint64_t continuedFromMs = 0;
-double continuedAtWallMs = 0.0;
+double continuedOffset = 0.0;  // milliseconds
 // The virtual calendar starts at a fixed moment, so seeds drawn from it repeat between runs.
 const int64_t virtualEpoch = 1000000000;
 
@@ -32,9 +32,7 @@ uint64_t virtualMilliseconds() {
     return virtualFps > 0 ? virtualFrames * 1000u / static_cast<uint64_t>(virtualFps) : 0;
 }
 
-uint64_t continuedMilliseconds() {
-    return continuedFromMs + static_cast<uint64_t>(monotonicMilliseconds() - continuedAtWallMs);
-}
+double wallMilliseconds() { return monotonicMilliseconds() + (continued ? continuedOffset : 0.0); }
 
 // Taken as early as static initialisation allows: the closest we get to the process start.
 const double processStart = monotonicMilliseconds();
@@ -43,15 +41,14 @@ const double processStart = monotonicMilliseconds();
 
 uint32_t platformTickCount() {
     if (platformClockIsVirtual()) return static_cast<uint32_t>(virtualMilliseconds());
-    if (continued) return static_cast<uint32_t>(continuedMilliseconds());
-    return static_cast<uint32_t>(static_cast<uint64_t>(monotonicMilliseconds()));
+    return static_cast<uint32_t>(static_cast<uint64_t>(wallMilliseconds()));
 }
 
 int64_t platformCalendarTime() {
     if (platformClockIsVirtual()) {
         return virtualEpoch + static_cast<int64_t>(virtualMilliseconds() / 1000u);
     }
-    if (continued) return virtualEpoch + static_cast<int64_t>(continuedMilliseconds() / 1000u);
+    if (continued) return virtualEpoch + static_cast<int64_t>(wallMilliseconds() / 1000.0);
     return static_cast<int64_t>(time(nullptr));
 }
 
@@ -66,6 +63,7 @@ void platformUseSimulatedDisplay(int refreshHz) {
     simulatedHz = refreshHz > 0 ? refreshHz : 0;
     simulatedNow = 0.0;
     virtualFps = 0;
+    continued = false;
 }
 
 int platformSimulatedDisplayHz() { return simulatedHz; }
@@ -85,7 +83,7 @@ void platformAdvanceVirtualFrame() {
 double platformClockMilliseconds() {
     if (simulatedHz > 0) return simulatedNow;
     if (virtualFps > 0) return static_cast<double>(virtualFrames) * 1000.0 / virtualFps;
-    return monotonicMilliseconds();
+    return wallMilliseconds();
 }
 
 void platformSleepUntil(double milliseconds) {
@@ -94,6 +92,7 @@ void platformSleepUntil(double milliseconds) {
         return;
     }
     if (virtualFps > 0) return;
+    if (continued) milliseconds -= continuedOffset;  // back to the monotonic clock's reading
     timespec until{};
     until.tv_sec = static_cast<time_t>(milliseconds / 1000.0);
     until.tv_nsec = static_cast<long>((milliseconds - static_cast<double>(until.tv_sec) * 1000.0) * 1.0e6);
@@ -104,8 +103,7 @@ void platformSleepUntil(double milliseconds) {
 
 void platformContinueOnWallClock() {
     if (virtualFps <= 0) return;
-    continuedFromMs = virtualMilliseconds();
-    continuedAtWallMs = monotonicMilliseconds();
+    continuedOffset = static_cast<double>(virtualMilliseconds()) - monotonicMilliseconds();
     continued = true;
     virtualFps = 0;
 }
