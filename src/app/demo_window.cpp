@@ -10,6 +10,8 @@
 
 int32_t keepRunning = 0;
 int32_t fullScreenRequested = 0;
+int32_t sceneWidth = 800;
+int32_t sceneHeight = 600;
 
 namespace {
 

@@ -40,6 +40,10 @@ enum : uint32_t { WM_TOGGLE_MODE = WM_USER + 1 };
 extern int32_t keepRunning;
 // The display mode for the next window creation; flipped by WM_TOGGLE_MODE.
 extern int32_t fullScreenRequested;
+// The size the scenes set their view for each frame, whatever the window's size at the time: the
+// client size asked for the run (800 x 600 unless --size says otherwise).
+extern int32_t sceneWidth;
+extern int32_t sceneHeight;
 
 int registerMainWindowClass(Application* application);
 int openDemoWindow(WindowState* state);

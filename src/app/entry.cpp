@@ -54,6 +54,8 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
     state.init.fullScreen = windowed ? 0 : 1;
     state.init.width = width;
     state.init.height = height;
+    sceneWidth = width;
+    sceneHeight = height;
 
     if (!registerMainWindowClass(&application)) {
         platformMessageBox("Error Registering Window Class!", "Error", MB_OK | MB_ICONEXCLAMATION);

@@ -86,7 +86,7 @@ void dispatchScene(float frameDelta) {
         case SCENE_COUNTDOWN: drawCountdown(); break;
         case SCENE_LOGO: drawLogoExplosion(frameDelta); break;
         case SCENE_PRESENTS:
-            applyPerspective(800, 600);
+            applyPerspective(sceneWidth, sceneHeight);
             drawPresentsCard(frameDelta);
             break;
         case SCENE_CHAOS:

@@ -148,7 +148,7 @@ void drawChaosOrderLife(float dt) {
     chaosWordShown = nullptr;
     chaosParticlesDrawn = 0;
 
-    applyPerspective(800, 600);
+    applyPerspective(sceneWidth, sceneHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     const float visible = s < 20.0f ? s * 15.0f : 300.0f;

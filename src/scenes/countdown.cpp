@@ -216,7 +216,7 @@ int sweepSector(float a, float* endX, float* endY) {
 
 void drawCountdown() {
     const float t = demoTime;
-    applyPerspective(800, 600);
+    applyPerspective(sceneWidth, sceneHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(0.0f, 0.0f, -5.0f);

@@ -75,7 +75,7 @@ void endGlow() {
 }  // namespace
 
 void drawDuelFrame(float t) {
-    applyPerspectiveFov(800, 600, fieldOfView);
+    applyPerspectiveFov(sceneWidth, sceneHeight, fieldOfView);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glEnable(GL_LIGHTING);

@@ -47,7 +47,7 @@ void drawExplosionSprite(int32_t frame) {
 }  // namespace
 
 void drawLogoExplosion(float dt) {
-    applyPerspective(800, 600);
+    applyPerspective(sceneWidth, sceneHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     const int32_t shardCount = logoShards ? logoShardCount : 0;  // none after a failed build

@@ -185,7 +185,7 @@ FrameWord chooseFrameWord() {
 
 void drawWordsAndBodies(double dt) {
     sceneTime += dt;
-    applyPerspective(800, 600);
+    applyPerspective(sceneWidth, sceneHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glDisable(GL_LIGHTING);

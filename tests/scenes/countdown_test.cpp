@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/demo_window.h"
 #include "app/stats.h"
 #include "app/timeline.h"
 #include "platform/gl.h"
@@ -154,3 +155,26 @@ TEST_F(CountdownRun, CountsBeepsFreezesTurnsAndFallsApart) {
 }
 
 }  // namespace
+
+// The scenes set their view for the run's size, so a wider window is filled, not drawn in its
+// lower left corner: the leader stands in the middle of a 1280 x 720 frame.
+TEST(CountdownView, TheLeaderStandsInTheMiddleOfAWindowOfTheRunsSize) {
+    GlTestContext context(1280, 720);
+    ASSERT_TRUE(context.ok());
+    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    sceneWidth = 1280;
+    sceneHeight = 720;
+    elapsedMs = 1000;
+    demoTime = 1.0f;
+    drawCountdown();
+    std::vector<unsigned char> row = readFrameRgb(0, 360, 1280, 1);
+    int left = -1, right = -1;
+    for (int x = 0; x < 1280; ++x) {
+        if (row[static_cast<size_t>(x) * 3] < 40) continue;
+        if (left < 0) left = x;
+        right = x;
+    }
+    ASSERT_GE(left, 0);
+    EXPECT_NEAR((left + right) / 2.0, 640.0, 3.0);
+    EXPECT_GT(right - left, 400);
+}
