@@ -27,8 +27,11 @@ int32_t chaosParticlesDrawn = 0;
 namespace {
 
 // An orthographic view of the given half sizes, the word white and a little below the middle.
-// The printer leaves the model-view matrix advanced by the word's width.
+// Untextured: the scene may open with a picture still bound, whose texel under the last texture
+// coordinate would print the word black. The printer leaves the model-view matrix advanced by
+// the word's width.
 void printWord(const char* word, double halfWidth, double halfHeight) {
+    glDisable(GL_TEXTURE_2D);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, -halfHeight, halfHeight);
@@ -161,7 +164,7 @@ void drawChaosOrderLife(float dt) {
     if (s < 20.0f) {
         chaosPhase = 1;
         drawChaos(s, dt, visible);
-    } else if (s > 20.0f && s < 25.0f) {
+    } else if (s < 25.0f) {
         chaosPhase = 2;
         drawOrder(s, dt);
     } else if (s < 30.0f) {

@@ -16,6 +16,7 @@
 float lifeClock = 0.0f;
 int32_t helixPlaced = 0;
 int32_t helixInFlight = 0;
+bool lifeStarted = false;
 
 float helixSpinRate = 0.0f;
 float helixTurnPeriod = 0.0f;
@@ -199,7 +200,7 @@ void drawLifeParticles(int32_t count) {
 
 void computeHelixConstants() {
     const float pi = piFloat;
-    helixSpinRate = pi * 1.2f;
+    helixSpinRate = static_cast<float>(static_cast<double>(pi) * 1.2);
     helixTurnPeriod = (pi + pi) / helixSpinRate;
     helixTilt = static_cast<double>(pi) * -70.0 * (1.0 / 180.0);
     const float u = particleHalfSize * 12.0f * helixSpinRate / (pi + pi);
@@ -229,8 +230,14 @@ void launchTowardStart(RigidBody* body, float tau) {
 }
 
 void drawLifeHelix(float s, float dt) {
-    if (s - 30.0f - dt <= 0.0f) return;
+    // Only the first frame of the phase is left black: the clock's sums in single precision
+    // can put the next one a hair below 30 s too.
+    if (!lifeStarted) {
+        lifeStarted = true;
+        return;
+    }
     lifeClock = s - 30.0f - dt;
+    if (lifeClock < 0.0f) lifeClock = 0.0f;
     const int32_t due =
         static_cast<int32_t>(std::floor(lifeClock * helixSpinRate * 15.0f / (piFloat + piFloat)));
     if (liveChaosCount() > 0 || helixInFlight > 0) handOver(due);

@@ -86,6 +86,7 @@ void prepareHelix() {
     ASSERT_NO_FATAL_FAILURE(prepareChaos());
     computeHelixConstants();
     chaosSceneClock = 40.0f;  // the scene is past its start: its own tests need a fresh process
+    drawLifeHelix(30.0f, 0.0f);  // the phase's first frame is left black
     drawLifeHelix(40.0f, 0.02f);
     ASSERT_GT(helixPlaced, 50);
     ASSERT_GT(helixInFlight, 0);
