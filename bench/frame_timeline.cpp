@@ -2,7 +2,8 @@
 // headless at 60 frames a second with no shots, in one process. Prints each scene's median and
 // 99th percentile frame time, in milliseconds and as a multiple of the empty frame, and the
 // main thread's processor time per frame (our code plus the part of the GL driver that runs on
-// it). Run from the build directory, where merivanth.dat is: (cd build && bench/merivanth_frame_bench)
+// it). Run it from the build directory, where merivanth.dat is:
+//     (cd build && bench/merivanth_frame_bench)
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -69,7 +70,8 @@ std::vector<double> emptyFrames(int count) {
     std::vector<double> times;
     if (!window.open()) return times;
     for (int i = 0; i < count && pumpQueue(); i++) {
-        times.push_back(timeFrame(window, [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }).wallMs);
+        auto clear = [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); };
+        times.push_back(timeFrame(window, clear).wallMs);
     }
     closeDemoWindow(&window.state);
     return times;
@@ -84,7 +86,8 @@ std::vector<Frame> timelineFrames(double* wallMs) {
     const double start = platformProcessMilliseconds();
     while (pumpQueue()) {
         frames.push_back(timeFrame(window, [&] {
-            updateClockAndKeys(static_cast<int32_t>(platformTickCount() - window.state.clockOrigin));
+            const uint32_t elapsed = platformTickCount() - window.state.clockOrigin;
+            updateClockAndKeys(static_cast<int32_t>(elapsed));
             drawDemoFrame();
         }));
     }
@@ -155,7 +158,8 @@ int main() {
         for (const Frame& frame : frames) {
             if (frame.scene == scene) chosen.push_back(frame);
         }
-        if (!chosen.empty()) printRow(sceneName(static_cast<SceneIndex>(scene)), chosen, emptyMedian);
+        if (chosen.empty()) continue;
+        printRow(sceneName(static_cast<SceneIndex>(scene)), chosen, emptyMedian);
     }
     // The two heaviest phases inside their scenes.
     printRow("(helix)", framesBetween(frames, 75.0f, 106.0f), emptyMedian);

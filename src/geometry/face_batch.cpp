@@ -35,7 +35,9 @@ void sendFace(PlanarFace& face) {
     }
     setFaceColour(face);
     glNormal3d(face.normal.x, face.normal.y, face.normal.z);
-    const int32_t last = sendFan(face.vertexCount, [&](int32_t i) { return face.vertices[i] != nullptr; },
-                                 [&](int32_t i) { sendCorner(face, i); });
-    if (last >= 0 && face.texture >= 0) glTexCoord2d(face.texCoords[last]->x, face.texCoords[last]->y);
+    auto filled = [&](int32_t i) { return face.vertices[i] != nullptr; };
+    const int32_t last = sendFan(face.vertexCount, filled, [&](int32_t i) { sendCorner(face, i); });
+    if (last >= 0 && face.texture >= 0) {
+        glTexCoord2d(face.texCoords[last]->x, face.texCoords[last]->y);
+    }
 }

@@ -170,7 +170,9 @@ void drawLifeParticlesOneByOne(int32_t count) {
 // lines neither test nor write depth: all particles go first, then all lines, the state switched
 // once.
 void drawLifeParticles(int32_t count) {
-    if (lifePoints.size() < static_cast<size_t>(count)) lifePoints.resize(static_cast<size_t>(count));
+    if (lifePoints.size() < static_cast<size_t>(count)) {
+        lifePoints.resize(static_cast<size_t>(count));
+    }
     if (!faceBatching) {
         drawLifeParticlesOneByOne(count);
         return;

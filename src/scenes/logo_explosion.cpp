@@ -69,7 +69,8 @@ void drawLogoExplosion(float dt) {
     if (shardCount > 0) {
         logoShards[0]->mesh->faces[0]->draw();
         if (explosionClock > 0.0f && explosionClock < explosionDuration) {
-            int32_t n = static_cast<int32_t>(std::floor(explosionClock * 19.0f / explosionDuration));
+            const float picture = explosionClock * 19.0f / explosionDuration;
+            const int32_t n = static_cast<int32_t>(std::floor(picture));
             drawExplosionSprite(n);
             explosionSpriteFrame = n;
             ++explosionSpriteDraws;
