@@ -20,5 +20,6 @@ bool platformClockIsVirtual();
 // Called by every buffer swap: moves the virtual clock on by one frame.
 void platformAdvanceVirtualFrame();
 
-// Milliseconds of wall time since the process started (for start-up figures), never virtual.
+// Milliseconds of wall time since the process started, as the system dates it (to its clock
+// tick, 10 ms on Linux), for start-up figures; never virtual.
 double platformProcessMilliseconds();

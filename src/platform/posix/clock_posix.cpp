@@ -4,6 +4,8 @@
 
 #include <time.h>
 
+#include "platform/posix/process_start.h"
+
 namespace {
 
 int virtualFps = 0;
@@ -21,8 +23,21 @@ uint64_t virtualMilliseconds() {
     return virtualFps > 0 ? virtualFrames * 1000u / static_cast<uint64_t>(virtualFps) : 0;
 }
 
-// Taken as early as static initialisation allows: the closest we get to the process start.
-const double processStart = monotonicMilliseconds();
+// The clock the kernel dates processes by.
+double bootMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// The kernel's record counts the loading and linking before main; static initialisation, the
+// fallback, comes after them.
+double startOfProcess() {
+    double recorded = processStartBootMilliseconds();
+    return recorded >= 0.0 ? recorded : bootMilliseconds();
+}
+
+const double processStart = startOfProcess();
 
 }  // namespace
 
@@ -47,4 +62,4 @@ void platformAdvanceVirtualFrame() {
     if (virtualFps > 0) ++virtualFrames;
 }
 
-double platformProcessMilliseconds() { return monotonicMilliseconds() - processStart; }
+double platformProcessMilliseconds() { return bootMilliseconds() - processStart; }
