@@ -4,6 +4,7 @@
 #include "app/archive.h"
 #include "app/entry.h"
 #include "app/options.h"
+#include "app/picture_preload.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
@@ -49,11 +50,13 @@ int main(int argc, char** argv) {
     setRunOptions(&options);
 
     prepareOutlineFont();
+    preparePictures(resolveArchivePath("merivanth.dat"));
     // A failure here shows up as the window that cannot be made.
     platformInitVideo(options.headless);
     platformOpenAudioInBackground(options.headless);
 
     int entryResult = runDemo(options.windowed);
+    discardPreparedPictures();
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
 
     if (!options.statsPath.empty() &&

@@ -101,10 +101,15 @@ BitmapImage* decodePlain24(const std::vector<uint8_t>& bytes, const BmpHeader& h
 BitmapImage* platformReadBitmap(const char* fileName) {
     if (!fileName) return nullptr;
     std::vector<uint8_t> bytes;
+    if (!readWholeFile(fileName, bytes)) return nullptr;
+    return platformDecodeBitmap(bytes.data(), bytes.size());
+}
+
+BitmapImage* platformDecodeBitmap(const unsigned char* data, size_t size) {
+    if (!data) return nullptr;
+    const std::vector<uint8_t> bytes(data, data + size);
     BmpHeader header;
-    if (!readWholeFile(fileName, bytes) || parseBmpHeader(bytes.data(), bytes.size(), &header) != 0) {
-        return nullptr;
-    }
+    if (parseBmpHeader(bytes.data(), bytes.size(), &header) != 0) return nullptr;
     // The header check has seen every row of an uncompressed file inside the bytes.
     if (header.compression == BMP_RGB && header.bitsPerPixel == 24) return decodePlain24(bytes, header);
     // SDL clips runs that overflow a row or the picture; we take such a stream as broken.
