@@ -1,6 +1,5 @@
 #include "geometry/text_scanner.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,7 +7,40 @@ namespace {
 
 const int endOfText = -1;
 
-int lower(int c) { return c == endOfText ? c : std::tolower(c); }
+// The C locale's classes, which the demo runs in, without a library call per character.
+bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(int c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+int lower(int c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+// Plain decimals ("-12.375", "7", ".5") of at most 15 digits, as files nearly always write them:
+// the digits make an integer that a double holds exactly, and dividing it by an exact power of
+// ten rounds once, correctly, so the result is strtod's to the last bit. False for anything
+// else (exponents, longer numbers), which strtod then reads.
+bool plainDecimal(const char* from, const char* to, double* value) {
+    static const double powersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    bool negative = from < to && *from == '-';
+    if (from < to && (*from == '-' || *from == '+')) from++;
+    uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;  // digits after the point, once there is one
+    for (const char* c = from; c < to; c++) {
+        if (*c == '.' && fraction < 0) {
+            fraction = 0;
+        } else if (isDigit(*c) && count < 15) {
+            digits = digits * 10 + static_cast<uint64_t>(*c - '0');
+            count++;
+            if (fraction >= 0) fraction++;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    double magnitude = static_cast<double>(digits) / powersOfTen[fraction > 0 ? fraction : 0];
+    *value = negative ? -magnitude : magnitude;
+    return true;
+}
 
 // strtol and strtod need a terminated copy; numbers are short, so the stack serves nearly always.
 template <typename Convert>
@@ -38,14 +70,14 @@ void TextScanner::giveBack(int c) {
 }
 
 bool TextScanner::skipSpace() {
-    while (at < end && std::isspace(static_cast<unsigned char>(*at))) at++;
+    while (at < end && isSpace(static_cast<unsigned char>(*at))) at++;
     return at < end;
 }
 
 std::size_t TextScanner::readWord(char* word, std::size_t capacity) {
     skipSpace();
     std::size_t length = 0;
-    while (at < end && !std::isspace(static_cast<unsigned char>(*at))) {
+    while (at < end && !isSpace(static_cast<unsigned char>(*at))) {
         if (length + 1 < capacity) word[length] = *at;
         length++;
         at++;
@@ -73,13 +105,22 @@ bool TextScanner::readInt(int32_t* value) {
     const char* start = at;
     int c = next();
     if (c == '-' || c == '+') c = next();
-    while (c != endOfText && std::isdigit(c)) c = next();
+    while (isDigit(c)) c = next();
     giveBack(c);
     const char* stop = at;
     if (stop == start || (stop == start + 1 && (*start == '-' || *start == '+'))) return false;
     long number = 0;
-    auto toLong = [&](const char* text, char** rest) { number = std::strtol(text, rest, 10); };
-    if (!convert(start, stop, toLong)) return false;
+    if (stop - start <= 18) {
+        // Too short to overflow a long: the digits as strtol adds them up.
+        bool negative = *start == '-';
+        for (const char* c = start; c < stop; c++) {
+            if (isDigit(*c)) number = number * 10 + (*c - '0');
+        }
+        if (negative) number = -number;
+    } else {
+        auto toLong = [&](const char* text, char** rest) { number = std::strtol(text, rest, 10); };
+        if (!convert(start, stop, toLong)) return false;
+    }
     *value = static_cast<int32_t>(number);  // as the library stores a long into an int
     return true;
 }
@@ -137,9 +178,9 @@ bool TextScanner::readDouble(double* value) {
             }
         }
         for (;;) {
-            if (c != endOfText && std::isdigit(c)) {
+            if (isDigit(c)) {
                 gotDigit = true;
-            } else if (!gotExponent && hex && c != endOfText && std::isxdigit(c)) {
+            } else if (!gotExponent && hex && isHexDigit(c)) {
                 gotDigit = true;
             } else if (gotExponent && last == exponentChar && (c == '-' || c == '+')) {
             } else if (gotDigit && !gotExponent && lower(c) == exponentChar) {
@@ -159,6 +200,7 @@ bool TextScanner::readDouble(double* value) {
         std::size_t length = static_cast<std::size_t>(stop - start);
         if (length == signLength || (hex && length == 2 + signLength)) return false;
     }
+    if (plainDecimal(start, stop, value)) return true;
     double number = 0.0;
     auto toDouble = [&](const char* text, char** rest) { number = std::strtod(text, rest); };
     if (!convert(start, stop, toDouble)) return false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,7 +22,10 @@ const char* const spellings[] = {
     "0x1A", "0X1p3", "0x1P-3", "0x", "0x.", "0x.p1", "0xg", "0x1.8p", "0x1.8", "-0x", "0xp3",
     "0x1e", "0x1e+2", "inf", "INF", "-inf", "+Inf", "infinity", "Infinity", "INFINITY", "infin",
     "infinite", "infi", "info", "nan", "NaN", "-nan", "nan(1)", "na", "n", "nx", "i", "in", "ix",
-    "x", "12abc", "12,5", "\xc3\xa9", "1\xc3\xa9",
+    "x", "12abc", "12,5", "\xc3\xa9", "1\xc3\xa9", "0.1", "-0.0", "999999999999999",
+    "123456789012.345", "1234567890123.456", "0.123456789012345", "0.1234567890123456",
+    "9007199254740993", "123456789012345678", "1234567890123456789", "-999999999999999999",
+    "00000000000000000001", "3.14159265358979323846",
 };
 const char* const tails[] = {"", " ", "\n 9", "x", ".", "e", "5", "-", "+", "p", "i", "y", "\t"};
 const char* const leads[] = {"", " ", "\n\t \r\v\f"};
@@ -89,6 +93,30 @@ TEST(TextScanner, NumbersReadAsFscanfReadsThem) {
         converted = again.readDouble(&real);
         expectSame(byFscanf<double>(text, "%lf"),
                    Outcome{converted, converted ? real : 0.0, again.at - text.data()}, text);
+    }
+}
+
+// The short way for plain decimals must round as strtod does: every digit count up to 17 and
+// every place of the point, with signs and leading zeros.
+TEST(TextScanner, PlainDecimalsRoundAsStrtodRounds) {
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    for (int i = 0; i < 200000; i++) {
+        std::string text = next(3) == 0 ? "-" : "";
+        int digits = 1 + static_cast<int>(next(17));
+        int point = static_cast<int>(next(static_cast<uint32_t>(digits) + 2)) - 1;
+        for (int d = 0; d < digits; d++) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + (d == 0 && next(4) != 0 ? 1 + next(9) : next(10)));
+        }
+        TextScanner scanner(text.data(), text.size());
+        double got = 0.0;
+        ASSERT_TRUE(scanner.readDouble(&got)) << text;
+        double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text;
     }
 }
 

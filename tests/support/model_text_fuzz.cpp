@@ -23,10 +23,16 @@ uint32_t ModelTextMaker::next(uint32_t below) {
 
 std::string ModelTextMaker::number() {
     char text[32];
-    switch (next(6)) {
+    switch (next(7)) {
         case 0: return awkwardNumbers[next(sizeof awkwardNumbers / sizeof *awkwardNumbers)];
         case 1: std::snprintf(text, sizeof text, "%d", static_cast<int>(next(9)) - 2); return text;
         case 2: std::snprintf(text, sizeof text, "%d", static_cast<int>(next(300))); return text;
+        case 3:
+            // Every length of decimal, to 17 significant digits, either side of the point.
+            std::snprintf(text, sizeof text, "%.*f", static_cast<int>(next(18)),
+                          (static_cast<double>(next(1u << 30)) - 536870912.0) /
+                              static_cast<double>(1u << next(30)));
+            return text;
         default:
             std::snprintf(text, sizeof text, "%.*f", static_cast<int>(next(6)),
                           (static_cast<double>(next(200001)) - 100000.0) / 997.0);
