@@ -1,7 +1,6 @@
 #include "app/picture_preload.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -16,21 +15,23 @@
 
 namespace {
 
+enum PictureState { PICTURE_WAITING, PICTURE_DECODING, PICTURE_DONE };
+
 struct PreparedPicture {
     std::string name;
     long offset = 0;
     long size = 0;
-    BitmapImage* image = nullptr;
+    PictureState state = PICTURE_WAITING;
+    BitmapImage* image = nullptr;  // when done; null also when its load came first
 };
 
 // Shared with the workers, which run detached: the state is never destroyed, so a worker still
 // busy while the process ends touches nothing that is gone.
 struct Preparation {
     std::mutex lock;
-    std::condition_variable finished;
+    std::condition_variable changed;
     std::string archivePath;
     std::vector<PreparedPicture> pictures;
-    std::atomic<size_t> nextPicture{0};
     int workersLeft = 0;
 };
 
@@ -53,24 +54,40 @@ BitmapImage* decodeEntry(std::FILE* archive, const PreparedPicture& picture) {
     return platformDecodeBitmap(bytes.data(), bytes.size());
 }
 
-void work(Preparation* p) {
-    std::FILE* archive = std::fopen(p->archivePath.c_str(), "rb");
-    for (;;) {
-        size_t index = p->nextPicture++;
-        if (!archive || index >= p->pictures.size()) break;
-        BitmapImage* image = decodeEntry(archive, p->pictures[index]);
-        std::lock_guard<std::mutex> hold(p->lock);
-        p->pictures[index].image = image;
+// Takes the next waiting picture, or none.
+PreparedPicture* claim(Preparation* p) {
+    for (PreparedPicture& picture : p->pictures) {
+        if (picture.state != PICTURE_WAITING) continue;
+        picture.state = PICTURE_DECODING;
+        return &picture;
     }
-    if (archive) std::fclose(archive);
-    std::lock_guard<std::mutex> hold(p->lock);
-    p->workersLeft--;
-    p->finished.notify_all();
+    return nullptr;
 }
 
-void waitForWorkers(Preparation* p) {
+void work(Preparation* p) {
+    std::FILE* archive = std::fopen(p->archivePath.c_str(), "rb");
     std::unique_lock<std::mutex> hold(p->lock);
-    p->finished.wait(hold, [p] { return p->workersLeft == 0; });
+    while (PreparedPicture* picture = archive ? claim(p) : nullptr) {
+        hold.unlock();
+        BitmapImage* image = decodeEntry(archive, *picture);
+        hold.lock();
+        picture->image = image;
+        picture->state = PICTURE_DONE;
+        p->changed.notify_all();
+    }
+    p->workersLeft--;
+    p->changed.notify_all();
+    hold.unlock();
+    if (archive) std::fclose(archive);
+}
+
+// Leaves the pictures nobody has started to their loads, and waits for the rest.
+void stopWorkers(Preparation* p) {
+    std::unique_lock<std::mutex> hold(p->lock);
+    for (PreparedPicture& picture : p->pictures) {
+        if (picture.state == PICTURE_WAITING) picture.state = PICTURE_DONE;
+    }
+    p->changed.wait(hold, [p] { return p->workersLeft == 0; });
 }
 
 // The size of a file, or -1.
@@ -101,11 +118,12 @@ void preparePictures(const std::string& archivePath) {
     if (!preparation) preparation = new Preparation;
     Preparation* p = preparation;
     p->archivePath = archivePath;
-    p->nextPicture = 0;
     long offset = static_cast<long>(directory.headerBytes);
     for (int32_t i = 0; i < directory.count; i++) {
         const ArchiveEntry& entry = directory.entries[i];
-        if (isPicture(entry.name)) p->pictures.push_back({entry.name, offset, entry.size, nullptr});
+        if (isPicture(entry.name)) {
+            p->pictures.push_back({entry.name, offset, entry.size, PICTURE_WAITING, nullptr});
+        }
         offset += entry.size;
     }
     // Half the cores: the GL driver starts threads of its own while the window is made.
@@ -119,11 +137,26 @@ void preparePictures(const std::string& archivePath) {
 BitmapImage* takePreparedPicture(const char* fileName) {
     Preparation* p = preparation;
     if (!p || !fileName) return nullptr;
-    waitForWorkers(p);
+    std::unique_lock<std::mutex> hold(p->lock);
     for (PreparedPicture& picture : p->pictures) {
-        if (picture.name != fileName || !picture.image) continue;
+        if (picture.name != fileName) continue;
+        // A picture no worker has reached yet is decoded here and now, which on a busy machine
+        // comes sooner than waiting; one being decoded is waited for.
+        if (picture.state == PICTURE_WAITING) {
+            picture.state = PICTURE_DECODING;
+            hold.unlock();
+            std::FILE* archive = std::fopen(p->archivePath.c_str(), "rb");
+            BitmapImage* image = archive ? decodeEntry(archive, picture) : nullptr;
+            if (archive) std::fclose(archive);
+            hold.lock();
+            picture.image = image;
+            picture.state = PICTURE_DONE;
+        }
+        p->changed.wait(hold, [&picture] { return picture.state == PICTURE_DONE; });
         BitmapImage* image = picture.image;
         picture.image = nullptr;
+        hold.unlock();
+        if (!image) return nullptr;
         // Decoded from the archive's entry; the file must be that entry unpacked.
         const std::string& unpacked = unpackDirectory();
         bool here = !unpacked.empty() && platformCurrentDirectory() == unpacked;
@@ -137,7 +170,7 @@ BitmapImage* takePreparedPicture(const char* fileName) {
 void discardPreparedPictures() {
     Preparation* p = preparation;
     if (!p) return;
-    waitForWorkers(p);
+    stopWorkers(p);
     for (PreparedPicture& picture : p->pictures) {
         release(picture.image);
         picture.image = nullptr;

@@ -13,7 +13,7 @@
 void preparePictures(const std::string& archivePath);
 // The picture decoded ahead for an unpacked file of that name, released to the caller, or null
 // (never prepared, failed to decode, already taken, or the file does not hold that entry's
-// bytes). Waits for the workers.
+// bytes). One no worker has begun is decoded now; one being decoded is waited for.
 BitmapImage* takePreparedPicture(const char* fileName);
 // Waits for the workers and frees what was not taken; later loads decode their files.
 void discardPreparedPictures();
