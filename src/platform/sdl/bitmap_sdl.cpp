@@ -68,7 +68,7 @@ BitmapImage* packBottomUp(SDL_Surface* rgb) {
 
 // Plain 24-bit files, all of the demo's own pictures, skip SDL's general converter: a swap of blue
 // and red per pixel is all they need, and start-up reads a few megabytes of them.
-BitmapImage* decodePlain24(const std::vector<uint8_t>& bytes, const BmpHeader& header) {
+BitmapImage* decodePlain24(const uint8_t* bytes, const BmpHeader& header) {
     const size_t width = static_cast<size_t>(header.width);
     const size_t height = static_cast<size_t>(header.height);
     const size_t rowBytes = width * 3;
@@ -81,7 +81,7 @@ BitmapImage* decodePlain24(const std::vector<uint8_t>& bytes, const BmpHeader& h
         return nullptr;
     }
     for (size_t stored = 0; stored < height; ++stored) {
-        const uint8_t* source = bytes.data() + header.pixelOffset + stored * stride;
+        const uint8_t* source = bytes + header.pixelOffset + stored * stride;
         size_t row = header.topDown ? height - 1 - stored : stored;
         unsigned char* target = pixels + row * rowBytes;
         for (size_t x = 0; x < rowBytes; x += 3) {
@@ -107,15 +107,14 @@ BitmapImage* platformReadBitmap(const char* fileName) {
 
 BitmapImage* platformDecodeBitmap(const unsigned char* data, size_t size) {
     if (!data) return nullptr;
-    const std::vector<uint8_t> bytes(data, data + size);
     BmpHeader header;
-    if (parseBmpHeader(bytes.data(), bytes.size(), &header) != 0) return nullptr;
+    if (parseBmpHeader(data, size, &header) != 0) return nullptr;
     // The header check has seen every row of an uncompressed file inside the bytes.
-    if (header.compression == BMP_RGB && header.bitsPerPixel == 24) return decodePlain24(bytes, header);
+    if (header.compression == BMP_RGB && header.bitsPerPixel == 24) return decodePlain24(data, header);
     // SDL clips runs that overflow a row or the picture; we take such a stream as broken.
     bool rle = header.compression == BMP_RLE8 || header.compression == BMP_RLE4;
-    if (rle && checkBmpRle(bytes.data(), bytes.size(), header) != 0) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rle && checkBmpRle(data, size, header) != 0) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!stream) return nullptr;
     SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);
     if (!decoded) return nullptr;
