@@ -1,7 +1,7 @@
-# Only src/platform may see SDL, FreeType, fontconfig, libpng, GL's own headers or the OS; the rest
-# of the demo includes platform/'s headers. Run with -DSOURCE_DIR=<the project>.
+# Only src/platform may see SDL, FreeType, fontconfig, libpng, FFmpeg, GL's own headers or the OS;
+# the rest of the demo includes platform/'s headers. Run with -DSOURCE_DIR=<the project>.
 file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
-set(forbidden "#include[ \t]*[<\"](SDL|ft2build|freetype|fontconfig|png\\.h|GL/|unistd\\.h|sys/|signal\\.h|dirent\\.h|pthread\\.h|fcntl\\.h|dlfcn\\.h|windows\\.h)")
+set(forbidden "#include[ \t]*[<\"](SDL|ft2build|freetype|fontconfig|png\\.h|libav|libsw|GL/|unistd\\.h|sys/|signal\\.h|dirent\\.h|pthread\\.h|fcntl\\.h|dlfcn\\.h|windows\\.h|malloc\\.h)")
 set(offenders "")
 foreach(source ${sources})
     if(source MATCHES "/src/platform/")

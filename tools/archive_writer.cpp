@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <set>
 
 #include "app/archive_reader.h"
 
@@ -13,16 +15,32 @@ void putInt32(unsigned char* p, int32_t value) {
     for (int i = 0; i < 4; i++) p[i] = (unsigned char)(v >> (8 * i));
 }
 
-bool readWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
+// Reads a regular file of at most the largest entry size; anything else (a device such as
+// /dev/zero, a pipe, a directory) would never end or is no file to pack.
+bool readEntryFile(const std::string& path, std::vector<unsigned char>* bytes, std::string* problem) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        *problem = path + (std::filesystem::exists(path, error) ? " is not a regular file" : " cannot be read");
+        return false;
+    }
     FILE* file = fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
+    if (file == nullptr) {
+        *problem = "cannot read " + path;
+        return false;
+    }
     bytes->clear();
     unsigned char chunk[65536];
     size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, file)) > 0) bytes->insert(bytes->end(), chunk, chunk + got);
+    bool tooLarge = false;
+    while (!tooLarge && (got = fread(chunk, 1, sizeof chunk, file)) > 0) {
+        tooLarge = bytes->size() + got > size_t(INT32_MAX);
+        if (!tooLarge) bytes->insert(bytes->end(), chunk, chunk + got);
+    }
     bool ok = ferror(file) == 0;
     fclose(file);
-    return ok;
+    if (tooLarge) *problem = path + " is too large for an archive entry";
+    if (!ok) *problem = "cannot read " + path;
+    return ok && !tooLarge;
 }
 
 }  // namespace
@@ -33,9 +51,21 @@ std::string archiveNameOf(const std::string& path) {
 }
 
 int writeArchive(const std::string& outPath, const std::vector<std::string>& files, std::string* problem) {
+    if (files.empty()) {
+        *problem = "no files to pack";
+        return -1;
+    }
     if (files.size() > ARCHIVE_MAX_ENTRIES) {
         *problem = "an archive holds at most 100 files";
         return -1;
+    }
+    // The demo unpacks entries under their names: of two with one name it would keep the later.
+    std::set<std::string> names;
+    for (const std::string& file : files) {
+        if (!names.insert(archiveNameOf(file)).second) {
+            *problem = "two files are named '" + archiveNameOf(file) + "' (the second is " + file + ")";
+            return -1;
+        }
     }
     std::vector<unsigned char> header(4 + ARCHIVE_ENTRY_BYTES * files.size(), 0);
     putInt32(header.data(), int32_t(files.size()));
@@ -46,14 +76,7 @@ int writeArchive(const std::string& outPath, const std::vector<std::string>& fil
             *problem = "unusable entry name '" + name + "' (from " + files[i] + ")";
             return -1;
         }
-        if (!readWholeFile(files[i], &contents[i])) {
-            *problem = "cannot read " + files[i];
-            return -1;
-        }
-        if (contents[i].size() > size_t(INT32_MAX)) {
-            *problem = files[i] + " is too large for an archive entry";
-            return -1;
-        }
+        if (!readEntryFile(files[i], &contents[i], problem)) return -1;
         unsigned char* record = header.data() + 4 + ARCHIVE_ENTRY_BYTES * i;
         memcpy(record, name.c_str(), name.size());
         putInt32(record + ARCHIVE_NAME_SIZE, int32_t(contents[i].size()));

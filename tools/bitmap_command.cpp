@@ -24,6 +24,12 @@ bool writePpm(const BitmapImage& image, const char* path) {
 
 int runBitmap(int argc, char** argv) {
     if (argc != 4 || strcmp(argv[2], "--ppm") != 0) return toolUsage("bitmap");
+    FILE* probe = fopen(argv[1], "rb");
+    if (probe == nullptr) {
+        fprintf(stderr, "merivanth-tool bitmap: %s cannot be opened\n", argv[1]);
+        return TOOL_REFUSED;
+    }
+    fclose(probe);
     BitmapImage* image = platformReadBitmap(argv[1]);
     if (image == nullptr) {
         fprintf(stderr, "merivanth-tool bitmap: %s cannot be decoded\n", argv[1]);

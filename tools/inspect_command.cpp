@@ -1,5 +1,6 @@
 // inspect FILE [--scale S]: a model file (".pfc") or a mesh file (".fac") read by the demo's own
 // readers, summed up as one JSON object on standard output with the messages they showed.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,7 +106,10 @@ int runInspect(int argc, char** argv) {
         if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
             char* end = nullptr;
             scale = std::strtod(argv[++i], &end);
-            if (end == argv[i] || *end != '\0') return toolUsage("inspect");
+            if (end == argv[i] || *end != '\0' || !std::isfinite(scale) || scale <= 0.0) {
+                std::fprintf(stderr, "merivanth-tool inspect: --scale needs a finite positive number\n");
+                return toolUsage("inspect");
+            }
         } else if (!fileName) {
             fileName = argv[i];
         } else {

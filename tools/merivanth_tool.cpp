@@ -8,7 +8,7 @@
 namespace {
 
 void printHelp(FILE* out) {
-    fprintf(out, "usage: merivanth-tool COMMAND [ARGS]\n\ncommands:\n");
+    fprintf(out, "usage: merivanth-tool COMMAND [ARGS]\n       merivanth-tool --help | --version\n\ncommands:\n");
     for (const ToolCommand& command : toolCommands()) {
         fprintf(out, "  %s %s\n      %s\n", command.name, command.arguments, command.summary);
     }
@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
     }
     if (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0 || strcmp(argv[1], "help") == 0) {
         printHelp(stdout);
+        return TOOL_OK;
+    }
+    if (strcmp(argv[1], "--version") == 0) {
+        printf("merivanth-tool %s\n", MERIVANTH_VERSION);
         return TOOL_OK;
     }
     for (const ToolCommand& command : toolCommands()) {

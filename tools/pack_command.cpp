@@ -22,7 +22,7 @@ bool expandList(const char* listPath, std::vector<std::string>* files) {
 }
 
 int runPack(int argc, char** argv) {
-    if (argc < 2) return toolUsage("pack");
+    if (argc < 3) return toolUsage("pack");
     std::vector<std::string> files;
     for (int i = 2; i < argc; i++) {
         if (argv[i][0] == '@') {

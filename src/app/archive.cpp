@@ -1,5 +1,6 @@
 #include "app/archive.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -14,7 +15,11 @@ namespace {
 
 std::string privateDirectory;
 
-void reportArchiveFailure() {
+// The box says nothing of the cause; standard error says what it was.
+void reportArchiveFailure(const char* archivePath, const std::string& problem) {
+    bool named = archivePath && archivePath[0];
+    std::fprintf(stderr, "merivanth: %s: %s\n", named ? archivePath : "merivanth.dat",
+                 problem.c_str());
     platformMessageBox("Error de puta madre", "Error", MB_OK | MB_ICONEXCLAMATION);
     quitDemo(mainWindow);
 }
@@ -38,12 +43,17 @@ void unpackArchive(const char* archivePath) {
     // Read the directory before anything else: a refused archive leaves no trace.
     static ArchiveDirectory directory;
     std::string problem;
+    if (!archivePath || archivePath[0] == '\0') {
+        reportArchiveFailure(archivePath, "not found here, beside the program or in " +
+                                              platformInstalledDataDirectory());
+        return;
+    }
     if (readArchiveFileDirectory(archivePath, &directory, &problem) != 0) {
-        reportArchiveFailure();
+        reportArchiveFailure(archivePath, problem);
         return;
     }
     if (!ensurePrivateDirectory()) {
-        reportArchiveFailure();
+        reportArchiveFailure(archivePath, "cannot make a private directory in the temporary one");
         return;
     }
     // A new archive replaces what an earlier start-up of this run unpacked.
@@ -53,7 +63,7 @@ void unpackArchive(const char* archivePath) {
 
     std::vector<std::string> problems;
     extractArchive(archivePath, privateDirectory, &directory, &problems);
-    for (size_t i = 0; i < problems.size(); i++) reportArchiveFailure();
+    for (const std::string& each : problems) reportArchiveFailure(archivePath, each);
     platformSetCurrentDirectory(privateDirectory);
 }
 

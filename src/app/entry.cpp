@@ -1,6 +1,10 @@
 #include "app/entry.h"
 
+#include "app/capture.h"
 #include "app/demo_window.h"
+#include "app/fast_forward.h"
+#include "app/frame_pacing.h"
+#include "app/progress.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
 #include "app/stats.h"
@@ -24,19 +28,23 @@ void pumpMessages(WindowState* state) {
             platformWaitMessage();
             continue;
         }
+        if (runHiddenFrame(state)) continue;
+        waitForFrameSlot(state->window);
         statsBeginFrame();
         updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
         drawDemoFrame();
         runControlsAfterFrame(state);
         if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
+        captureAfterFrame(state);        // before the swap: the back buffer is the frame
         platformSwapBuffers(state->window);
         statsEndFrame(frameScene);
+        progressAfterFrame();
     }
 }
 
 }  // namespace
 
-int runDemo(bool windowed) {
+int runDemo(bool windowed, int32_t width, int32_t height) {
     static Application application;
     static KeyState keys;
     static WindowState state;
@@ -44,6 +52,8 @@ int runDemo(bool windowed) {
     state.keys = &keys;
     state.init.application = &application;
     state.init.fullScreen = windowed ? 0 : 1;
+    state.init.width = width;
+    state.init.height = height;
 
     if (!registerMainWindowClass(&application)) {
         platformMessageBox("Error Registering Window Class!", "Error", MB_OK | MB_ICONEXCLAMATION);
@@ -70,6 +80,7 @@ int runDemo(bool windowed) {
         } else {
             pumpMessages(&state);
         }
+        captureWindowClosing();
         stopDemo();
         closeDemoWindow(&state);
     } while (keepRunning == 1);

@@ -1,6 +1,9 @@
 // The program's frame: window generations, each started, pumped and torn down in turn.
 #pragma once
 
-// Runs window generations while keepRunning is 1. windowed starts the first one in a window.
-// Returns -1 when the window class cannot be registered, 0 otherwise.
-int runDemo(bool windowed);
+#include <cstdint>
+
+// Runs window generations while keepRunning is 1. windowed starts the first one in a window;
+// width and height are the client size asked of every window. Returns -1 when the window class
+// cannot be registered, 0 otherwise.
+int runDemo(bool windowed, int32_t width, int32_t height);

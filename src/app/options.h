@@ -21,11 +21,16 @@ struct RunOptions {
     bool windowed = false;
     bool headless = false;
     int fps = 0;          // 0: wall clock
+    int displayHz = 0;    // above 0: a simulated display of this rate on a virtual clock
     float until = -1.0f;  // below 0: play to the end
+    float from = 0.0f;    // the demo time the run is shown from
+    int width = 800;      // the window's client size
+    int height = 600;
     std::vector<TimedShot> shots;
     std::string shotDir = ".";
     std::vector<TimedPress> presses;
     std::string statsPath;
+    std::string capturePath;  // empty: no capture
     bool help = false;
     bool version = false;
 };

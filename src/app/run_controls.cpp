@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/fast_forward.h"
 #include "app/quit_reason.h"
+#include "app/stats.h"
 #include "app/timeline.h"
 #include "platform/gl.h"
 #include "platform/png.h"
@@ -11,13 +13,15 @@
 namespace {
 
 RunOptions* runOptions = nullptr;
+int lostShots = 0;
 
 // Reads the back buffer (the frame about to be shown) and writes it top row first.
-void saveShot(WindowState* state, const TimedShot& shot) {
+// 0 when written, -1 otherwise.
+int saveShot(WindowState* state, const TimedShot& shot) {
     int width = 0;
     int height = 0;
     platformClientSize(state->window, &width, &height);
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return -1;
     std::vector<unsigned char> bottomUp(static_cast<size_t>(width) * height * 3);
     std::vector<unsigned char> topDown(bottomUp.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -31,6 +35,21 @@ void saveShot(WindowState* state, const TimedShot& shot) {
     std::string path = runOptions->shotDir + "/shot-" + shot.label + ".png";
     if (platformWritePng(path.c_str(), width, height, topDown.data()) != 0) {
         std::fprintf(stderr, "merivanth: could not write the shot %s\n", path.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+void saveDueShots(WindowState* state) {
+    bool finished = false;
+    for (TimedShot& shot : runOptions->shots) {
+        if (shot.taken || demoTime < shot.time || frameIsHidden()) continue;
+        if (!finished && statsEnabled()) glFinish();  // the frame's own GL work stays in its time
+        finished = true;
+        statsBeginShot();
+        if (saveShot(state, shot) != 0) ++lostShots;
+        statsEndShot();
+        shot.taken = true;
     }
 }
 
@@ -50,14 +69,11 @@ void injectPresses(WindowState* state) {
 
 void setRunOptions(RunOptions* options) { runOptions = options; }
 
+int shotsNotWritten() { return lostShots; }
+
 void runControlsAfterFrame(WindowState* state) {
     if (!runOptions || frameScene < 0 || !state->window) return;
-    for (TimedShot& shot : runOptions->shots) {
-        if (!shot.taken && demoTime >= shot.time) {
-            saveShot(state, shot);
-            shot.taken = true;
-        }
-    }
+    saveDueShots(state);
     injectPresses(state);
     if (runOptions->until >= 0.0f && demoTime >= runOptions->until) {
         noteQuitReason(QUIT_UNTIL);

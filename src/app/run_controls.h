@@ -8,3 +8,5 @@ void setRunOptions(RunOptions* options);
 // After the frame step, before the swap: saves due shots, injects due key presses, and quits
 // when the --until time has come.
 void runControlsAfterFrame(WindowState* state);
+// How many of the requested shots could not be written.
+int shotsNotWritten();

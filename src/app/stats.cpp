@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/fast_forward.h"
 #include "app/timeline.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -20,7 +21,12 @@ struct SoundRecord {
 bool enabled = false;
 long frameCount = 0;
 double frameStart = 0.0;
+double frameExcludedMs = 0.0;
+bool captureRecorded = false;
+CaptureStats capture;
 double startupMs = -1.0;
+double shotStart = 0.0;
+double shotsMs = 0.0;
 std::vector<float> sceneFrameMs[SCENE_COUNT];
 std::vector<SoundRecord> sounds;
 
@@ -80,6 +86,19 @@ void writeSounds(FILE* file) {
     std::fprintf(file, "\n  ],\n");
 }
 
+void writeCapture(FILE* file) {
+    if (!captureRecorded) return;
+    std::fprintf(file,
+                 "  \"capture\": { \"file\": \"%s\", \"codec\": \"%s\", \"frames\": %lld, "
+                 "\"samples\": %lld, \"wall_s\": %.2f, \"speed\": %.2f,\n"
+                 "    \"draw_s\": %.2f, \"readback_s\": %.2f, \"wait_s\": %.2f, "
+                 "\"convert_s\": %.2f, \"encode_s\": %.2f },\n",
+                 jsonText(capture.file).c_str(), jsonText(capture.codec).c_str(), capture.frames,
+                 capture.samples, capture.wallSeconds, capture.speed, capture.drawSeconds,
+                 capture.readbackSeconds, capture.waitSeconds, capture.convertSeconds,
+                 capture.encodeSeconds);
+}
+
 void writeMessages(FILE* file) {
     std::fprintf(file, "  \"messages\": [");
     const std::vector<RecordedMessage>& messages = platformRecordedMessages();
@@ -96,7 +115,27 @@ void statsEnable() { enabled = true; }
 bool statsEnabled() { return enabled; }
 
 void statsBeginFrame() {
-    if (enabled) frameStart = platformProcessMilliseconds();
+    if (!enabled) return;
+    frameStart = platformProcessMilliseconds();
+    frameExcludedMs = 0.0;
+}
+
+void statsExcludeFromFrame(double ms) { frameExcludedMs += ms; }
+
+void statsRecordCapture(const CaptureStats& record) {
+    capture = record;
+    captureRecorded = true;
+}
+
+void statsBeginShot() {
+    if (enabled) shotStart = platformProcessMilliseconds();
+}
+
+void statsEndShot() {
+    if (!enabled) return;
+    double spent = platformProcessMilliseconds() - shotStart;
+    frameExcludedMs += spent;
+    shotsMs += spent;
 }
 
 void statsEndFrame(int scene) {
@@ -105,7 +144,7 @@ void statsEndFrame(int scene) {
     if (scene < 0 || scene >= SCENE_COUNT) return;
     double now = platformProcessMilliseconds();
     if (startupMs < 0.0) startupMs = now;
-    sceneFrameMs[scene].push_back(static_cast<float>(now - frameStart));
+    sceneFrameMs[scene].push_back(static_cast<float>(now - frameStart - frameExcludedMs));
 }
 
 void statsRecordSound(const char* sound, int hz, int ms) {
@@ -118,8 +157,12 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
     std::fprintf(file, "{\n  \"frames\": %ld,\n  \"end_demo_time\": %.3f,\n  \"exit\": \"%s\",\n",
                  frameCount, endDemoTime, exitReason);
     std::fprintf(file, "  \"startup_ms\": %.1f,\n", startupMs < 0.0 ? 0.0 : startupMs);
+    std::fprintf(file, "  \"shots_ms\": %.1f,\n", shotsMs);
+    std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForwardFrom(),
+                 fastForwardMilliseconds());
     writeScenes(file);
     writeSounds(file);
+    writeCapture(file);
     writeMessages(file);
     std::fprintf(file, "}\n");
     return std::fclose(file) == 0 ? 0 : -1;

@@ -11,6 +11,29 @@ bool statsEnabled();
 void statsBeginFrame();
 // scene is the SceneIndex the frame drew, or -1 when it drew none.
 void statsEndFrame(int scene);
+// Writing a shot is not part of a frame: its time is taken out of the frame it falls in and
+// summed apart ("shots_ms").
+void statsBeginShot();
+void statsEndShot();
+
+// Time spent in the current frame on work that is not the frame's own (writing a capture).
+void statsExcludeFromFrame(double ms);
+
+// What a capture wrote and where its time went, for the "capture" record.
+struct CaptureStats {
+    std::string file;
+    std::string codec;
+    long long frames = 0;
+    long long samples = 0;
+    double wallSeconds = 0.0;
+    double speed = 0.0;  // demo seconds captured per second of wall time
+    double drawSeconds = 0.0;
+    double readbackSeconds = 0.0;
+    double waitSeconds = 0.0;
+    double convertSeconds = 0.0;
+    double encodeSeconds = 0.0;
+};
+void statsRecordCapture(const CaptureStats& capture);
 
 // A sound started by the frame being drawn (hz and ms for beeps, 0 otherwise).
 void statsRecordSound(const char* sound, int hz, int ms);

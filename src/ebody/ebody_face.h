@@ -23,3 +23,6 @@ public:
     EBodyVertex** elastic;  // not owned
     bool elasticReady;
 };
+
+// drawSmooth inside the run of triangles that beginFaces (geometry/face_batch.h) opened.
+void sendSmoothFace(EBodyFace& face);

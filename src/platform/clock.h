@@ -15,10 +15,26 @@ int64_t platformCalendarTime();
 
 // Switches to the virtual clock at framesPerSecond; 0 returns to the wall clock.
 void platformUseVirtualClock(int framesPerSecond);
+// Switches to a virtual clock that stands in for a display of refreshHz with swaps synchronised
+// to it: a swap moves the clock to the display's next refresh and a sleep passes at once, so a
+// test sees what a real display of that rate would do to the pump. 0 returns to the wall clock.
+void platformUseSimulatedDisplay(int refreshHz);
+int platformSimulatedDisplayHz();  // 0 when none is simulated
+// True for both virtual clocks.
 bool platformClockIsVirtual();
 
-// Called by every buffer swap: moves the virtual clock on by one frame.
+// Called by every buffer swap: moves the virtual clock on by one frame, or the simulated display's
+// to its next refresh.
 void platformAdvanceVirtualFrame();
+
+// The current clock in milliseconds, with their fractions (the tick count drops them).
+double platformClockMilliseconds();
+// Returns once the current clock reads at least milliseconds. The simulated display's clock moves
+// there at once; the --fps clock never waits.
+void platformSleepUntil(double milliseconds);
+// Leaves the virtual clock for the wall clock's pace without a jump: the tick count and the
+// calendar time go on from the values the virtual clock had reached.
+void platformContinueOnWallClock();
 
 // Milliseconds of wall time since the process started, as the system dates it (to its clock
 // tick, 10 ms on Linux), for start-up figures; never virtual.

@@ -3,8 +3,9 @@
 
 #include <string>
 
-// Makes a private directory for this run ("merivanth-XXXXXX", mode 0700) inside TEMP, else
-// TMPDIR, else /tmp. Returns its absolute path with a trailing '/', or "" on failure.
+// Makes a private directory for this run ("merivanth-PID-XXXXXX", mode 0700) inside TEMP, else
+// TMPDIR, else /tmp, after removing the ones there that this user's dead runs left behind.
+// Returns its absolute path with a trailing '/', or "" on failure.
 std::string platformMakePrivateTempDir();
 // Removes an empty directory; 0 on success, -1 otherwise.
 int platformRemoveDirectory(const std::string& path);
@@ -21,3 +22,8 @@ std::string platformAbsolutePath(const std::string& path);
 // Deletes a file; deleting one that is already gone is harmless. 0 on success, -1 otherwise.
 int platformDeleteFile(const std::string& path);
 bool platformDirectoryExists(const std::string& path);
+// Whether files can be made in an existing directory.
+bool platformDirectoryWritable(const std::string& path);
+// Whether a file can be written at path: an existing one that is writable and not a directory,
+// or a new one in a writable directory.
+bool platformFileWritable(const std::string& path);

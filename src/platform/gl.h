@@ -3,3 +3,31 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+
+// Drawing held back: while it is on, glBegin, glEnd and glVertex send nothing to GL, and the rest
+// of GL goes on as usual (colours, normals and texture coordinates still become the current ones,
+// matrices, lights and textures still change). A frame run this way leaves GL in the state its
+// drawn twin leaves, at a fraction of the cost, for frames that are stepped but never shown.
+// Drawing that GLU and display lists do is not held back.
+void platformHoldBackDrawing(bool hold);
+
+// The demo's vertex calls, which go through the switch above.
+void platformGlBegin(GLenum mode);
+void platformGlEnd();
+void platformGlVertex2f(GLfloat x, GLfloat y);
+void platformGlVertex2d(GLdouble x, GLdouble y);
+void platformGlVertex3f(GLfloat x, GLfloat y, GLfloat z);
+void platformGlVertex3d(GLdouble x, GLdouble y, GLdouble z);
+void platformGlVertex3fv(const GLfloat* v);
+void platformGlVertex3dv(const GLdouble* v);
+
+#ifndef MERIVANTH_GL_CALLS_THEMSELVES
+#define glBegin platformGlBegin
+#define glEnd platformGlEnd
+#define glVertex2f platformGlVertex2f
+#define glVertex2d platformGlVertex2d
+#define glVertex3f platformGlVertex3f
+#define glVertex3d platformGlVertex3d
+#define glVertex3fv platformGlVertex3fv
+#define glVertex3dv platformGlVertex3dv
+#endif

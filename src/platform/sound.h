@@ -10,7 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 
-enum { PLATFORM_MIX_RATE = 44100 };  // mixer output: 16-bit signed stereo at this rate
+enum { PLATFORM_MIX_RATE = 44100 };  // mixer output: 16-bit signed stereo, at this rate by default
+
+// Sets the mixer's rate (frames per second), silencing it. For a run that pulls the mixer itself
+// at a rate of its choosing: call before any sound plays and before the device opens.
+void platformSetMixRate(int rate);
+int platformMixRate();
 
 // Opens the audio device; silent (no device) when headless or when none can be opened. Either
 // way the mixer works and can be pulled with platformMixAudio. 1 when a device plays the sound.

@@ -88,6 +88,10 @@ void platformReleaseCurrent();
 void platformDeleteGLContext(PlatformWindow* window);
 // Asks for buffer swaps synchronised to the display; ignored where the driver cannot.
 void platformSetVsync(bool on);
+// How many swaps a second the display lets through: its refresh rate (60 when it does not say)
+// divided by the swap interval, or 0 when swaps do not wait for it. A simulated display
+// (platformUseSimulatedDisplay) gives its own rate.
+int platformSwapRate(PlatformWindow* window);
 
 // Shows the window; the backend then posts WM_SIZE (SIZE_RESTORED, client size in lParam).
 void platformShowWindow(PlatformWindow* window);
@@ -95,8 +99,9 @@ void platformSwapBuffers(PlatformWindow* window);
 void platformClientSize(PlatformWindow* window, int* width, int* height);
 
 // The message queue. Peek removes the first message when there is one (1) and returns 0 when the
-// queue is empty; Wait blocks until a message arrives. Window-system events and SIGINT / SIGTERM
-// (as WM_CLOSE) join the queue as they are read.
+// queue is empty; Wait blocks until a message arrives. Window-system events and SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT (as WM_CLOSE) join the queue as they are read. From platformInitVideo on,
+// SIGPIPE is ignored: a write into a closed pipe fails like any other.
 int platformPeekMessage(PlatformMessage* message);
 void platformWaitMessage();
 void platformPostMessage(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);

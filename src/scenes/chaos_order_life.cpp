@@ -6,6 +6,7 @@
 #include "app/demo_window.h"
 #include "app/text.h"
 #include "app/textures.h"
+#include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"
 #include "platform/gl.h"
@@ -31,8 +32,11 @@ const char* const orderWord = "ORDER";
 const char* const lateWords[] = {"CHAOS", "MAKES", "LIFE"};
 
 // An orthographic view of the given half sizes, the word white and a little below the middle.
-// The printer leaves the model-view matrix advanced by the word's width.
+// Untextured: the scene may open with a picture still bound, whose texel under the last texture
+// coordinate would print the word black. The printer leaves the model-view matrix advanced by
+// the word's width.
 void printWord(const char* word, double halfWidth, double halfHeight) {
+    glDisable(GL_TEXTURE_2D);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, -halfHeight, halfHeight);
@@ -125,6 +129,7 @@ void drawChaosField(int32_t count) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, particleTexture);
     chaosParticlesDrawn = 0;
+    beginFaces();
     for (int32_t i = 0; i < count; i++) {
         RigidBody* body = chaosParticles[i];
         if (!body || !body->mesh || body->mesh->faceCount < 1 || !body->mesh->faces[0]) continue;
@@ -133,9 +138,10 @@ void drawChaosField(int32_t count) {
             if (face->vertices[j]) face->vertices[j]->z = 0.0;
         }
         body->mesh->centre.z = 0.0;
-        face->draw();
+        sendFace(*face);
         chaosParticlesDrawn++;
     }
+    endFaces();
     glDisable(GL_TEXTURE_2D);
 }
 
@@ -162,7 +168,7 @@ void drawChaosOrderLife(float dt) {
     if (s < 20.0f) {
         chaosPhase = 1;
         drawChaos(s, dt, visible);
-    } else if (s > 20.0f && s < 25.0f) {
+    } else if (s < 25.0f) {
         chaosPhase = 2;
         drawOrder(s, dt);
     } else if (s < 30.0f) {

@@ -5,6 +5,7 @@
 
 #include "app/textures.h"
 #include "app/timeline.h"
+#include "geometry/face_batch.h"
 #include "platform/gl.h"
 #include "scenes/words_stage.h"
 
@@ -45,7 +46,9 @@ void sphericalMapping(EBody& body) {
 }
 
 void drawBody(EBody& body) {
-    for (int32_t j = 0; j < body.bodyFaceCount; j++) body.bodyFaces[j]->drawSmooth();
+    beginFaces();
+    for (int32_t j = 0; j < body.bodyFaceCount; j++) sendSmoothFace(*body.bodyFaces[j]);
+    endFaces();
 }
 
 void drawChromeAtRest() {
@@ -74,8 +77,8 @@ void drawChromeCalming(double d) {
             face.green -= 1;
             face.blue -= 1;
         }
-        face.drawSmooth();
     }
+    drawBody(body);
 }
 
 // One step with a far rest length kicks every vertex outward; with no force left afterwards

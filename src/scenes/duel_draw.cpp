@@ -1,14 +1,18 @@
 // The duel's picture: the sky cylinder, the corridor, the figures and the additive glows.
 #include "app/demo_window.h"
 #include "app/textures.h"
+#include "geometry/face_batch.h"
 #include "platform/gl.h"
 #include "scenes/duel.h"
 #include "scenes/duel_setup.h"
 
 namespace {
 
+// One run per array: the faces of an array share their texture and state.
 void drawFaces(PlanarFace** faces, int32_t count) {
-    for (int32_t i = 0; i < count; i++) faces[i]->draw();
+    beginFaces();
+    for (int32_t i = 0; i < count; i++) sendFace(*faces[i]);
+    endFaces();
 }
 
 void placeCamera() {
@@ -32,19 +36,24 @@ void drawSky() {
     glRotatef(90.0f, 0.0f, 0.0f, 1.0f);
 }
 
-// A square in the plane x = X around (X, Y, Z), facing +x.
-void glowSquare(double x, double y, double z, double h) {
-    glBegin(GL_POLYGON);
+// A square in the plane x = X around (X, Y, Z), facing +x, between beginFaces and endFaces.
+void sendGlowSquare(double x, double y, double z, double h) {
+    const double corners[4][4] = {
+        {0.0, 0.0, y - h, z - h}, {1.0, 0.0, y + h, z - h}, {1.0, 1.0, y + h, z + h},
+        {0.0, 1.0, y - h, z + h}};
+    auto sendCorner = [&](int32_t i) {
+        glTexCoord2d(corners[i][0], corners[i][1]);
+        glVertex3d(x, corners[i][2], corners[i][3]);
+    };
+    if (!faceBatching) {
+        glBegin(GL_POLYGON);
+        glNormal3d(1.0, 0.0, 0.0);
+        for (int32_t i = 0; i < 4; i++) sendCorner(i);
+        glEnd();
+        return;
+    }
     glNormal3d(1.0, 0.0, 0.0);
-    glTexCoord2d(0.0, 0.0);
-    glVertex3d(x, y - h, z - h);
-    glTexCoord2d(1.0, 0.0);
-    glVertex3d(x, y + h, z - h);
-    glTexCoord2d(1.0, 1.0);
-    glVertex3d(x, y + h, z + h);
-    glTexCoord2d(0.0, 1.0);
-    glVertex3d(x, y - h, z + h);
-    glEnd();
+    sendFan(4, [](int32_t) { return true; }, sendCorner);
 }
 
 void beginGlow(float red, float green, float blue) {
@@ -54,9 +63,11 @@ void beginGlow(float red, float green, float blue) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, particleTexture);
     glColor3f(red, green, blue);
+    beginFaces();
 }
 
 void endGlow() {
+    endFaces();
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
 }
@@ -88,18 +99,18 @@ void drawDuelFrame(float t) {
 
     if (yellowGlowVisible) {
         beginGlow(1.0f, 1.0f, 0.0f);
-        glowSquare(2.26, -0.64, 1.76, yellowGlowSize);
+        sendGlowSquare(2.26, -0.64, 1.76, yellowGlowSize);
         endGlow();
     }
     if (flashVisible) {
         beginGlow(1.0f, 1.0f, 1.0f);
-        glowSquare(1.787, 0.0, 0.84, flashSize);
+        sendGlowSquare(1.787, 0.0, 0.84, flashSize);
         endGlow();
     }
     if (twinGlowVisible) {
         beginGlow(twinGlowColour[0], twinGlowColour[1], twinGlowColour[2]);
-        glowSquare(-1.74, -0.02, 1.31, twinGlowSize);
-        glowSquare(-1.74, 0.02, 1.31, twinGlowSize);
+        sendGlowSquare(-1.74, -0.02, 1.31, twinGlowSize);
+        sendGlowSquare(-1.74, 0.02, 1.31, twinGlowSize);
         endGlow();
     }
 }

@@ -120,14 +120,17 @@ void loadStepSound() {
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
     std::rewind(file);
-    unsigned char* bytes = size > 0 ? static_cast<unsigned char*>(std::malloc(size)) : nullptr;
+    // An empty file is a sound that plays nothing, as an empty Explode.wav is; malloc(0) may give
+    // null, so ask for a byte at least.
+    unsigned char* bytes =
+        size >= 0 ? static_cast<unsigned char*>(std::malloc(size > 0 ? size : 1)) : nullptr;
     if (!bytes) {
         platformMessageBox("Error al pedir la memoria para el sonido", "Error", MB_OK | MB_ICONEXCLAMATION);
         quitDemo(mainWindow);
         std::fclose(file);
         return;
     }
-    size_t read = std::fread(bytes, 1, static_cast<size_t>(size), file);
+    size_t read = size > 0 ? std::fread(bytes, 1, static_cast<size_t>(size), file) : 0;
     std::fclose(file);
     stepSound = bytes;
     stepSoundSize = read;  // a short read keeps only what is really there

@@ -7,7 +7,9 @@
 #include "app/textures.h"
 #include "app/timeline.h"
 #include "ebody/ebody.h"
+#include "geometry/face_batch.h"
 #include "platform/gl.h"
+#include "scenes/chrome_gold.h"
 #include "scenes/words_stage.h"
 
 namespace {
@@ -36,9 +38,11 @@ bool cornersFilled(const PlanarFace& face) {
 
 void drawFaces(EBody& body) {
     glBindTexture(GL_TEXTURE_2D, arcticTexture);
+    beginFaces();
     for (int32_t j = 0; j < body.bodyFaceCount; j++) {
-        if (cornersFilled(*body.bodyFaces[j])) body.bodyFaces[j]->draw();
+        if (cornersFilled(*body.bodyFaces[j])) sendFace(*body.bodyFaces[j]);
     }
+    endFaces();
 }
 
 }  // namespace
@@ -148,5 +152,5 @@ void drawSmoothMirror() {
         vertex.texCoord.y = uv.y;
     }
     glBindTexture(GL_TEXTURE_2D, arcticTexture);
-    for (int32_t j = 0; j < body.bodyFaceCount; j++) body.bodyFaces[j]->drawSmooth();
+    drawBody(body);
 }

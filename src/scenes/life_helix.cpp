@@ -3,9 +3,11 @@
 #include "scenes/life_helix.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/textures.h"
 #include "app/timeline.h"
+#include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"
 #include "platform/gl.h"
@@ -14,6 +16,7 @@
 float lifeClock = 0.0f;
 int32_t helixPlaced = 0;
 int32_t helixInFlight = 0;
+bool lifeStarted = false;
 
 float helixSpinRate = 0.0f;
 float helixTurnPeriod = 0.0f;
@@ -76,8 +79,8 @@ void handOver(int32_t due) {
     }
 }
 
-// Draws the face with its z values set to 0, then puts them back.
-void drawFlattened(RigidBody* body) {
+// Sends the face with its z values set to 0, then puts them back.
+void sendFlattened(RigidBody* body) {
     PlanarFace* face = faceOf(body);
     if (!face) return;
     double z[4];
@@ -89,66 +92,113 @@ void drawFlattened(RigidBody* body) {
     }
     const double centreZ = body->mesh->centre.z;
     body->mesh->centre.z = 0.0;
-    face->draw();
+    sendFace(*face);
     for (int32_t j = 0; j < kept; j++) {
         if (face->vertices[j]) face->vertices[j]->z = z[j];
     }
     body->mesh->centre.z = centreZ;
 }
 
-void flatLine(Vector3 a, Vector3 b) {
-    glBegin(GL_LINES);
-    glVertex3d(a.x, a.y, 0.0);
-    glVertex3d(b.x, b.y, 0.0);
-    glEnd();
+void flatVertex(Vector3 p) { glVertex3d(p.x, p.y, 0.0); }
+
+// Where each life particle and its mirror stood when drawn; kept between frames so that no
+// frame allocates.
+struct LifePoint {
+    bool drawn;
+    Vector3 centre;
+    Vector3 mirror;
+};
+std::vector<LifePoint> lifePoints;
+
+// The particle and its mirror across the axis.
+void sendParticlePair(int32_t i) {
+    RigidBody* body = lifeParticles[i];
+    LifePoint& point = lifePoints[static_cast<size_t>(i)];
+    point.drawn = faceOf(body) != nullptr;
+    if (!point.drawn) return;
+    const Vector3 c = body->mesh->centre;
+    const Vector3 f = helixAxis * c.dot(helixAxis);
+    sendFlattened(body);
+    body->mesh->translate((f - c) * 2.0);
+    point.centre = c;
+    point.mirror = body->mesh->centre;
+    sendFlattened(body);
+    body->mesh->translate((c - f) * 2.0);
 }
 
-// Each life particle and its mirror across the axis; those on the helix get the strands to the
-// previous one and a half-rung each that stops short of the axis.
-void drawLifeParticles(int32_t count) {
+// A placed particle's strands to the previous one and its two half-rungs that stop short of the
+// axis, as GL_LINES vertices.
+void sendStrands(int32_t i) {
+    const PlanarFace& face = *faceOf(lifeParticles[i]);
+    const LifePoint& point = lifePoints[static_cast<size_t>(i)];
+    const Vector3 c = point.centre;
+    const Vector3 f = helixAxis * c.dot(helixAxis);
+    setFaceColour(face);
+    flatVertex(c);
+    flatVertex(f + (c - f) * 0.2);
+    glColor3f(0.5f, 0.5f, 0.5f);
+    if (i > 0 && lifePoints[static_cast<size_t>(i - 1)].drawn) {
+        flatVertex(c);
+        flatVertex(lifeParticles[i - 1]->mesh->centre);
+        flatVertex(point.mirror);
+        flatVertex(lifePoints[static_cast<size_t>(i - 1)].mirror);
+    }
     const double factor = 1.0 / 255.0;
-    bool havePrevious = false;
-    Vector3 previousMirror;
-    for (int32_t i = 0; i < count; i++) {
-        RigidBody* body = lifeParticles[i];
-        PlanarFace* face = faceOf(body);
-        if (!face) {
-            havePrevious = false;
-            continue;
-        }
-        const Vector3 c = body->mesh->centre;
-        const Vector3 f = helixAxis * c.dot(helixAxis);
-        drawFlattened(body);
-        body->mesh->translate((f - c) * 2.0);
-        const Vector3 mirror = body->mesh->centre;
-        drawFlattened(body);
-        body->mesh->translate((c - f) * 2.0);
+    glColor4d(face.red * factor, face.green * factor, face.blue * factor, face.alpha * factor);
+    flatVertex(c + (f - c) * 2.0);
+    flatVertex(f + (f - c) * 0.2);
+}
 
-        if (i < helixPlaced) {
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_TEXTURE_2D);
-            flatLine(c, f + (c - f) * 0.2);  // in the colour the draw left
-            glColor3f(0.5f, 0.5f, 0.5f);
-            if (i > 0 && havePrevious) {
-                flatLine(c, lifeParticles[i - 1]->mesh->centre);
-                flatLine(mirror, previousMirror);
-            }
-            glColor4d(face->red * factor, face->green * factor, face->blue * factor,
-                      face->alpha * factor);
-            flatLine(c + (f - c) * 2.0, f + (f - c) * 0.2);
-            glEnable(GL_TEXTURE_2D);
-            glEnable(GL_DEPTH_TEST);
-        }
-        previousMirror = mirror;
-        havePrevious = true;
+// Drawn one particle at a time, each switching the state around its own lines.
+void drawLifeParticlesOneByOne(int32_t count) {
+    for (int32_t i = 0; i < count; i++) {
+        sendParticlePair(i);
+        if (i >= helixPlaced || !lifePoints[static_cast<size_t>(i)].drawn) continue;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_TEXTURE_2D);
+        glBegin(GL_LINES);
+        sendStrands(i);
+        glEnd();
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_DEPTH_TEST);
     }
 }
 
 }  // namespace
 
+// With additive blending the order of the particles and the lines makes no difference, and the
+// lines neither test nor write depth: all particles go first, then all lines, the state switched
+// once.
+void drawLifeParticles(int32_t count) {
+    if (lifePoints.size() < static_cast<size_t>(count)) lifePoints.resize(static_cast<size_t>(count));
+    if (!faceBatching) {
+        drawLifeParticlesOneByOne(count);
+        return;
+    }
+    beginFaces();
+    for (int32_t i = 0; i < count; i++) sendParticlePair(i);
+    endFaces();
+    const int32_t placed = count < helixPlaced ? count : helixPlaced;
+    bool switched = false;
+    for (int32_t i = 0; i < placed; i++) {
+        if (!lifePoints[static_cast<size_t>(i)].drawn) continue;
+        if (!switched) {
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_TEXTURE_2D);
+            glBegin(GL_LINES);
+            switched = true;
+        }
+        sendStrands(i);
+    }
+    if (!switched) return;
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+}
+
 void computeHelixConstants() {
     const float pi = piFloat;
-    helixSpinRate = pi * 1.2f;
+    helixSpinRate = static_cast<float>(static_cast<double>(pi) * 1.2);
     helixTurnPeriod = (pi + pi) / helixSpinRate;
     helixTilt = static_cast<double>(pi) * -70.0 * (1.0 / 180.0);
     const float u = particleHalfSize * 12.0f * helixSpinRate / (pi + pi);
@@ -178,8 +228,14 @@ void launchTowardStart(RigidBody* body, float tau) {
 }
 
 void drawLifeHelix(float s, float dt) {
-    if (s - 30.0f - dt <= 0.0f) return;
+    // Only the first frame of the phase is left black: the clock's sums in single precision
+    // can put the next one a hair below 30 s too.
+    if (!lifeStarted) {
+        lifeStarted = true;
+        return;
+    }
     lifeClock = s - 30.0f - dt;
+    if (lifeClock < 0.0f) lifeClock = 0.0f;
     const int32_t due =
         static_cast<int32_t>(std::floor(lifeClock * helixSpinRate * 15.0f / (piFloat + piFloat)));
     if (liveChaosCount() > 0 || helixInFlight > 0) handOver(due);

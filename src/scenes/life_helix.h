@@ -24,6 +24,9 @@ extern const Vector3 helixStartPoint;
 void computeHelixConstants();
 // s is the scene clock after this frame's delta.
 void drawLifeHelix(float s, float dt);
+// The first count life particles with their mirrors, strands and half-rungs, flattened; the
+// scene has bound the particle texture and enabled texturing.
+void drawLifeParticles(int32_t count);
 
 // Sets the particle with life index k on the helix where it is due by lifeClock.
 void placeOnHelix(RigidBody* body, int32_t k);

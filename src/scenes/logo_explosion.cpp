@@ -7,6 +7,7 @@
 #include "app/sounds.h"
 #include "app/textures.h"
 #include "app/timeline.h"
+#include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"
 #include "platform/gl.h"
@@ -63,17 +64,18 @@ void drawLogoExplosion(float dt) {
 
     explosionSpriteDraws = 0;
     explosionSpriteFrame = -1;
-    int32_t lastDrawnFrame = -1;
-    for (int32_t i = 0; i < shardCount; ++i) {
-        logoShards[i]->mesh->faces[0]->draw();
+    // The sprite goes over the first shard and under the rest, as when each shard was drawn on
+    // its own and the sprite after the first.
+    if (shardCount > 0) {
+        logoShards[0]->mesh->faces[0]->draw();
         if (explosionClock > 0.0f && explosionClock < explosionDuration) {
             int32_t n = static_cast<int32_t>(std::floor(explosionClock * 19.0f / explosionDuration));
-            if (n != lastDrawnFrame) {
-                drawExplosionSprite(n);
-                lastDrawnFrame = n;
-                explosionSpriteFrame = n;
-                ++explosionSpriteDraws;
-            }
+            drawExplosionSprite(n);
+            explosionSpriteFrame = n;
+            ++explosionSpriteDraws;
         }
     }
+    beginFaces();
+    for (int32_t i = 1; i < shardCount; ++i) sendFace(*logoShards[i]->mesh->faces[0]);
+    endFaces();
 }

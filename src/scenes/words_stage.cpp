@@ -25,6 +25,9 @@ FrameWord frameWord;
 
 namespace {
 
+// The widest a word may be, as a share of the view's width: the rest is its margin.
+const float wordWidthShare = 0.94f;
+
 // The time windows of the words; only the slots of the window holding the scene's clock count.
 struct WordWindow {
     double start;
@@ -60,7 +63,7 @@ struct WordSlot {
     int32_t frames;
     float red, green, blue, alpha;
     AlphaRule alphaRule;
-    bool additive;
+    bool blended;  // fades by its alpha over the picture
     float halfHeight;  // 0: the window's
 };
 
@@ -102,31 +105,41 @@ void drawBodies(WordsPhase phase, double d) {
     }
 }
 
-// Over whatever the phase left bound and lit. The text has no texture coordinates of its own, so
-// it takes the colour of the texel under the last one sent: often a map's black edge, which would
-// hide "VOID" and blacken "MERIVANTH". The middle of the bound picture tints it as meant.
-void drawWord(const FrameWord& word) {
-    const float s = word.halfHeight;
+}  // namespace
+
+float fittedHalfHeight(const char* text, float halfHeight) {
+    const float widest = 2.0f * halfHeight * 1.3333334f * wordWidthShare;
+    const float width = textWidth(text);
+    if (width <= widest) return halfHeight;
+    return halfHeight * width / widest;
+}
+
+// In the word's own colour: the phase may have left lighting on and a picture bound, and the text
+// has no normals or texture coordinates of its own. Both are put back after it.
+void drawFrameWord(const FrameWord& word) {
+    const float s = fittedHalfHeight(word.text, word.halfHeight);
     const float w = s * 1.3333334f;
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-w, w, -s, s, -s, s);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    if (word.additive) {
+    if (word.blended) {
+        // Over its alpha rather than added: added blue vanishes on a sky already full of blue.
         glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     glTranslatef(0.0f, -0.2f, 0.0f);
     glColor4f(word.red, word.green, word.blue, word.alpha);
-    glTexCoord2f(0.5f, 0.5f);
     glDisable(GL_DEPTH_TEST);
     printCentred(0.0f, 0.0f, "%s", word.text);
+    glPopAttrib();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }
-
-}  // namespace
 
 WordsPhase wordsPhaseAt(double time) {
     if (time < 3.0) return WORDS_NO_BODY;
@@ -165,7 +178,7 @@ FrameWord chooseFrameWord() {
         word.alpha = slot.alpha;
         if (slot.alphaRule == ALPHA_FADE_IN) word.alpha = n / frames;
         if (slot.alphaRule == ALPHA_FADE_OUT) word.alpha = 1.0f - n / frames;
-        word.additive = slot.additive;
+        word.blended = slot.blended;
         if (slot.halfHeight > 0.0f) word.halfHeight = slot.halfHeight;
     }
     return word;
@@ -183,7 +196,7 @@ void drawWordsAndBodies(double dt) {
     glRotated(180.0, 0.0, 0.0, 1.0);
     glTranslated(-eyePoint.x, -eyePoint.y, -eyePoint.z);
 
-    if (sceneTime > 1.5) drawBackdrop();
+    if (sceneTime >= 1.5) drawBackdrop();  // from NATURE's first frame on
 
     // The backdrop stays; everything after this turns with the body.
     const double a = 30.0 * sceneTime;
@@ -194,7 +207,7 @@ void drawWordsAndBodies(double dt) {
     drawBodies(framePhase, dt);
 
     frameWord = chooseFrameWord();
-    if (frameWord.text) drawWord(frameWord);
+    if (frameWord.text) drawFrameWord(frameWord);
 }
 
 void addWordsTexts(std::vector<std::string>& texts) {

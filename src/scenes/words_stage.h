@@ -36,12 +36,18 @@ struct FrameWord {
     virtual ~FrameWord() {}
     const char* text = nullptr;  // none chosen
     float red = 0.0f, green = 0.0f, blue = 0.0f, alpha = 0.0f;
-    bool additive = false;
+    bool blended = false;  // drawn over the picture by its alpha
     float halfHeight = 2.0f;  // of the text's orthographic projection
 };
 
 // Evaluates the word slots of the window holding sceneTime, counting and latching as it goes.
 FrameWord chooseFrameWord();
+// The half-height of the word's projection: halfHeight, or more when the text would not fit the
+// view's width with a small margin at it.
+float fittedHalfHeight(const char* text, float halfHeight);
+// Prints the word over the frame, unlit and untextured, in its colour; leaves blending off and
+// the depth test on, lighting and texturing as they were.
+void drawFrameWord(const FrameWord& word);
 
 // What the last frame did, for whoever looks on.
 extern WordsPhase framePhase;

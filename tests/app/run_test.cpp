@@ -75,13 +75,32 @@ TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
 TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
     const std::vector<std::vector<std::string>> badLines = {
         {"--fps"}, {"--fps", "0"}, {"--fps", "x"}, {"--until", "-1"}, {"--shots", "1,,2"},
-        {"--press", "5:F2"}, {"--press", "5"}, {"--frobnicate"},
+        {"--press", "5:F2"}, {"--press", "5"}, {"--frobnicate"}, {"--display-hz", "0"},
+        {"--fps", "60", "--display-hz", "144"},
+        // Blanks and signs before a number: the shot's file name would carry them.
+        {"--fps", " 60"}, {"--fps", "+60"}, {"--until", "\t8"}, {"--shots", " 1"},
+        {"--shots", "1, 2"}, {"--shots", "-0"}, {"--press", " 5:ESC"},
+        {"--capture"}, {"--capture", "demo.avi"}, {"--capture", "mp4"},
+        {"--from"}, {"--from", "-1"}, {"--from", "soon"},
+        {"--from", "10", "--until", "5"}, {"--from", "10", "--shots", "12,5"},
+        {"--size"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x"},
+        {"--size", "-800x600"}, {"--size", "800x600x2"}, {"--size", "800 x600"},
+        {"--size", "9000x600"}, {"--size", "800x+600"},
     };
     for (const auto& args : badLines) {
         DemoRun result = run(args, false);
-        EXPECT_EQ(result.exitStatus, 2) << args[0];
+        EXPECT_EQ(result.exitStatus, 2) << args[0] << " '" << (args.size() > 1 ? args[1] : "") << "'";
         EXPECT_NE(result.errorOutput.find("merivanth:"), std::string::npos);
     }
+}
+
+TEST_F(DemoRunTest, AFastDisplayShowsTheFramesOfSixtyASecond) {
+    DemoRun fixed = run({"--headless", "--fps", "60", "--until", "3"});
+    DemoRun fast = run({"--headless", "--display-hz", "144", "--until", "3"});
+    EXPECT_EQ(fast.exitStatus, 0) << fast.errorOutput;
+    EXPECT_EQ(jsonString(fast.stats, "exit"), "until");
+    EXPECT_EQ(jsonNumber(fast.stats, "frames"), jsonNumber(fixed.stats, "frames"));
+    EXPECT_EQ(jsonNumber(fast.stats, "end_demo_time"), jsonNumber(fixed.stats, "end_demo_time"));
 }
 
 TEST_F(DemoRunTest, ShotsAreWrittenUnderTheTimesAsWritten) {
@@ -90,6 +109,7 @@ TEST_F(DemoRunTest, ShotsAreWrittenUnderTheTimesAsWritten) {
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_FALSE(readWholeFile(work.path + "shot-0.5.png").empty());
     EXPECT_FALSE(readWholeFile(work.path + "shot-1.50.png").empty());
+    EXPECT_GT(jsonNumber(result.stats, "shots_ms"), 0.0) << result.stats;
 }
 
 }  // namespace

@@ -100,6 +100,13 @@ const DecodeCase decodeCases[] = {
     {"bpp32_v4_rgba", 13, 7, 30, opts(32, BF, 108, false, 0xff000000, 0x00ff0000, 0x0000ff00, 0xff)},
     {"bpp32_v5_argb_top_down", 13, 7, 30,
      opts(32, BF, 124, true, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000)},
+    // Masks in other places than the usual ones, and narrower channels.
+    {"bpp32_bitfields_odd_positions", 13, 7, 30, opts(32, BF, 40, false, 0xff000000, 0x00000ff0, 0x00ff0000)},
+    {"bpp32_bitfields_5_6_5_spread", 13, 7, 30, opts(32, BF, 40, false, 0xf8000000, 0x0007e000, 0x0000001f)},
+    {"bpp32_v5_bitfields_no_blue", 13, 7, 30, opts(32, BF, 124, false, 0x000000ff, 0x0000ff00, 0)},
+    {"bpp16_bitfields_444", 13, 7, 30, opts(16, BF, 40, false, 0x0f00, 0x00f0, 0x000f)},
+    {"bpp16_bitfields_blue_on_top", 13, 7, 30, opts(16, BF, 40, true, 0x000f, 0x03f0, 0xfc00)},
+    {"bpp16_v4_bitfields_8_bit_red", 13, 7, 30, opts(16, BF, 108, false, 0xff00, 0x00f0, 0x000f)},
 };
 
 class BitmapDecode : public ::testing::TestWithParam<DecodeCase> {};
@@ -160,7 +167,6 @@ const BrokenCase brokenCases[] = {
     {"truncated_header", [] { Bytes b = good(24); b.resize(30); return b; }},
     {"truncated_pixels", [] { Bytes b = good(24); b.resize(b.size() - 5); return b; }},
     {"truncated_palette", [] { Bytes b = good(8, BmpCompression::None, 40); b.resize(54 + 100); return b; }},
-    {"truncated_rle", [] { Bytes b = good(8, BmpCompression::Rle8, 40); b.resize(b.size() - 20); return b; }},
     {"bad_magic", [] { Bytes b = good(24); b[0] = 'M'; return b; }},
     {"zero_width", [] { Bytes b = good(24); put32(b, 18, 0); return b; }},
     {"zero_height", [] { Bytes b = good(24); put32(b, 22, 0); return b; }},
@@ -186,22 +192,16 @@ const BrokenCase brokenCases[] = {
          Bytes b = good(1, BmpCompression::None, 1); b[get32(b, 10)] = 0x80; return b; }},
     {"index_past_palette_rle8", [] {
          Bytes b = good(8, BmpCompression::Rle8, 3); b[get32(b, 10) + 1] = 9; return b; }},
-    {"rle8_run_past_row", [] {
-         Bytes b = good(8, BmpCompression::Rle8, 3); b[get32(b, 10)] = 200; return b; }},
-    {"rle8_delta_past_top", [] {
-         Bytes b = good(8, BmpCompression::Rle8, 3);
-         Bytes delta{0, 2, 0, 50};
-         b.insert(b.begin() + get32(b, 10), delta.begin(), delta.end());
-         return b; }},
-    {"rle4_absolute_past_row", [] {
-         Bytes b = good(4, BmpCompression::Rle4, 3);
-         Bytes literal(2 + 100, 0x11);
-         literal[0] = 0;
-         literal[1] = 200;
-         b.insert(b.begin() + get32(b, 10), literal.begin(), literal.end());
-         return b; }},
     {"rle8_top_down", [] {
          Bytes b = good(8, BmpCompression::Rle8, 3); put32(b, 22, static_cast<uint32_t>(-7)); return b; }},
+    {"bitfields_mask_with_a_gap", [] {
+         return encodeBmp(13, 7, testPicture(13, 7, 3), opts(32, BF, 40, false, 0x00ff00ff, 0x0000ff00, 0)); }},
+    {"bitfields_mask_of_9_bits", [] {
+         return encodeBmp(13, 7, testPicture(13, 7, 3), opts(32, BF, 40, false, 0x01ff0000, 0x0000ff00, 0xff)); }},
+    {"bitfields_masks_overlap", [] {
+         return encodeBmp(13, 7, testPicture(13, 7, 3), opts(32, BF, 40, false, 0x00ff0000, 0x00ff0000, 0xff)); }},
+    {"bitfields_16_bit_mask_past_the_pixel", [] {
+         return encodeBmp(13, 7, testPicture(13, 7, 3), opts(16, BF, 40, false, 0x000f0000, 0x00f0, 0x000f)); }},
 };
 
 class BitmapBroken : public ::testing::TestWithParam<BrokenCase> {};
@@ -213,6 +213,98 @@ TEST_P(BitmapBroken, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BitmapBroken, ::testing::ValuesIn(brokenCases),
                          [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+// Run-length streams written by hand as encoders write them, and what the picture must show: one
+// string of palette indices (hexadecimal digits) per row, bottom row first.
+struct RleCase {
+    const char* name;
+    int bitsPerPixel;
+    int width;
+    int height;
+    Bytes stream;
+    std::vector<std::string> rows;
+};
+
+void PrintTo(const RleCase& c, std::ostream* out) { *out << c.name; }
+
+BmpRgb paletteColour(int index) {
+    return {static_cast<uint8_t>(index * 16 + 5), static_cast<uint8_t>(250 - index * 13),
+            static_cast<uint8_t>(index * 7 + 100)};
+}
+
+Bytes rleFile(const RleCase& c) {
+    const int paletteSize = 16;
+    Bytes b(54, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(b, 10, 54 + 4 * paletteSize);
+    put32(b, 14, 40);
+    put32(b, 18, static_cast<uint32_t>(c.width));
+    put32(b, 22, static_cast<uint32_t>(c.height));
+    b[26] = 1;
+    b[28] = static_cast<uint8_t>(c.bitsPerPixel);
+    put32(b, 30, c.bitsPerPixel == 8 ? 1 : 2);
+    put32(b, 34, static_cast<uint32_t>(c.stream.size()));
+    put32(b, 46, paletteSize);
+    for (int i = 0; i < paletteSize; ++i) {
+        BmpRgb colour = paletteColour(i);
+        b.insert(b.end(), {colour.b, colour.g, colour.r, 0});
+    }
+    b.insert(b.end(), c.stream.begin(), c.stream.end());
+    put32(b, 2, static_cast<uint32_t>(b.size()));
+    return b;
+}
+
+// Each row of a 37-pixel picture as a widely used encoder writes it: padded to the 40-pixel line
+// width, a run of 30 and a literal of 10.
+Bytes rowsPaddedToTheLineWidth() {
+    Bytes stream;
+    for (uint8_t row = 0; row < 3; ++row) {
+        stream.insert(stream.end(), {30, static_cast<uint8_t>(row + 1), 0, 10});
+        for (uint8_t i = 4; i < 14; ++i) stream.push_back(i);
+        stream.insert(stream.end(), {0, static_cast<uint8_t>(row == 2 ? 1 : 0)});
+    }
+    return stream;
+}
+
+const RleCase rleCases[] = {
+    {"rle8_rows_padded_to_the_line_width", 8, 37, 3, rowsPaddedToTheLineWidth(),
+     {std::string(30, '1') + "456789a", std::string(30, '2') + "456789a", std::string(30, '3') + "456789a"}},
+    {"rle4_rows_padded_to_the_line_width", 4, 5, 2, {0, 8, 0x12, 0x34, 0x56, 0x78, 0, 0, 8, 0x9a, 0, 1},
+     {"12345", "9a9a9"}},
+    {"rle8_run_does_not_spill_into_the_next_row", 8, 4, 2, {6, 1, 0, 0, 2, 2, 0, 1}, {"1111", "2200"}},
+    {"rle4_run_does_not_spill_into_the_next_row", 4, 3, 2, {7, 0x12, 0, 0, 1, 0x30, 0, 1}, {"121", "300"}},
+    {"rle8_delta_past_the_right_edge", 8, 4, 2, {2, 1, 0, 2, 5, 0, 1, 3, 0, 0, 1, 2, 0, 1}, {"1100", "2000"}},
+    {"rle8_delta_past_the_last_row", 8, 3, 2, {3, 1, 0, 2, 0, 5, 3, 2, 0, 1}, {"111", "000"}},
+    {"rle8_run_past_the_last_row", 8, 2, 1, {2, 1, 0, 0, 2, 2, 0, 1}, {"11"}},
+    {"rle8_data_ends_without_end_of_bitmap", 8, 3, 2, {3, 1}, {"111", "000"}},
+    {"rle8_literal_cut_short", 8, 4, 1, {0, 4, 1, 2}, {"1200"}},
+    {"rle4_literal_cut_short", 4, 4, 1, {0, 4, 0x12}, {"1200"}},
+    {"rle8_index_past_the_palette_beyond_the_edge", 8, 2, 1, {2, 1, 2, 99, 0, 1}, {"11"}},
+};
+
+class BitmapRle : public ::testing::TestWithParam<RleCase> {};
+
+TEST_P(BitmapRle, ShowsWhatTheStreamPutsInsideThePicture) {
+    const RleCase& c = GetParam();
+    ImagePtr image = readBytes(std::string(c.name) + ".bmp", rleFile(c));
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, c.width);
+    ASSERT_EQ(image->height, c.height);
+    for (int row = 0; row < c.height; ++row) {
+        std::string got;
+        for (int x = 0; x < c.width; ++x) {
+            const unsigned char* p = image->pixels + (row * c.width + x) * 3;
+            int index = 0;
+            while (index < 16 && !(paletteColour(index) == BmpRgb{p[0], p[1], p[2]})) ++index;
+            got += index < 16 ? "0123456789abcdef"[index] : '?';
+        }
+        EXPECT_EQ(got, c.rows[static_cast<size_t>(row)]) << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, BitmapRle, ::testing::ValuesIn(rleCases),
+                         [](const ::testing::TestParamInfo<RleCase>& info) { return info.param.name; });
 
 // Random damage to good files: whatever is accepted must have the size its header says. Run under
 // valgrind this also shows that no decoder reads outside the file or writes outside its picture.

@@ -45,4 +45,22 @@ TEST(VirtualClock, AdvancesByWholeFramesCarryingTheFractions) {
     EXPECT_FALSE(platformClockIsVirtual());
 }
 
+TEST(VirtualClock, HandsOverToTheWallClockWithoutAJump) {
+    platformUseVirtualClock(60);
+    uint32_t start = platformTickCount();
+    int64_t calendarStart = platformCalendarTime();
+    for (int frame = 0; frame < 6000; ++frame) platformAdvanceVirtualFrame();
+    platformContinueOnWallClock();
+    EXPECT_FALSE(platformClockIsVirtual());
+    // Only the moments this test takes pass after the hand-over; the wall clock itself would be
+    // the machine's uptime and the real date.
+    uint32_t ticks = platformTickCount() - start;
+    EXPECT_GE(ticks, 100000u);
+    EXPECT_LT(ticks, 105000u);
+    int64_t seconds = platformCalendarTime() - calendarStart;
+    EXPECT_GE(seconds, 100);
+    EXPECT_LT(seconds, 105);
+    platformUseVirtualClock(0);
+}
+
 }  // namespace

@@ -314,3 +314,34 @@ TEST(Resample, RefusesWhatWouldBeAbsurdlyLong) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mixer set to another rate (a capture's 48 kHz): tones and waves keep their durations and a
+// tone keeps its pitch in that rate's frames.
+TEST(MixerAtAnotherRate, TonesAndWavesKeepTheirTimes) {
+    for (int rate : {48000, 22050}) {
+        SCOPED_TRACE(rate);
+        SoundMixer mixer;
+        mixer.rate = rate;
+        mixer.startTone(800, 50);
+        EXPECT_EQ(mixer.toneFrames, static_cast<int64_t>(rate) * 50 / 1000);
+        std::vector<int16_t> out(2 * static_cast<size_t>(mixer.toneFrames));
+        mixer.mix(out.data(), static_cast<int>(mixer.toneFrames));
+        EXPECT_FALSE(mixer.active());
+        int crossings = 0;
+        for (size_t i = 2; i < out.size(); i += 2) crossings += (out[i - 2] < 0) != (out[i] < 0);
+        EXPECT_NEAR(2.0 * 800 * 50 / 1000, crossings, 2);
+
+        WavSound sound;
+        sound.channels = 1;
+        sound.sampleRate = 44100;
+        sound.bitsPerSample = 16;
+        sound.samples.assign(44100 / 10, 7);
+        std::vector<int16_t> stereo;
+        ASSERT_EQ(0, resampleForMixer(sound, &stereo, rate));
+        EXPECT_EQ(stereo.size(), 2u * static_cast<size_t>(rate / 10));
+    }
+}
+
+}  // namespace

@@ -119,29 +119,26 @@ Picture readPicture() {
 }
 
 // The word frames by frame number, as the rules give them for 64 frames a second: four frames
-// of "CHAOS" from s = 0, 4, 8, 12 and 16; the frame at exactly s = 20 runs the word phase and
-// shows the late "CHAOS" once; "ORDER" on the first frame past 20; the late "CHAOS" again at
-// s = 25 for the two frames it has left, "MAKES" and "LIFE" 2.3 s after the last frame of the
-// word before, three frames each.
+// of "CHAOS" from s = 0, 4, 8, 12 and 16; "ORDER" on the frame at exactly s = 20; the late
+// "CHAOS" at s = 25, then "MAKES" and "LIFE" 2.3 s after the last frame of the word before,
+// three frames each.
 std::vector<std::pair<int, std::string>> expectedWordFrames() {
     std::vector<std::pair<int, std::string>> words;
     const int starts[] = {1, 256, 512, 768, 1024};
     for (int start : starts) {
         for (int k = start; k < start + 4; ++k) words.push_back({k, "CHAOS"});
     }
-    words.push_back({1280, "CHAOS"});
-    words.push_back({1281, "ORDER"});
-    words.push_back({1600, "CHAOS"});
-    words.push_back({1601, "CHAOS"});
-    // MAKES after 1601/64 - 0.1 + 2.4 = 27.3156 s; LIFE after 1751/64 + 2.3 = 29.6594 s.
-    for (int k = 1749; k <= 1751; ++k) words.push_back({k, "MAKES"});
-    for (int k = 1899; k <= 1901; ++k) words.push_back({k, "LIFE"});
+    words.push_back({1280, "ORDER"});
+    for (int k = 1600; k <= 1602; ++k) words.push_back({k, "CHAOS"});
+    // MAKES after 1602/64 - 0.1 + 2.4 = 27.3313 s; LIFE after 1752/64 + 2.3 = 29.675 s.
+    for (int k = 1750; k <= 1752; ++k) words.push_back({k, "MAKES"});
+    for (int k = 1900; k <= 1902; ++k) words.push_back({k, "LIFE"});
     return words;
 }
 
 int expectedPhase(float s) {
     if (s < 20.0f) return 1;
-    if (s > 20.0f && s < 25.0f) return 2;
+    if (s < 25.0f) return 2;
     if (s < 30.0f) return 3;
     return 4;
 }
@@ -150,7 +147,9 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
     std::set<RigidBody*> all(chaosParticles, chaosParticles + 200);
     const RigidBody* watched = chaosParticles[0];
     std::vector<std::pair<int, std::string>> words;
-    glEnable(GL_TEXTURE_2D);  // as the presents card leaves it
+    // As the presents card leaves it: a picture bound, the texture coordinate on a black texel.
+    glEnable(GL_TEXTURE_2D);
+    glTexCoord2f(0.0f, 1.0f);
     float cameraZ = -20.0f;
 
     for (int k = 1; k <= 61 * 64; ++k) {
@@ -184,11 +183,23 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
                 EXPECT_EQ(centreOf(watched).y, watchedBefore.y) << k;
             }
         }
-        if (k == 4) {
-            EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));  // the early words keep the card's texturing
-        }
-        if (k == 5) {
-            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        if (chaosWordShown && chaosPhase != 2) {
+            // Every flash, the first one too, prints its word white on black.
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << k;
+            if (k == 1 || k == 1600) {
+                const std::vector<unsigned char> pixels = readFrameRgb();
+                int white = 0, other = 0;
+                for (size_t i = 0; i < pixels.size(); i += 3) {
+                    const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+                    if (r == 255 && g == 255 && b == 255) {
+                        ++white;
+                    } else if (r + g + b > 0) {
+                        ++other;
+                    }
+                }
+                EXPECT_GT(white, 5000) << k;
+                EXPECT_LT(other, white / 4) << k;  // only the letters' edges
+            }
         }
 
         if (chaosPhase == 1 && !chaosWordShown) {
@@ -213,7 +224,7 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
             EXPECT_GT(p.coloured, 1000);
         }
 
-        if (k == 1281) {
+        if (k == 1280) {
             // Every particle set on a counter-clockwise orbit of speed 6; this frame's central
             // pull of 36 / rho has already bent it once.
             EXPECT_EQ(orderStarted, 1.0f);
@@ -234,12 +245,16 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
             continue;
         }
 
-        // The helix: nothing on the frame at 30 s nor on the next, whose phase time is 0.
+        // The helix: nothing on the frame at 30 s; the next, whose phase time is 0, shows it.
         const float phaseTime = s - 30.0f - frame;
-        if (phaseTime <= 0.0f) {
+        if (k == 1920) {
             EXPECT_EQ(chaosParticlesDrawn, 0);
             EXPECT_EQ(chaosParticleCount, 200);
+            EXPECT_EQ(readPicture().lit, 0);
             continue;
+        }
+        if (k == 1921) {
+            EXPECT_GT(readPicture().lit, 20000);
         }
         EXPECT_EQ(lifeClock, phaseTime);
         EXPECT_EQ(lifeClock, before - 30.0f);
@@ -252,10 +267,10 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
         EXPECT_EQ(chaosParticlesDrawn, chaosParticleCount) << k;
         if (k % 64 == 0) expectEachParticleOnce(all);
 
-        if (k == 1922) {
-            // The first particle launched is already due: it flies away from the start point.
+        if (k == 1921) {
+            // The first particle launched is due this instant: it waits where it is.
             const RigidBody* first = lifeParticles[0];
-            EXPECT_LT(first->velocity.dot(helixStartPoint - centreOf(first)), 0.0);
+            EXPECT_EQ(first->velocity.length(), 0.0);
             EXPECT_EQ(first->angularVelocity.length(), 0.0);
         }
 
@@ -327,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Generations, ChaosRebuild,
 // Placing and launching, one particle at a time.
 TEST_F(ChaosField, PlacingSetsTheDueSpotAndLaunchingAimsAtTheStartPoint) {
     computeHelixConstants();
-    EXPECT_FLOAT_EQ(helixSpinRate, 3.7699113f);
+    EXPECT_EQ(helixSpinRate, 3.7699113f);
     EXPECT_FLOAT_EQ(helixTurnPeriod, 5.0f / 3.0f);
     EXPECT_NEAR(helixDrift.y, 6.0892081, 1e-5);
     EXPECT_NEAR(helixDrift.z, 2.2162903, 1e-5);

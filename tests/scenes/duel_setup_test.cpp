@@ -168,6 +168,21 @@ TEST_F(DuelSetup, PiecesFlyAwayFromTheBurstCentreAndSpinAboutTheVerticalAxisLine
     EXPECT_EQ(burstWallMeshes[2]->faceCount, 2);
 }
 
+TEST_F(DuelSetup, AnEmptyStepSoundIsKeptAsASoundOfNothing) {
+    writeTextures();
+    for (const char* model : {"muro_exploso.pfc", "puerta_exploso.pfc", "muro.pfc", "suelo.pfc",
+                              "rey_brujo.pfc", "gandalf.pfc"}) {
+        write(model, square(0, 0.0, 0.0, 1.0));
+    }
+    write("step.wav", "");
+    keepRunning = 1;
+    ASSERT_EQ(loadDuel(), 0);
+    EXPECT_TRUE(platformRecordedMessages().empty()) << platformRecordedMessages()[0].text;
+    EXPECT_EQ(keepRunning, 1);
+    EXPECT_NE(stepSound, nullptr);
+    EXPECT_EQ(stepSoundSize, 0u);
+}
+
 TEST_F(DuelSetup, AnEmptyModelFileIsSkippedWithItsBoxes) {
     writeTextures();
     write("muro_exploso.pfc", "nothing but words\n");

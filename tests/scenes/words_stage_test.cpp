@@ -50,7 +50,7 @@ struct WordRun {
     double start = 0.0;
     float firstAlpha = 0.0f, lastAlpha = 0.0f;
     float halfHeight = 0.0f;
-    bool additive = false;
+    bool blended = false;
 };
 
 TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
@@ -63,7 +63,7 @@ TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
         if (!text.empty()) {
             if (text != previous || runs.back().blue != word.blue) {
                 runs.push_back({text, word.blue, 0, sceneTime, word.alpha, 0.0f, word.halfHeight,
-                                word.additive});
+                                word.blended});
             }
             WordRun& run = runs.back();
             ++run.frames;
@@ -78,7 +78,7 @@ TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
         int frames;
         double from;  // the first frame at or after this time
         float halfHeight;
-        bool additive;
+        bool blended;
     } expected[] = {
         {"VOID", 1.0f, 60, 0.0, 2.0f, true},
         {"NATURE", 0.0f, 15, 1.5, 2.0f, false},
@@ -101,7 +101,7 @@ TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
         EXPECT_GE(runs[i].start, e.from) << e.text;
         EXPECT_LT(runs[i].start, e.from + d + 1e-9) << e.text;
         EXPECT_EQ(runs[i].halfHeight, e.halfHeight) << e.text;
-        EXPECT_EQ(runs[i].additive, e.additive) << e.text;
+        EXPECT_EQ(runs[i].blended, e.blended) << e.text;
     }
     // VOID fades in to full, LIFE fades out to nothing.
     EXPECT_FLOAT_EQ(runs[0].firstAlpha, 1.0f / 60.0f);
@@ -166,7 +166,7 @@ double projectionEntry(int i) {
     return m[i];
 }
 
-// The frames themselves: the clock, the backdrop from just after 1.5 s, the spin, and the
+// The frames themselves: the clock, the backdrop from 1.5 s, the spin, and the
 // projection the words leave. No body is loaded: the stage draws what exists.
 TEST(WordsStage, TheClockBackdropSpinAndWordProjectionFrameByFrame) {
     GlTestContext context;
@@ -196,17 +196,14 @@ TEST(WordsStage, TheClockBackdropSpinAndWordProjectionFrameByFrame) {
     EXPECT_NEAR(projectionEntry(5), 0.5, 1e-6);
     EXPECT_GT(blackShare(), 0.9);
 
-    drawWordsAndBodies(0.75);  // exactly 1.5: the backdrop waits one more frame
+    drawWordsAndBodies(0.75);  // exactly 1.5: NATURE's first frame has its backdrop
     EXPECT_EQ(sceneTime, 1.5);
-    EXPECT_GT(blackShare(), 0.9);
-
-    const double d = 1.0 / 60.0;
-    drawWordsAndBodies(d);
     EXPECT_LT(blackShare(), 0.01);
     ASSERT_NE(frameWord.text, nullptr);
     EXPECT_STREQ(frameWord.text, "NATURE");
 
     // Fifteen frames of NATURE, then the word's latch frame, then none: the perspective stays.
+    const double d = 1.0 / 60.0;
     for (int k = 0; k < 15; ++k) drawWordsAndBodies(d);
     EXPECT_EQ(frameWord.text, nullptr);
     EXPECT_TRUE(wordShown[1]);
@@ -236,7 +233,7 @@ TEST(WordsStage, TheClockBackdropSpinAndWordProjectionFrameByFrame) {
 namespace {
 
 // The helix before it leaves the glow bound with a black corner under the last texture
-// coordinate; the word still shows, tinted by the picture's middle.
+// coordinate; the word still shows white.
 TEST(WordsStage, VoidShowsOverTheGlowTheSceneBeforeLeftBound) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
@@ -255,6 +252,101 @@ TEST(WordsStage, VoidShowsOverTheGlowTheSceneBeforeLeftBound) {
     int bright = 0;
     for (size_t i = 0; i < pixels.size(); i += 3) bright += pixels[i] > 200 && pixels[i + 2] > 200;
     EXPECT_GT(bright, 2000);
+}
+
+}  // namespace
+
+namespace {
+
+struct WordColumns {
+    int left = -1, right = -1;  // the outermost columns with the word's ink; -1: none
+    int inWordColour = 0;       // pixels within 15 % of the word's colour
+};
+
+// The ink is whatever differs from the background, grey (0.5) or white.
+WordColumns findWord(const FrameWord& word, int background) {
+    const std::vector<unsigned char> pixels = readFrameRgb();
+    const float colour[3] = {word.red * 255.0f, word.green * 255.0f, word.blue * 255.0f};
+    WordColumns found;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            const unsigned char* p = &pixels[(y * 800 + x) * 3];
+            if (std::abs(p[0] - background) + std::abs(p[1] - background) + std::abs(p[2] - background) < 12) continue;
+            if (found.left < 0 || x < found.left) found.left = x;
+            if (x > found.right) found.right = x;
+            bool near = true;
+            for (int c = 0; c < 3; ++c) near = near && std::fabs(p[c] - colour[c]) <= 0.15f * 255.0f;
+            found.inWordColour += near;
+        }
+    }
+    return found;
+}
+
+// Every word of the table as the scene draws it over a lit, textured phase whose picture is
+// black where the word would take its texel: the word in its own colour, inside the view with a
+// margin at both sides, and lighting and texturing back on after it.
+TEST(WordsStage, WordsShowTheirColoursInsideTheViewOverALitTexturedPhase) {
+    GlTestContext context;
+    ASSERT_TRUE(context.ok());
+    buildOutlineFont();
+    const unsigned char blackTexel[3] = {0, 0, 0};
+    GLuint black = 0;
+    glGenTextures(1, &black);
+    glBindTexture(GL_TEXTURE_2D, black);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, blackTexel);
+    glEnable(GL_LIGHT0);
+
+    const struct {
+        const char* text;
+        float red, green, blue;
+        float halfHeight;
+        bool blended;
+        bool fits;  // at the table's S
+    } words[] = {
+        {"VOID", 1.0f, 1.0f, 1.0f, 2.0f, true, true},
+        {"NATURE", 0.0f, 0.7f, 0.0f, 2.0f, false, true},
+        {"STRUCTURE", 0.0f, 0.0f, 0.2f, 2.5f, false, true},
+        {"CHANGES", 0.0f, 0.0f, 0.0f, 2.0f, false, true},
+        {"EVOLUTION", 1.0f, 0.2f, 0.2f, 2.0f, false, false},
+        {"LIFE", 0.0f, 0.0f, 1.0f, 2.0f, true, true},  // over a sky as bright as white
+        {"DEATH IS NOT THE END", 0.9f, 0.9f, 0.9f, 4.2f, false, false},
+        {"MERIVANTH", 1.0f, 0.8f, 0.0f, 2.0f, false, false},
+    };
+    for (const auto& w : words) {
+        FrameWord word;
+        word.text = w.text;
+        word.red = w.red;
+        word.green = w.green;
+        word.blue = w.blue;
+        word.alpha = w.blended ? 0.95f : 1.0f;
+        word.blended = w.blended;
+        word.halfHeight = w.halfHeight;
+        EXPECT_EQ(fittedHalfHeight(w.text, w.halfHeight) == w.halfHeight, w.fits) << w.text;
+
+        const int background = w.red + w.green + w.blue > 2.0f ? 128 : 255;
+        glClearColor(background / 255.0f, background / 255.0f, background / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_TEXTURE_2D);
+        glTexCoord2f(0.0f, 1.0f);
+        drawFrameWord(word);
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING)) << w.text;
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D)) << w.text;
+        EXPECT_FALSE(glIsEnabled(GL_BLEND)) << w.text;
+        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST)) << w.text;
+
+        const WordColumns found = findWord(word, background);
+        EXPECT_GT(found.inWordColour, 4000) << w.text;
+        EXPECT_GE(found.left, 16) << w.text;
+        EXPECT_LE(found.right, 800 - 16) << w.text;
+        // Made to fit, not made small: the word still spans most of the view.
+        if (!w.fits) {
+            EXPECT_GT(found.right - found.left, 700) << w.text;
+        }
+    }
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDeleteTextures(1, &black);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // that have the shapes the scenes rely on.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -91,7 +93,7 @@ struct PictureCase {
 std::vector<PictureCase> allPictures() {
     std::vector<PictureCase> cases = {
         {"Merivanths.bmp", 512, 128},     {"logo-principal.bmp", 256, 256}, {"Particle.bmp", 128, 128},
-        {"FondoArtico_b.bmp", 512, 256},  {"CHROME_1.bmp", 256, 256},       {"GOLDEN_2.bmp", 256, 256},
+        {"FondoArtico_b.bmp", 1024, 512}, {"CHROME_1.bmp", 256, 256},       {"GOLDEN_2.bmp", 256, 256},
         {"suelo.bmp", 256, 256},          {"stone12.bmp", 256, 256},        {"tablones.bmp", 256, 256},
         {"sky.bmp", 512, 256},
     };
@@ -225,21 +227,141 @@ TEST_F(BuiltContent, ExplosionSoundHasALongDeepTail) {
     EXPECT_LT(end, 0.01);
 }
 
-TEST_F(BuiltContent, ReflectionMapsAreBrightAboveTheHorizonAndDarkBelow) {
-    for (const char* name : {"CHROME_1.bmp", "GOLDEN_2.bmp", "FondoArtico_b.bmp"}) {
+// The brightest channel averaged over a row of a picture (rows count up from the bottom), 0 to 1.
+double rowBrightness(const Picture& p, int y) {
+    double sum = 0;
+    for (int x = 0; x < p.width; x++) sum += p.brightest(x, y);
+    return sum / p.width / 255.0;
+}
+
+// The metal bodies' equator stays edge-on at the screen's horizon: a dark lower half or a hard
+// horizon in their maps cuts them in two on screen.
+TEST_F(BuiltContent, MetalMapsHaveNoDarkHalfAndASoftHorizon) {
+    for (const char* name : {"CHROME_1.bmp", "GOLDEN_2.bmp"}) {
+        SCOPED_TRACE(name);
         Picture p = load(name);
-        ASSERT_GT(p.width, 0) << name;
-        double above = 0, below = 0;
-        for (int x = 0; x < p.width; x++) {
-            above += p.brightest(x, p.height / 2 + 4);  // rows count up from the bottom
-            below += p.brightest(x, p.height / 2 - 12);
-        }
-        if (std::strcmp(name, "FondoArtico_b.bmp") == 0) {
-            EXPECT_GT(above / p.width, 180) << name;  // a pale sky
-        } else {
-            EXPECT_GT(above / p.width, 1.8 * below / p.width) << name;
+        ASSERT_GT(p.width, 0);
+        double upper = 0, lower = 0;
+        for (int y = 0; y < p.height / 2; y++) lower += rowBrightness(p, y) / (p.height / 2);
+        for (int y = p.height / 2; y < p.height; y++) upper += rowBrightness(p, y) / (p.height / 2);
+        EXPECT_GT(lower, 0.5);
+        EXPECT_GT(lower, 0.75 * upper);
+        // No step between neighbouring rows near the horizon: it is spread over several rows.
+        for (int y = p.height / 2 - 16; y < p.height / 2 + 16; y++) {
+            EXPECT_LT(std::fabs(rowBrightness(p, y + 1) - rowBrightness(p, y)), 0.1) << "row " << y;
         }
     }
+    // The gold is bright on average.
+    Picture gold = load("GOLDEN_2.bmp");
+    double luminance = 0;
+    for (int y = 0; y < gold.height; y++) {
+        for (int x = 0; x < gold.width; x++) {
+            luminance += (0.3 * gold.at(x, y, 0) + 0.59 * gold.at(x, y, 1) + 0.11 * gold.at(x, y, 2)) / 255.0;
+        }
+    }
+    EXPECT_GT(luminance / (gold.width * gold.height), 0.6);
+}
+
+// How much neighbouring pixels differ along the rows from `from` to `to` of the height below the
+// horizon (0 is the horizon, 0.5 the south pole).
+double rowRoughness(const Picture& p, double from, double to) {
+    double sum = 0;
+    int count = 0;
+    for (int y = int(p.height * (0.5 - to)); y < int(p.height * (0.5 - from)); y++) {
+        for (int x = 0; x + 1 < p.width; x++) {
+            for (int c = 0; c < 3; c++) sum += std::abs(p.at(x, y, c) - p.at(x + 1, y, c));
+            count++;
+        }
+    }
+    return sum / count;
+}
+
+TEST_F(BuiltContent, ArcticSkyIsPaleAndTheFarIceIsNoRougherThanTheNear) {
+    Picture p = load("FondoArtico_b.bmp");
+    ASSERT_GT(p.width, 0);
+    EXPECT_GT(rowBrightness(p, p.height / 2 + 8), 180 / 255.0);
+    // Cracks drawn as thin as near by would break into dots near the horizon: there they fade.
+    EXPECT_LT(rowRoughness(p, 0.012, 0.08), 1.5 * rowRoughness(p, 0.2, 0.4));
+}
+
+struct TriangleMesh {
+    std::vector<std::array<double, 3>> vertices;
+    std::vector<std::array<int, 3>> faces;
+};
+
+TriangleMesh readMesh(const std::string& text) {
+    TriangleMesh mesh;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        int index, a, b, c;
+        double x, y, z;
+        if (std::sscanf(line.c_str(), "Vertex %d X %lf Y %lf Z %lf", &index, &x, &y, &z) == 4) mesh.vertices.push_back({x, y, z});
+        if (std::sscanf(line.c_str(), "TRIFACE %d V1 %d V2 %d V3 %d", &index, &a, &b, &c) == 4) mesh.faces.push_back({a, b, c});
+    }
+    return mesh;
+}
+
+// The springs pull every vertex toward the centre and the mapping reads each vertex's direction
+// from it: the meshes must be closed, wound outward, and seen from the origin face by face.
+TEST_F(BuiltContent, ElasticMeshesAreClosedStarShapedAndFitTheBackdrop) {
+    const struct {
+        const char* name;
+        double scale;
+    } cases[] = {{"elipsoide.fac", 0.02}, {"piba.fac", 0.1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TriangleMesh mesh = readMesh(readWholeFile(unpacked->path + c.name));
+        ASSERT_GT(mesh.faces.size(), 1000u);
+        std::map<std::pair<int, int>, int> edges;
+        std::vector<int> valence(mesh.vertices.size(), 0);
+        for (const auto& f : mesh.faces) {
+            for (int k = 0; k < 3; k++) {
+                ASSERT_GE(f[k], 0);
+                ASSERT_LT(f[k], int(mesh.vertices.size()));
+                edges[{f[k], f[(k + 1) % 3]}]++;
+                valence[f[k]]++;
+            }
+            const auto &a = mesh.vertices[f[0]], &b = mesh.vertices[f[1]], &d = mesh.vertices[f[2]];
+            double u[3], v[3], n[3], centroid[3];
+            for (int i = 0; i < 3; i++) {
+                u[i] = b[i] - a[i];
+                v[i] = d[i] - a[i];
+                centroid[i] = (a[i] + b[i] + d[i]) / 3;
+            }
+            n[0] = u[1] * v[2] - u[2] * v[1];
+            n[1] = u[2] * v[0] - u[0] * v[2];
+            n[2] = u[0] * v[1] - u[1] * v[0];
+            EXPECT_GT(n[0] * centroid[0] + n[1] * centroid[1] + n[2] * centroid[2], 0.0);
+        }
+        // Each edge walked once each way: closed and consistently wound.
+        for (const auto& e : edges) {
+            EXPECT_EQ(e.second, 1);
+            EXPECT_EQ(edges.count({e.first.second, e.first.first}), 1u);
+        }
+        // Only the first ten faces of a vertex count for its normal.
+        for (int n : valence) {
+            EXPECT_GE(n, 3);
+            EXPECT_LE(n, 10);
+        }
+        for (const auto& p : mesh.vertices) EXPECT_LT(std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]) * c.scale, 4.0);
+    }
+}
+
+// The bust reads as a figure: no taller than 3.5 on screen, and its vertices spent on the head,
+// the top quarter of its height, rather than spread evenly over the body.
+TEST_F(BuiltContent, TheBustSpendsItsVerticesOnTheHead) {
+    TriangleMesh mesh = readMesh(readWholeFile(unpacked->path + "piba.fac"));
+    ASSERT_FALSE(mesh.vertices.empty());
+    double low = 1e9, high = -1e9;
+    for (const auto& p : mesh.vertices) {
+        low = std::min(low, p[2]);
+        high = std::max(high, p[2]);
+    }
+    EXPECT_LE((high - low) * 0.1, 3.5);
+    int head = 0;
+    for (const auto& p : mesh.vertices) head += p[2] > high - 0.25 * (high - low);
+    EXPECT_GT(head, 500);
 }
 
 TEST_F(BuiltContent, AdditiveSpritesFadeToPureBlackBeforeTheirEdges) {

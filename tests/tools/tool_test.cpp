@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 
 #include "app/archive_reader.h"
 #include "tool_process.h"
@@ -65,6 +66,7 @@ TEST_F(ToolTest, PackListAndUnpackRoundTrip) {
 }
 
 TEST_F(ToolTest, PackRefusesWhatTheDemoWouldRefuseAndLeavesNoArchive) {
+    ASSERT_EQ(std::system(("mkdir '" + work.path + "sub'").c_str()), 0);
     std::vector<std::string> tooMany = {"pack", work.path + "out.dat"};
     for (int i = 0; i < 101; i++) tooMany.push_back(file("f" + std::to_string(i), "x"));
     const struct {
@@ -76,6 +78,11 @@ TEST_F(ToolTest, PackRefusesWhatTheDemoWouldRefuseAndLeavesNoArchive) {
         {"no base name", {"pack", work.path + "out.dat", work.path}},
         {"a missing file", {"pack", work.path + "out.dat", work.path + "missing.bmp"}},
         {"a missing list", {"pack", work.path + "out.dat", "@" + work.path + "missing.list"}},
+        // Read to the end, a device never ends.
+        {"a device", {"pack", work.path + "out.dat", "/dev/zero"}},
+        {"a directory", {"pack", work.path + "out.dat", work.path + "sub"}},
+        {"two files of one base name", {"pack", work.path + "out.dat", file("x.bmp", "1"), file("sub/x.bmp", "2")}},
+        {"an empty list", {"pack", work.path + "out.dat", "@" + file("empty.list", "")}},
     };
     for (const auto& c : cases) {
         ToolRun run = tool(c.args);
@@ -117,6 +124,27 @@ TEST_F(ToolTest, UnpackRefusesBadArchivesAndWritesNothing) {
     EXPECT_EQ(tool({"list", work.path + "missing.dat"}).exitStatus, 1);
 }
 
+TEST_F(ToolTest, UnpackChecksItsDirectoryOnceAndMakesAMissingOne) {
+    file("a.txt", "aaaa");
+    file("b.txt", "bb");
+    ASSERT_EQ(tool({"pack", work.path + "two.dat", work.path + "a.txt", work.path + "b.txt"}).exitStatus, 0);
+
+    ToolRun made = tool({"unpack", work.path + "two.dat", work.path + "new/deeper"});
+    EXPECT_EQ(made.exitStatus, 0) << made.errorOutput;
+    EXPECT_EQ(readWholeFile(work.path + "new/deeper/a.txt"), "aaaa");
+    EXPECT_EQ(readWholeFile(work.path + "new/deeper/b.txt"), "bb");
+
+    ToolRun intoFile = tool({"unpack", work.path + "two.dat", work.path + "a.txt"});
+    EXPECT_EQ(intoFile.exitStatus, 1);
+    EXPECT_EQ(intoFile.errorOutput, "merivanth-tool unpack: " + work.path + "a.txt: not a directory\n");
+    EXPECT_EQ(readWholeFile(work.path + "a.txt"), "aaaa");
+
+    // A refused archive makes no directory.
+    ToolRun refused = tool({"unpack", file("bad.dat", "\x01"), work.path + "never"});
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_FALSE(std::filesystem::exists(work.path + "never"));
+}
+
 TEST_F(ToolTest, BitmapWritesThePictureTopRowFirst) {
     // 2 x 2, 24 bits, stored bottom row first with rows padded to 8 bytes:
     // top row red, green; bottom row blue, white.
@@ -140,6 +168,10 @@ TEST_F(ToolTest, BitmapWritesThePictureTopRowFirst) {
     EXPECT_EQ(bad.exitStatus, 1);
     EXPECT_NE(bad.errorOutput.find("cannot be decoded"), std::string::npos);
     EXPECT_TRUE(readWholeFile(work.path + "bad.ppm").empty());
+
+    ToolRun missing = tool({"bitmap", work.path + "missing.bmp", "--ppm", work.path + "bad.ppm"});
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_NE(missing.errorOutput.find("cannot be opened"), std::string::npos) << missing.errorOutput;
 }
 
 TEST_F(ToolTest, CommandLines) {
@@ -156,12 +188,21 @@ TEST_F(ToolTest, CommandLines) {
         {{"bitmap", "a.bmp", "b.ppm"}, 2},
         {{"bitmap", "a.bmp", "--png", "b.ppm"}, 2},
         {{"--help"}, 0},
+        {{"--version"}, 0},
         {{"pack", "--help"}, 0},
+        {{"pack", "out.dat"}, 2},
+        {{"inspect", "a.fac", "--scale", "nan"}, 2},
+        {{"inspect", "a.fac", "--scale", "inf"}, 2},
+        {{"inspect", "a.fac", "--scale", "0"}, 2},
+        {{"inspect", "a.fac", "--scale", "-0.5"}, 2},
     };
     for (const auto& c : cases) {
         ToolRun run = tool(c.args);
-        EXPECT_EQ(run.exitStatus, c.status) << (c.args.empty() ? "(none)" : c.args[0]);
+        std::string line;
+        for (const std::string& arg : c.args) line += arg + " ";
+        EXPECT_EQ(run.exitStatus, c.status) << line;
     }
+    EXPECT_EQ(tool({"--version"}).output.rfind("merivanth-tool ", 0), 0u);
     ToolRun help = tool({"--help"});
     for (const char* command : {"pack", "list", "unpack", "bitmap"}) {
         EXPECT_NE(help.output.find(std::string("  ") + command + " "), std::string::npos) << command;

@@ -20,17 +20,21 @@ Rgba courtyardStone(Vec) { return sunlitStone; }
 double passageShade(double x) { return 0.06 + 0.5 * std::exp(x / 7.0); }
 Rgba passageStone(Vec c) { return shade(rgba(200, 190, 200), passageShade(c.x)); }
 
-// Columns of the colonnade, with a gate between 6.9 and 12.2 where the blast throws the camera
-// back and through which it then looks at the hole.
-const double columnXs[] = {0.9, 2.5, 5.2, 6.9, 12.2, 13.9, 15.6};
+// Scorched where the blast tore the section out.
+Rgba scorchedStone(Vec) { return rgba(84, 70, 60); }
+
+// Columns of the colonnade. The walk passes the line of columns near x = 3.8 on the way into the
+// courtyard and the blast throws the camera back through it near x = 10 to 11: every column
+// stays at least 1.5 from the walk, and the gate between 7.7 and 12.2 is where the camera then
+// looks at the hole from.
+const double columnXs[] = {0.6, 6.0, 7.7, 12.2, 13.9, 15.6};
 
 void column(PfcWriter& out, double x) {
     const double y = colonnade;
-    out.box(vec(x - 0.3, y - 0.3, 0.0), vec(x + 0.3, y + 0.3, 0.22), columnStone, -1, true, "e");
-    out.box(vec(x - 0.24, y - 0.24, 0.22), vec(x + 0.24, y + 0.24, 0.32), columnStone, -1, true, "e");
+    out.box(vec(x - 0.3, y - 0.3, 0.0), vec(x + 0.3, y + 0.3, 0.32), columnStone, -1, true, "e");
     // A shaft that swells a little and tapers toward the top.
-    const int sides = 10;
-    std::vector<Ring> rings = {{x, y, 0.32, 0.19, 0.19}, {x, y, 1.2, 0.2, 0.2}, {x, y, 2.72, 0.165, 0.165}};
+    const int sides = 8;
+    std::vector<Ring> rings = {{x, y, 0.32, 0.19, 0.19}, {x, y, 1.2, 0.2, 0.2}, {x, y, 2.78, 0.165, 0.165}};
     // Stone wrapped once around the shaft.
     for (size_t i = 0; i + 1 < rings.size(); i++) {
         for (int j = 0; j < sides; j++) {
@@ -45,8 +49,7 @@ void column(PfcWriter& out, double x) {
                      {{s0, a.z * 0.5}, {s1, b.z * 0.5}, {s1, c.z * 0.5}, {s0, d.z * 0.5}});
         }
     }
-    out.box(vec(x - 0.22, y - 0.22, 2.72), vec(x + 0.22, y + 0.22, 2.82), columnStone, -1, true, "ef");
-    out.box(vec(x - 0.32, y - 0.32, 2.82), vec(x + 0.32, y + 0.32, 3.0), columnStone, -1, true, "f");
+    out.box(vec(x - 0.32, y - 0.32, 2.78), vec(x + 0.32, y + 0.32, 3.0), columnStone, -1, true, "f");
 }
 
 }  // namespace
@@ -95,8 +98,10 @@ void writeFixedWalls(PfcWriter& out) {
     out.wall(vec(endWall, outerWall, 0), vec(0, farWall - outerWall, 0), vec(0, 0, h), vec(-1, 0, 0), 2.0,
              courtyardStone);
 
+    writeGroundBeyondWindow(out);
+
     // The cross wall at x = 0 with its opening for the burst section, y from -2 to 2, up to z = 3.
-    out.wall(vec(0, outerWall, 0), vec(0, -w - outerWall, 0), vec(0, 0, h), vec(1, 0, 0), 2.0, courtyardStone);
+    writeCrossWallNiche(out);
     out.wall(vec(0, w, 0), vec(0, farWall - w, 0), vec(0, 0, h), vec(1, 0, 0), 2.0, courtyardStone);
     out.wall(vec(0, -w, passageHeight), vec(0, 2 * w, 0), vec(0, 0, h - passageHeight), vec(1, 0, 0), 2.0,
              courtyardStone);
@@ -104,11 +109,12 @@ void writeFixedWalls(PfcWriter& out) {
              vec(0, 0, 1), 2.2, courtyardStone);
     // The sides and top of the opening, seen once the section has gone.
     out.wall(vec(crossWallBack, -w, 0), vec(-crossWallBack, 0, 0), vec(0, 0, passageHeight), vec(0, 1, 0), 2.0,
-             courtyardStone);
+             scorchedStone);
     out.wall(vec(crossWallBack, w, 0), vec(-crossWallBack, 0, 0), vec(0, 0, passageHeight), vec(0, -1, 0), 2.0,
-             courtyardStone);
+             scorchedStone);
     out.wall(vec(crossWallBack, -w, passageHeight), vec(-crossWallBack, 0, 0), vec(0, 2 * w, 0), vec(0, 0, -1), 2.2,
-             courtyardStone);
+             scorchedStone);
+    writeRubble(out);
 
     // The passage behind it: two walls, the roof and the far end, fading into the dark.
     const double length = crossWallBack - passageEnd;
@@ -128,31 +134,35 @@ void writeFixedWalls(PfcWriter& out) {
 }
 
 void writeBurstWall(PfcWriter& out) {
-    // Stone blocks of the wall texture: rows 0.5 high, blocks 1 long, every other row shifted by
-    // half a block; the door opening cuts the blocks around it.
+    // Stone blocks 0.4 long, every other row shifted by half a block: six rows up to the door's
+    // head, two above it to the passage's roof. The door opening cuts the blocks around it.
     const double w = passageHalfWidth, dw = doorHalfWidth, dh = doorHeight;
+    std::vector<double> rows;
+    for (int r = 0; r <= 6; r++) rows.push_back(dh * r / 6);
+    rows.push_back(dh + (passageHeight - dh) * 0.5);
+    rows.push_back(passageHeight);
+    const double block = 0.4;
     int body = 0;
-    for (int row = 0; row < 6; row++) {
-        double z0 = 0.5 * row, z1 = z0 + 0.5;
-        double shift = row % 2 == 0 ? 0.5 : 0.0;
+    for (size_t row = 0; row + 1 < rows.size(); row++) {
+        double z0 = rows[row], z1 = rows[row + 1];
+        double shift = row % 2 == 0 ? block * 0.5 : 0.0;
         std::vector<double> edges = {-w};
-        for (double e = std::floor(-w) + shift; e < w; e += 1.0) {
+        for (double e = -w + shift; e < w - 1e-9; e += block) {
             if (e > -w + 1e-9) edges.push_back(e);
         }
         edges.push_back(w);
         for (size_t k = 0; k + 1 < edges.size(); k++) {
             double y0 = edges[k], y1 = edges[k + 1];
-            // The block less the door: up to three boxes, each a piece of its own.
-            std::vector<std::array<double, 4>> parts;
-            if (y1 <= -dw || y0 >= dw || z0 >= dh) {
-                parts.push_back({y0, y1, z0, z1});
+            // The block less the door: up to two boxes beside it, each a piece of its own.
+            std::vector<std::array<double, 2>> parts;
+            if (y1 <= -dw || y0 >= dw || z0 >= dh - 1e-9) {
+                parts.push_back({y0, y1});
             } else {
-                if (y0 < -dw) parts.push_back({y0, -dw, z0, z1});
-                if (y1 > dw) parts.push_back({dw, y1, z0, z1});
-                if (z1 > dh) parts.push_back({std::max(y0, -dw), std::min(y1, dw), dh, z1});
+                if (y0 < -dw) parts.push_back({y0, -dw});
+                if (y1 > dw) parts.push_back({dw, y1});
             }
             for (const auto& p : parts) {
-                out.box(vec(crossWallBack, p[0], p[2]), vec(0.0, p[1], p[3]), sunlitStone, body, true);
+                out.box(vec(crossWallBack, p[0], z0), vec(0.0, p[1], z1), sunlitStone, body, true);
                 body++;
             }
         }
@@ -174,12 +184,12 @@ TexPoint doorMapping(Vec c, Vec n) {
 
 void writeBurstDoor(PfcWriter& out) {
     out.mapping = doorMapping;
-    const double rows[] = {0.0, 0.8, 1.5, doorHeight};
+    const double rows[] = {0.0, 0.55, 1.1, 1.65, doorHeight};
     const Rgba wood = rgba(255, 246, 236);
     int body = 0;
     for (int plank = 0; plank < 4; plank++) {
         double y0 = -doorHalfWidth + plank * 0.35, y1 = y0 + 0.35;
-        for (int r = 0; r < 3; r++) {
+        for (int r = 0; r < 4; r++) {
             out.box(vec(-0.2, y0, rows[r]), vec(-0.1, y1, rows[r + 1]), wood, body, true);
             body++;
         }

@@ -20,6 +20,10 @@ const double doorHeight = 2.2;
 
 void writeFloor(PfcWriter& out);
 void writeFixedWalls(PfcWriter& out);
+// Parts of the fixed walls, written by writeFixedWalls.
+void writeCrossWallNiche(PfcWriter& out);
+void writeGroundBeyondWindow(PfcWriter& out);
+void writeRubble(PfcWriter& out);
 void writeBurstWall(PfcWriter& out);
 void writeBurstDoor(PfcWriter& out);
 void writeWitchKing(PfcWriter& out);

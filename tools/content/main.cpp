@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "content_registry.h"
 
@@ -14,15 +16,28 @@ int main(int argc, char** argv) {
         fprintf(argc < 3 ? stderr : stdout, "\n");
         return argc < 3 ? 2 : 0;
     }
-    ContentOutput out(argv[1]);
+    // The groups share nothing, so they run side by side; their files are listed in the groups'
+    // order all the same, so the list and the archive come out the same on every run.
+    std::vector<const ContentGroup*> wanted;
     for (const ContentGroup& group : contentGroups()) {
-        bool wanted = argc == 3;
-        for (int i = 3; i < argc; i++) wanted = wanted || strcmp(argv[i], group.name) == 0;
-        if (!wanted) continue;
-        if (group.generate(out) != 0) {
-            fprintf(stderr, "merivanth-content: the group '%s' failed\n", group.name);
+        bool asked = argc == 3;
+        for (int i = 3; i < argc; i++) asked = asked || strcmp(argv[i], group.name) == 0;
+        if (asked) wanted.push_back(&group);
+    }
+    std::vector<ContentOutput> outputs(wanted.size(), ContentOutput(argv[1]));
+    std::vector<int> results(wanted.size(), 0);
+    std::vector<std::thread> workers;
+    for (size_t i = 0; i < wanted.size(); i++) {
+        workers.emplace_back([&, i] { results[i] = wanted[i]->generate(outputs[i]); });
+    }
+    for (std::thread& worker : workers) worker.join();
+    ContentOutput out(argv[1]);
+    for (size_t i = 0; i < wanted.size(); i++) {
+        if (results[i] != 0) {
+            fprintf(stderr, "merivanth-content: the group '%s' failed\n", wanted[i]->name);
             return 1;
         }
+        out.written.insert(out.written.end(), outputs[i].written.begin(), outputs[i].written.end());
     }
     FILE* list = fopen(argv[2], "wb");
     if (list == nullptr) {

@@ -82,9 +82,11 @@ std::string facText(const std::vector<Point>& vertices, const std::vector<std::a
     return text;
 }
 
-// The figure as a signed distance (file units, z up, facing +y): a classical bust of a young
-// woman, head turned a little up, hair falling down the back, arms cut at the shoulders, on a
-// small round plinth. Each part is an ellipsoid or a tapered capsule, blended smoothly.
+// The figure as a signed distance (file units, z up, facing +y): a stylised bust of a young
+// woman, chin a little raised, hair gathered in a knot at the back, arms cut at the shoulders, on
+// a low round plinth. Each part is an ellipsoid or a tapered capsule, blended smoothly. The origin
+// lies in the upper neck, close enough under the jaw that the jaw's and the skull's undersides face
+// it: the mesh is built along rays from there, and the jaw stays clear of the neck.
 double ellipsoid(Point p, Point centre, Point radii) {
     Point q = p - centre;
     Point a = {q.x / radii.x, q.y / radii.y, q.z / radii.z};
@@ -104,36 +106,57 @@ double blend(double a, double b, double k) {
     return std::min(a, b) - h * h * k * 0.25;
 }
 
-// The smooth intersection: what lies inside both.
+// The smooth intersection: what lies inside both; and the smooth cut: a less b.
 double both(double a, double b, double k) { return -blend(-a, -b, k); }
+double carve(double a, double b, double k) { return both(a, -b, k); }
+
+double head(Point p) {
+    Point m = {std::fabs(p.x), p.y, p.z};  // left and right alike
+    double skull = ellipsoid(p, {0, 0.1, 6.0}, {2.5, 2.85, 2.95});
+    double jaw = ellipsoid(p, {0, 1.35, 4.1}, {1.75, 1.75, 1.55});
+    double chin = ellipsoid(p, {0, 2.75, 3.2}, {0.8, 0.65, 0.7});
+    double cheek = ellipsoid(m, {1.25, 2.15, 5.0}, {0.95, 0.85, 0.9});
+    double brow = ellipsoid(p, {0, 2.55, 6.65}, {1.85, 0.75, 0.6});
+    double nose = taperedCapsule(p, {0, 2.95, 6.1}, {0, 3.55, 4.75}, 0.28, 0.42);
+    double lips = ellipsoid(p, {0, 3.0, 4.05}, {0.7, 0.4, 0.36});
+    double face = blend(blend(jaw, chin, 0.7), blend(cheek, brow, 0.6), 0.8);
+    face = blend(blend(face, nose, 0.35), lips, 0.3);
+    double shape = blend(skull, face, 1.0);
+    // Hollows for the eyes under the brow, and the corners of the mouth.
+    shape = carve(shape, ellipsoid(m, {0.85, 3.0, 5.75}, {0.55, 0.5, 0.32}), 0.3);
+    shape = carve(shape, ellipsoid(m, {0.72, 3.15, 4.05}, {0.16, 0.3, 0.16}), 0.12);
+    // Hair: a cap over the crown and back of the head, swept into a knot behind.
+    double cap = ellipsoid(p, {0, -0.35, 6.35}, {2.75, 2.9, 3.0});
+    cap = both(cap, (p.y - 1.2) * 0.8 - (p.z - 6.4) * 0.6, 0.6);  // the hairline above the brow
+    double knot = ellipsoid(p, {0, -2.75, 5.3}, {1.5, 1.3, 1.35});
+    double ears = ellipsoid(m, {2.35, 0.45, 5.3}, {0.35, 0.55, 0.8});
+    return blend(blend(blend(shape, cap, 0.4), knot, 0.7), ears, 0.3);
+}
+
+// Where the head sits: tipped back by `raise` about the top of the neck, then moved forward and
+// up. The head is drawn upright; this takes a point of the figure into the head's own place.
+Point intoHead(Point p) {
+    const double raise = 22.0 * M_PI / 180.0;
+    const Point neckTop = {0, 0.2, 2.4}, shift = {0, 0.4, 0.5};
+    Point q = p - neckTop;
+    q = {q.x, q.y * std::cos(raise) + q.z * std::sin(raise), -q.y * std::sin(raise) + q.z * std::cos(raise)};
+    return q + neckTop - shift;
+}
 
 double figure(Point at) {
-    Point p = {at.x, at.y, at.z + 2.0};  // the body's centre at the foot of the neck
-    Point m = {std::fabs(p.x), p.y, p.z};  // left and right alike
-    double skull = ellipsoid(p, {0, 0.2, 10.9}, {2.75, 3.05, 3.25});
-    double jaw = ellipsoid(p, {0, 1.75, 8.6}, {1.75, 1.45, 1.45});
-    double chin = ellipsoid(p, {0, 2.6, 7.9}, {0.85, 0.75, 0.7});
-    double nose = ellipsoid(p, {0, 3.3, 10.3}, {0.5, 0.8, 1.05});
-    double brow = ellipsoid(p, {0, 2.45, 11.7}, {1.9, 0.8, 0.7});
-    double cheek = ellipsoid(m, {1.3, 2.05, 9.9}, {1.05, 0.95, 1.0});
-    double face = blend(blend(jaw, chin, 0.8), blend(nose, brow, 0.7), 0.7);
-    double head = blend(blend(skull, face, 1.2), cheek, 0.9);
-    double crown = ellipsoid(p, {0, -0.45, 11.4}, {3.0, 3.15, 3.35});
-    double bun = ellipsoid(p, {0, -3.3, 11.2}, {1.6, 1.35, 1.5});
-    double hair = blend(crown, bun, 1.0);
-    double neck = taperedCapsule(p, {0, -0.1, 2.0}, {0, 0.4, 8.4}, 1.7, 1.3);
-
-    double shoulders = ellipsoid(m, {0, -0.4, 1.2}, {8.0, 3.0, 2.3});
-    double arm = ellipsoid(m, {6.7, -0.3, -2.2}, {2.0, 2.25, 4.0});
-    double chest = ellipsoid(p, {0, 0.15, -3.4}, {5.7, 3.6, 5.8});
-    double breast = ellipsoid(m, {2.55, 3.2, -4.0}, {2.3, 2.15, 2.15});
-    double torso = blend(blend(blend(shoulders, arm, 1.6), chest, 2.2), breast, 1.2);
-    // Cut at the foot of the ribs, then a round plinth below.
-    torso = both(torso, -p.z - 9.6, 1.2);
-    double plinth = both(taperedCapsule(p, {0, 0, -13.4}, {0, 0, -10.4}, 3.7, 2.5), -p.z - 14.2, 0.6);
-
-    double top = blend(blend(head, hair, 0.6), neck, 0.9);
-    return blend(blend(top, torso, 1.3), plinth, 1.2);
+    Point p = {at.x, at.y, at.z + 1.2};  // the origin in the upper neck
+    Point m = {std::fabs(p.x), p.y, p.z};
+    double neck = taperedCapsule(p, {0, -0.5, -3.4}, {0, 0.35, 3.0}, 1.65, 1.3);
+    double shoulders = ellipsoid(m, {0, -0.55, -3.4}, {7.7, 2.7, 1.9});
+    double arm = ellipsoid(m, {6.4, -0.5, -6.0}, {1.9, 2.1, 3.5});
+    double chest = ellipsoid(p, {0, 0.0, -7.4}, {5.4, 3.2, 4.9});
+    double breast = ellipsoid(m, {2.35, 2.45, -7.9}, {2.05, 1.9, 1.9});
+    double torso = blend(blend(blend(shoulders, arm, 1.3), chest, 1.8), breast, 1.0);
+    // Cut below the ribs, then a round plinth below.
+    torso = both(torso, -p.z - 12.2, 0.8);
+    double plinth = both(taperedCapsule(p, {0, 0, -15.0}, {0, 0, -12.6}, 3.8, 2.8), -p.z - 15.8, 0.5);
+    double top = blend(head(intoHead(p)), neck, 0.9);
+    return blend(blend(top, torso, 1.2), plinth, 0.8);
 }
 
 // The farthest point along the ray where the figure ends: the surface seen from the origin, so
@@ -178,13 +201,28 @@ std::string ellipsoidMesh() {
     return facText(vertices, s.faces);
 }
 
+// Crowds the icosphere's directions toward `focus`: d + k focus, normalised, keeps the order of
+// the directions around (no face turns over) for k below 1.
+void crowdToward(Sphere& s, Point focus, double k) {
+    for (Point& d : s.directions) d = unit(d + focus * k);
+}
+
 std::string figureMesh() {
     Sphere s = icosphere(4);  // 5120 faces
+    // Spend the vertices on the head, and most of all on the face.
+    crowdToward(s, {0, 0, 1}, 0.3);
+    crowdToward(s, unit({0, 2.6, 4.8}), 0.35);
     std::vector<double> radii;
     for (const Point& d : s.directions) radii.push_back(figureRadius(d));
     smoothRadii(s, radii, 1);
+    // The scene turns the body at 30 degrees a second and shows it whole for only a second or
+    // two from 89 s: turned so that it faces the eye then.
+    const double facing = 187.5 * M_PI / 180.0;
     std::vector<Point> vertices;
-    for (std::size_t i = 0; i < radii.size(); i++) vertices.push_back(s.directions[i] * radii[i]);
+    for (std::size_t i = 0; i < radii.size(); i++) {
+        Point v = s.directions[i] * radii[i];
+        vertices.push_back({v.x * std::cos(facing) - v.y * std::sin(facing), v.x * std::sin(facing) + v.y * std::cos(facing), v.z});
+    }
     return facText(vertices, s.faces);
 }
 

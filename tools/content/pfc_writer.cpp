@@ -124,9 +124,12 @@ void PfcWriter::wall(Vec origin, Vec u, Vec v, Vec outward, double panel, Rgba (
 }
 
 void lathe(PfcWriter& out, const std::vector<Ring>& rings, int sides, Rgba colour, int body, bool bottomCap,
-           bool topCap, double startAngle) {
+           bool topCap, double startAngle, double sweep) {
+    const bool closed = sweep >= 2.0 * M_PI;
+    bottomCap = bottomCap && closed;
+    topCap = topCap && closed;
     auto at = [&](const Ring& r, int j) {
-        double a = startAngle + 2.0 * M_PI * j / sides;
+        double a = startAngle + sweep * j / sides;
         return vec(r.x + r.rx * std::cos(a), r.y + r.ry * std::sin(a), r.z);
     };
     for (size_t i = 0; i + 1 < rings.size(); i++) {

@@ -2,6 +2,7 @@
 // and the few solids the duel's models are made of.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,10 @@ struct Ring {
 };
 
 // The surface through the rings, bottom to top, with `sides` faces around; a ring of radius 0
-// closes it in a point. Caps close the first and last rings when asked.
+// closes it in a point. Caps close the first and last rings when asked. With a sweep of less
+// than a full turn the surface is open between startAngle + sweep and startAngle, and has no caps.
 void lathe(PfcWriter& out, const std::vector<Ring>& rings, int sides, Rgba colour, int body,
-           bool bottomCap, bool topCap, double startAngle = 0.0);
+           bool bottomCap, bool topCap, double startAngle = 0.0, double sweep = 2.0 * M_PI);
 
 // A prism of `sides` faces from a to b (any direction), radius r at a and rb at b, closed at both
 // ends.

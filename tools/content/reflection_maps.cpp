@@ -1,7 +1,10 @@
 // CHROME_1.bmp and GOLDEN_2.bmp: reflection maps for the chrome and golden bodies, in the
-// panorama layout: a bright sky above a sharp horizon, dark ground below, streaks; seamless around.
+// panorama layout. The body's equator stays edge-on at the screen's horizon, so neither map has a
+// hard horizon or a dark half: the chrome reflects the arctic world in cool steel with the ground
+// dimmed only to about two thirds, the gold is banded by latitude; both are seamless around.
 #include <cmath>
 
+#include "arctic_world.h"
 #include "content_registry.h"
 #include "noise.h"
 #include "panorama.h"
@@ -11,61 +14,64 @@ namespace {
 
 const int SIZE = 256;
 const float PI = 3.14159265f;
+const float rowAngle = PI / SIZE;
 
-struct Palette {
-    Colour zenith, horizon, edge, groundNear, groundFar, streak;
-    uint32_t seed;
-};
+float luminance(Colour c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
-Colour reflection(const Palette& p, const Direction& d) {
+Colour chrome(const Direction& d) {
+    // The world without its sun: the light's own highlight shows on the body instead.
+    Colour world = arcticWorld(d, 2 * rowAngle, false);
+    float grey = luminance(world);
+    Colour steel = mixColour(rgb(grey, grey, grey), world, 0.3f) * rgb(0.9f, 0.95f, 1.04f);
+    // The ground is dimmed, not darkened, and the change spreads over ten rows.
+    float below = smoothstep(2 * rowAngle, -8 * rowAngle, d.latitude);
+    steel = steel * mixf(1.0f, 0.68f, below);
+    // Streaks running around, narrow in latitude, as on polished metal.
     float ax = std::cos(d.longitude), az = std::sin(d.longitude);
-    // Long streaks running around, narrow in latitude.
-    float streaks = fbm3(ax * 1.5f, d.latitude * 14, az * 1.5f, 4, p.seed);
-    float fine = gradientNoise3(ax * 4, d.latitude * 60, az * 4, p.seed + 1);
-    Colour c;
-    if (d.latitude >= 0) {
-        float h = d.latitude / (PI / 2);
-        c = mixColour(p.horizon, p.zenith, std::pow(h, 0.6f));
-        c = c + p.streak * (clamp01(streaks * 1.6f + 0.1f) * 0.35f * (1 - h) + fine * 0.05f);
-        // A soft highlight up and to one side, and the bright rim just above the horizon.
-        const float spotX = 0.76f * std::cos(2.2f), spotY = 0.65f, spotZ = 0.76f * std::sin(2.2f);
-        float facing = d.x * spotX + d.y * spotY + d.z * spotZ;
-        float spot = std::exp(-(1 - facing) / 0.01f) + 0.3f * std::exp(-(1 - facing) / 0.08f);
-        c = c + p.streak * (spot * 0.6f);
-        c = mixColour(c, p.edge, std::exp(-d.latitude / 0.025f));
-    } else {
-        float h = -d.latitude / (PI / 2);
-        c = mixColour(p.groundNear, p.groundFar, std::pow(h, 0.7f));
-        c = c * (0.75f + 0.5f * clamp01(streaks + 0.5f)) + p.streak * (fine * 0.03f);
-        // Far-off ridges along the horizon, dark against the bright sky above.
-        c = c * (1 - 0.4f * std::exp(-h / 0.05f));
-    }
-    return c;
+    float broad = fbm3(ax * 1.5f, d.latitude * 10, az * 1.5f, 4, 0xc401);
+    float fine = gradientNoise3(ax * 3, d.latitude * 32, az * 3, 0xc402);
+    steel = steel * (1.0f + 0.12f * broad + 0.06f * fine);
+    // Polished: the bright reflections brighter, the dim ones dimmer.
+    return rgb(std::pow(steel.r, 1.5f), std::pow(steel.g, 1.5f), std::pow(steel.b, 1.5f)) * 1.22f;
 }
 
-int paint(ContentOutput& out, const char* name, const Palette& palette) {
+Colour gold(const Direction& d) {
+    const RampStop ramp[] = {{0.0f, rgb(0.29f, 0.15f, 0.01f)},
+                             {0.3f, rgb(0.72f, 0.45f, 0.10f)},
+                             {0.65f, rgb(1.0f, 0.81f, 0.29f)},
+                             {1.0f, rgb(1.0f, 0.97f, 0.86f)}};
+    float ax = std::cos(d.longitude), az = std::sin(d.longitude);
+    // The bands drift slowly up and down as they go around.
+    float drift = fbm3(ax * 1.2f, 0.3f, az * 1.2f, 3, 0x901d);
+    float lat = d.latitude + 0.12f * drift;
+    float t = 0.6f + 0.28f * std::sin(lat * 7.0f + 0.6f) + 0.1f * fbm3(ax * 2, lat * 9, az * 2, 3, 0x901e);
+    // Two bright rims, one above and one below the equator, and a warmer, slightly dimmer underside.
+    t += 0.3f * std::exp(-std::pow((lat - 0.42f) / 0.09f, 2.0f)) + 0.18f * std::exp(-std::pow((lat + 0.5f) / 0.12f, 2.0f));
+    t -= 0.06f * smoothstep(0.0f, -1.2f, lat);
+    return sampleRamp(ramp, 4, clamp01(t));
+}
+
+int paint(ContentOutput& out, const char* name, Colour (*reflection)(const Direction&)) {
     Picture picture(SIZE, SIZE);
     for (int y = 0; y < SIZE; y++) {
         for (int x = 0; x < SIZE; x++) {
             Colour sum;
             for (int j = 0; j < 2; j++) {
                 for (int i = 0; i < 2; i++) {
-                    sum = sum + reflection(palette, panoramaDirection(x + 0.25f + 0.5f * i, y + 0.25f + 0.5f * j, SIZE, SIZE));
+                    sum = sum + reflection(panoramaDirection(x + 0.25f + 0.5f * i, y + 0.25f + 0.5f * j, SIZE, SIZE));
                 }
             }
             picture.at(x, y) = sum * 0.25f;
         }
     }
+    // Blurred a little, so that nothing reads as painted on.
+    blurPanorama(picture, 1.5f);
     return out.writeBitmap(name, picture);
 }
 
 int generateReflectionMaps(ContentOutput& out) {
-    const Palette chrome = {rgb(0.3f, 0.42f, 0.62f), rgb(0.85f, 0.9f, 0.97f), rgb(1.0f, 1.0f, 1.0f),
-                            rgb(0.1f, 0.09f, 0.09f), rgb(0.32f, 0.3f, 0.3f), rgb(1.0f, 1.0f, 1.0f), 0xc401};
-    const Palette golden = {rgb(0.75f, 0.42f, 0.08f), rgb(1.0f, 0.88f, 0.52f), rgb(1.0f, 0.98f, 0.85f),
-                            rgb(0.1f, 0.05f, 0.01f), rgb(0.36f, 0.2f, 0.06f), rgb(1.0f, 0.9f, 0.6f), 0x901d};
     if (paint(out, "CHROME_1.bmp", chrome) != 0) return -1;
-    return paint(out, "GOLDEN_2.bmp", golden);
+    return paint(out, "GOLDEN_2.bmp", gold);
 }
 
 ContentGroupRegistration registration({"reflection_maps", generateReflectionMaps});

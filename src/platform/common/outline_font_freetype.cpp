@@ -68,6 +68,10 @@ void emitSides(const GlyphSolid& s, double scale, float depth) {
 // Shapes read once per process (by platformPrepareOutlineFont's thread or by the first build) and
 // kept: a second start-up in a new GL context only emits the lists again.
 struct ShapeCache {
+    // A run that ends before its font is built (no window, say) must still wait for the reader.
+    virtual ~ShapeCache() {
+        if (reader.joinable()) reader.join();
+    }
     std::string key;
     FontShapes shapes;
     int result = -1;

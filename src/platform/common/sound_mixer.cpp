@@ -30,17 +30,17 @@ void SoundMixer::startTone(int hz, int ms) {
     toneHz = 0;
     toneFrames = 0;
     tonePosition = 0;
-    if (hz < 1 || hz >= PLATFORM_MIX_RATE / 2 || ms <= 0) return;
+    if (hz < 1 || hz >= rate / 2 || ms <= 0) return;
     toneHz = hz;
-    toneFrames = static_cast<int64_t>(ms) * PLATFORM_MIX_RATE / 1000;
+    toneFrames = static_cast<int64_t>(ms) * rate / 1000;
 }
 
 int SoundMixer::toneSample(int64_t frame) const {
     if (frame < 0 || frame >= toneFrames) return 0;
     // The phase is reduced exactly in integers, so a long tone keeps its precision.
-    int64_t phase = (static_cast<int64_t>(toneHz) * frame) % PLATFORM_MIX_RATE;
-    double sine = std::sin(twoPi * static_cast<double>(phase) / PLATFORM_MIX_RATE);
-    int64_t fade = MIXER_TONE_FADE_FRAMES;
+    int64_t phase = (static_cast<int64_t>(toneHz) * frame) % rate;
+    double sine = std::sin(twoPi * static_cast<double>(phase) / rate);
+    int64_t fade = static_cast<int64_t>(rate) * MIXER_TONE_FADE_MS / 1000;
     if (fade > toneFrames / 2) fade = toneFrames / 2;  // a very short tone is all fade
     if (fade < 1) fade = 1;
     int64_t fromEdge = frame < toneFrames - 1 - frame ? frame : toneFrames - 1 - frame;
@@ -73,21 +73,22 @@ bool SoundMixer::active() const {
     return wavePosition < wave.size() / 2 || tonePosition < toneFrames;
 }
 
-int resampleForMixer(const WavSound& sound, std::vector<int16_t>* stereo) {
+int resampleForMixer(const WavSound& sound, std::vector<int16_t>* stereo, int mixRate) {
     stereo->clear();
     uint64_t inFrames = sound.frameCount();
     if (inFrames == 0 || sound.sampleRate < 1) return 0;
     uint64_t rate = static_cast<uint64_t>(sound.sampleRate);
-    uint64_t outFrames = (inFrames * PLATFORM_MIX_RATE + rate / 2) / rate;
-    if (outFrames > static_cast<uint64_t>(MIXER_MAX_WAVE_SECONDS) * PLATFORM_MIX_RATE) return -1;
+    uint64_t outRate = static_cast<uint64_t>(mixRate > 0 ? mixRate : PLATFORM_MIX_RATE);
+    uint64_t outFrames = (inFrames * outRate + rate / 2) / rate;
+    if (outFrames > static_cast<uint64_t>(MIXER_MAX_WAVE_SECONDS) * outRate) return -1;
     stereo->resize(2 * outFrames);
     const int16_t* in = sound.samples.data();
     int channels = sound.channels;
     for (uint64_t i = 0; i < outFrames; i++) {
         // Output frame i sits at i * rate / mixRate input frames: whole part k, fraction f.
         uint64_t position = i * rate;
-        uint64_t k = position / PLATFORM_MIX_RATE;
-        double f = static_cast<double>(position % PLATFORM_MIX_RATE) / PLATFORM_MIX_RATE;
+        uint64_t k = position / outRate;
+        double f = static_cast<double>(position % outRate) / static_cast<double>(outRate);
         if (k > inFrames - 1) {
             k = inFrames - 1;
             f = 0.0;

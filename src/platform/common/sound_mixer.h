@@ -1,5 +1,5 @@
 // The mixer behind the platform's sound: one wave voice and one tone voice, summed with
-// saturation into 16-bit stereo at PLATFORM_MIX_RATE. Pure computation, no device and no lock:
+// saturation into 16-bit stereo at the mixer's rate. Pure computation, no device and no lock:
 // the backend serialises access (the audio callback and the demo's thread).
 #pragma once
 
@@ -12,12 +12,13 @@
 
 enum {
     MIXER_TONE_AMPLITUDE = 12000,    // peak of the beep, leaving headroom over a loud wave
-    MIXER_TONE_FADE_FRAMES = 176,    // 4 ms raised-cosine fade in and out
+    MIXER_TONE_FADE_MS = 4,          // raised-cosine fade in and out
     MIXER_MAX_WAVE_SECONDS = 600,    // longer decoded sounds are refused
 };
 
 class SoundMixer {
 public:
+    int rate = PLATFORM_MIX_RATE;  // frames per second of the output and of every voice
     std::vector<int16_t> wave;  // the wave voice: interleaved stereo frames at the mix rate
     size_t wavePosition = 0;    // next frame of wave to play
     int toneHz = 0;
@@ -40,6 +41,7 @@ public:
     int toneSample(int64_t frame) const;
 };
 
-// Converts a decoded WAV to stereo at the mix rate by linear interpolation, keeping its duration.
+// Converts a decoded WAV to stereo at mixRate by linear interpolation, keeping its duration.
 // 0 on success, -1 when the result would be longer than MIXER_MAX_WAVE_SECONDS.
-int resampleForMixer(const WavSound& sound, std::vector<int16_t>* stereo);
+int resampleForMixer(const WavSound& sound, std::vector<int16_t>* stereo,
+                     int mixRate = PLATFORM_MIX_RATE);

@@ -1,8 +1,12 @@
 // The tick count and calendar time. The wall clock reads the monotonic clock; the virtual clock
-// counts frames, so a run at --fps N sees exactly 1000/N ms per frame.
+// counts frames, so a run at --fps N sees exactly 1000/N ms per frame; the simulated display's
+// clock moves only when a swap waits for its next refresh or a sleep passes.
 #include "platform/clock.h"
 
+#include <errno.h>
 #include <time.h>
+
+#include <cmath>
 
 #include "platform/posix/process_start.h"
 
@@ -10,6 +14,12 @@ namespace {
 
 int virtualFps = 0;
 uint64_t virtualFrames = 0;
+int simulatedHz = 0;
+double simulatedNow = 0.0;  // milliseconds
+// After platformContinueOnWallClock: the virtual milliseconds reached, and the wall time then.
+bool continued = false;
+uint64_t continuedFromMs = 0;
+double continuedAtWallMs = 0.0;
 // The virtual calendar starts at a fixed moment, so seeds drawn from it repeat between runs.
 const int64_t virtualEpoch = 1000000000;
 
@@ -20,7 +30,12 @@ double monotonicMilliseconds() {
 }
 
 uint64_t virtualMilliseconds() {
+    if (simulatedHz > 0) return static_cast<uint64_t>(simulatedNow);
     return virtualFps > 0 ? virtualFrames * 1000u / static_cast<uint64_t>(virtualFps) : 0;
+}
+
+uint64_t continuedMilliseconds() {
+    return continuedFromMs + static_cast<uint64_t>(monotonicMilliseconds() - continuedAtWallMs);
 }
 
 // The clock the kernel dates processes by.
@@ -42,24 +57,72 @@ const double processStart = startOfProcess();
 }  // namespace
 
 uint32_t platformTickCount() {
-    if (virtualFps > 0) return static_cast<uint32_t>(virtualMilliseconds());
+    if (platformClockIsVirtual()) return static_cast<uint32_t>(virtualMilliseconds());
+    if (continued) return static_cast<uint32_t>(continuedMilliseconds());
     return static_cast<uint32_t>(static_cast<uint64_t>(monotonicMilliseconds()));
 }
 
 int64_t platformCalendarTime() {
-    if (virtualFps > 0) return virtualEpoch + static_cast<int64_t>(virtualMilliseconds() / 1000u);
+    if (platformClockIsVirtual()) {
+        return virtualEpoch + static_cast<int64_t>(virtualMilliseconds() / 1000u);
+    }
+    if (continued) return virtualEpoch + static_cast<int64_t>(continuedMilliseconds() / 1000u);
     return static_cast<int64_t>(time(nullptr));
 }
 
 void platformUseVirtualClock(int framesPerSecond) {
     virtualFps = framesPerSecond > 0 ? framesPerSecond : 0;
     virtualFrames = 0;
+    simulatedHz = 0;
+    continued = false;
 }
 
-bool platformClockIsVirtual() { return virtualFps > 0; }
+void platformUseSimulatedDisplay(int refreshHz) {
+    simulatedHz = refreshHz > 0 ? refreshHz : 0;
+    simulatedNow = 0.0;
+    virtualFps = 0;
+}
+
+int platformSimulatedDisplayHz() { return simulatedHz; }
+
+bool platformClockIsVirtual() { return virtualFps > 0 || simulatedHz > 0; }
 
 void platformAdvanceVirtualFrame() {
     if (virtualFps > 0) ++virtualFrames;
+    if (simulatedHz > 0) {
+        // The next refresh strictly after now; the small allowance keeps a swap made exactly on
+        // a refresh from counting it as already passed through rounding.
+        const double refreshes = std::floor(simulatedNow * simulatedHz / 1000.0 + 1.0e-9) + 1.0;
+        simulatedNow = refreshes * 1000.0 / simulatedHz;
+    }
+}
+
+double platformClockMilliseconds() {
+    if (simulatedHz > 0) return simulatedNow;
+    if (virtualFps > 0) return static_cast<double>(virtualFrames) * 1000.0 / virtualFps;
+    return monotonicMilliseconds();
+}
+
+void platformSleepUntil(double milliseconds) {
+    if (simulatedHz > 0) {
+        if (milliseconds > simulatedNow) simulatedNow = milliseconds;
+        return;
+    }
+    if (virtualFps > 0) return;
+    timespec until{};
+    until.tv_sec = static_cast<time_t>(milliseconds / 1000.0);
+    until.tv_nsec = static_cast<long>((milliseconds - static_cast<double>(until.tv_sec) * 1000.0) * 1.0e6);
+    if (until.tv_nsec >= 1000000000L) until.tv_nsec = 999999999L;
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
+
+void platformContinueOnWallClock() {
+    if (virtualFps <= 0) return;
+    continuedFromMs = virtualMilliseconds();
+    continuedAtWallMs = monotonicMilliseconds();
+    continued = true;
+    virtualFps = 0;
 }
 
 double platformProcessMilliseconds() { return bootMilliseconds() - processStart; }

@@ -1,11 +1,17 @@
 // Files and directories on a POSIX system.
 #include "platform/files.h"
 
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,13 +21,74 @@ std::string withSlash(std::string path) {
     return path;
 }
 
+const char privatePrefix[] = "merivanth-";
+
+// The pid of the run that made a private directory named "merivanth-PID-XXXXXX", or 0 when the
+// name is not of that kind.
+pid_t ownerOfPrivateName(const char* name) {
+    size_t prefix = sizeof privatePrefix - 1;
+    if (std::strncmp(name, privatePrefix, prefix) != 0) return 0;
+    const char* digits = name + prefix;
+    char* end = nullptr;
+    errno = 0;
+    long pid = std::strtol(digits, &end, 10);
+    if (errno != 0 || end == digits || *digits < '1' || *digits > '9' || pid <= 0) return 0;
+    if (*end != '-' || std::strlen(end + 1) != 6) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Empties and removes one private directory left by a dead run. Only files directly inside are
+// unlinked (a link, not what it points to); anything else keeps the directory.
+void removeStaleDirectory(int baseFd, const char* name) {
+    int fd = openat(baseFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd < 0) return;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || info.st_uid != geteuid()) {
+        close(fd);
+        return;
+    }
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return;
+    }
+    while (dirent* entry = readdir(dir)) {
+        struct stat entryInfo {};
+        if (fstatat(fd, entry->d_name, &entryInfo, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISDIR(entryInfo.st_mode)) unlinkat(fd, entry->d_name, 0);
+    }
+    closedir(dir);
+    unlinkat(baseFd, name, AT_REMOVEDIR);
+}
+
+// What SIGKILL or a power cut left behind: private directories of this user whose run is gone.
+// A live run's directory, another user's and anything not named as ours stay.
+void removeStalePrivateDirectories(const std::string& base) {
+    DIR* dir = opendir(base.c_str());
+    if (!dir) return;
+    int baseFd = dirfd(dir);
+    while (dirent* entry = readdir(dir)) {
+        pid_t owner = ownerOfPrivateName(entry->d_name);
+        if (owner == 0 || owner == getpid()) continue;
+        struct stat info {};
+        if (fstatat(baseFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISDIR(info.st_mode) || info.st_uid != geteuid()) continue;
+        if (kill(owner, 0) == 0 || errno != ESRCH) continue;  // alive, or not ours to ask
+        removeStaleDirectory(baseFd, entry->d_name);
+    }
+    closedir(dir);
+}
+
 }  // namespace
 
 std::string platformMakePrivateTempDir() {
     const char* base = getenv("TEMP");
     if (!base || !*base) base = getenv("TMPDIR");
     if (!base || !*base) base = "/tmp";
-    std::string pattern = withSlash(base) + "merivanth-XXXXXX";
+    removeStalePrivateDirectories(base);
+    // The pid in the name tells a later run whether this one is still alive.
+    std::string pattern =
+        withSlash(base) + privatePrefix + std::to_string(static_cast<long>(getpid())) + "-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) return "";  // mkdtemp makes it 0700, for this user only
@@ -73,4 +140,16 @@ int platformDeleteFile(const std::string& path) { return unlink(path.c_str()) ==
 bool platformDirectoryExists(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool platformDirectoryWritable(const std::string& path) {
+    return platformDirectoryExists(path) && access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+bool platformFileWritable(const std::string& path) {
+    if (path.empty() || path.back() == '/') return false;
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) return !S_ISDIR(info.st_mode) && access(path.c_str(), W_OK) == 0;
+    size_t slash = path.rfind('/');
+    return platformDirectoryWritable(slash == std::string::npos ? "." : path.substr(0, slash + 1));
 }

@@ -1,5 +1,6 @@
 // Bitmaps through SDL's BMP decoder, after our own header check: SDL trusts sizes and palette
-// indices more than a file from outside deserves.
+// indices more than a file from outside deserves. Plain 24-bit, run-length and bit-fields files
+// are decoded by our own code.
 #include "platform/bitmap.h"
 
 #include <SDL.h>
@@ -9,8 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/common/bmp_bitfields.h"
 #include "platform/common/bmp_header.h"
-#include "platform/common/bmp_rle_check.h"
+#include "platform/common/bmp_rle.h"
 
 namespace {
 
@@ -47,22 +49,48 @@ bool indicesInPalette(SDL_Surface* surface, uint32_t paletteCount) {
     return true;
 }
 
-BitmapImage* packBottomUp(SDL_Surface* rgb) {
-    const size_t rowBytes = static_cast<size_t>(rgb->w) * 3;
+// The record and its pixels, both malloc'ed as the caller expects; null when memory runs out.
+BitmapImage* allocateImage(int width, int height) {
     BitmapImage* image = static_cast<BitmapImage*>(std::malloc(sizeof(BitmapImage)));
-    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(rowBytes * rgb->h));
+    unsigned char* pixels =
+        static_cast<unsigned char*>(std::malloc(static_cast<size_t>(width) * height * 3));
     if (!image || !pixels) {
         std::free(image);
         std::free(pixels);
         return nullptr;
     }
+    image->width = width;
+    image->height = height;
+    image->pixels = pixels;
+    return image;
+}
+
+void freeImage(BitmapImage* image) {
+    std::free(image->pixels);
+    std::free(image);
+}
+
+BitmapImage* packBottomUp(SDL_Surface* rgb) {
+    const size_t rowBytes = static_cast<size_t>(rgb->w) * 3;
+    BitmapImage* image = allocateImage(rgb->w, rgb->h);
+    if (!image) return nullptr;
     for (int y = 0; y < rgb->h; ++y) {
         const uint8_t* source = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
-        std::memcpy(pixels + rowBytes * (rgb->h - 1 - y), source, rowBytes);
+        std::memcpy(image->pixels + rowBytes * (rgb->h - 1 - y), source, rowBytes);
     }
-    image->width = rgb->w;
-    image->height = rgb->h;
-    image->pixels = pixels;
+    return image;
+}
+
+// Run-length and bit-fields pictures are decoded here: SDL lets RLE runs spill into the next row
+// and takes only the usual mask layouts.
+using OwnDecoder = int (*)(const uint8_t*, size_t, const BmpHeader&, uint8_t*);
+
+BitmapImage* decodeOwn(const uint8_t* bytes, size_t size, const BmpHeader& header, OwnDecoder decode) {
+    BitmapImage* image = allocateImage(header.width, header.height);
+    if (image && decode(bytes, size, header, image->pixels) != 0) {
+        freeImage(image);
+        return nullptr;
+    }
     return image;
 }
 
@@ -73,13 +101,9 @@ BitmapImage* decodePlain24(const uint8_t* bytes, const BmpHeader& header) {
     const size_t height = static_cast<size_t>(header.height);
     const size_t rowBytes = width * 3;
     const size_t stride = (rowBytes + 3) & ~static_cast<size_t>(3);
-    BitmapImage* image = static_cast<BitmapImage*>(std::malloc(sizeof(BitmapImage)));
-    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(rowBytes * height));
-    if (!image || !pixels) {
-        std::free(image);
-        std::free(pixels);
-        return nullptr;
-    }
+    BitmapImage* image = allocateImage(header.width, header.height);
+    if (!image) return nullptr;
+    unsigned char* pixels = image->pixels;
     for (size_t stored = 0; stored < height; ++stored) {
         const uint8_t* source = bytes + header.pixelOffset + stored * stride;
         size_t row = header.topDown ? height - 1 - stored : stored;
@@ -90,9 +114,6 @@ BitmapImage* decodePlain24(const uint8_t* bytes, const BmpHeader& header) {
             target[x + 2] = source[x];
         }
     }
-    image->width = header.width;
-    image->height = header.height;
-    image->pixels = pixels;
     return image;
 }
 
@@ -111,9 +132,10 @@ BitmapImage* platformDecodeBitmap(const unsigned char* data, size_t size) {
     if (parseBmpHeader(data, size, &header) != 0) return nullptr;
     // The header check has seen every row of an uncompressed file inside the bytes.
     if (header.compression == BMP_RGB && header.bitsPerPixel == 24) return decodePlain24(data, header);
-    // SDL clips runs that overflow a row or the picture; we take such a stream as broken.
-    bool rle = header.compression == BMP_RLE8 || header.compression == BMP_RLE4;
-    if (rle && checkBmpRle(data, size, header) != 0) return nullptr;
+    if (header.compression == BMP_RLE8 || header.compression == BMP_RLE4) {
+        return decodeOwn(data, size, header, decodeBmpRle);
+    }
+    if (header.compression == BMP_BITFIELDS) return decodeOwn(data, size, header, decodeBmpBitfields);
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!stream) return nullptr;
     SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);

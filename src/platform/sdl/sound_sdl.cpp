@@ -21,6 +21,7 @@ namespace {
 const long maxFileBytes = 64L * 1024 * 1024;  // far beyond any sound of the demo
 
 SoundMixer mixer;
+std::atomic<int> mixRate{PLATFORM_MIX_RATE};  // mixer.rate, readable without the lock
 // Taken by the demo's thread to change the mixer and by the audio callback to pull it, so it
 // holds whether or not the device is open yet.
 std::mutex mixerMutex;
@@ -60,13 +61,23 @@ int readWholeFile(const char* fileName, std::vector<unsigned char>* bytes) {
 
 }  // namespace
 
+void platformSetMixRate(int rate) {
+    if (rate < 1) return;
+    MixerLock lock(mixerMutex);
+    mixer = SoundMixer();
+    mixer.rate = rate;
+    mixRate = rate;
+}
+
+int platformMixRate() { return mixRate; }
+
 int platformOpenAudio(bool headless) {
     if (audioDevice != 0) return 1;
     if (headless) return 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     SDL_AudioSpec wanted;
     SDL_zero(wanted);
-    wanted.freq = PLATFORM_MIX_RATE;
+    wanted.freq = platformMixRate();
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
     wanted.samples = 1024;
@@ -98,7 +109,8 @@ void platformCloseAudio() {
 int platformPlaySoundMemory(const void* data, size_t size) {
     WavSound sound;
     std::vector<int16_t> stereo;
-    if (readWav(data, size, &sound) != 0 || resampleForMixer(sound, &stereo) != 0) {
+    if (readWav(data, size, &sound) != 0 ||
+        resampleForMixer(sound, &stereo, platformMixRate()) != 0) {
         stopWave();  // as PlaySound does, a failed request still stops the sound before it
         return 0;
     }

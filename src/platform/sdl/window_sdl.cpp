@@ -3,6 +3,7 @@
 #include "platform/window.h"
 
 #include <SDL2/SDL.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <deque>
@@ -25,6 +26,21 @@ bool displayModePending = false;
 SDL_DisplayMode pendingMode{};
 PlatformWindow* currentWindow = nullptr;  // one window at a time, as the demo makes them
 std::deque<PlatformMessage> queue;
+// SIGHUP or SIGQUIT came: SDL turns SIGINT and SIGTERM into SDL_QUIT, these two it leaves alone.
+volatile sig_atomic_t quitSignalled = 0;
+
+void noteQuitSignal(int) { quitSignalled = 1; }
+
+// Every way a terminal or a pipe ends a run goes through the window's close, so the run still
+// cleans up. A reader gone from a pipe makes writes fail instead of killing the process.
+void watchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = noteQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+    sigaction(SIGQUIT, &action, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+}
 
 void postSize(PlatformWindow* window, uintptr_t kind) {
     int width = 0;
@@ -69,6 +85,11 @@ void drainSdlEvents() {
     if (!videoReady) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) translate(event);
+    // Kept while no window exists: the next one takes it.
+    if (quitSignalled && currentWindow) {
+        quitSignalled = 0;
+        platformPostMessage(currentWindow, WM_CLOSE, 0, 0);
+    }
 }
 
 void setGlAttributes(int colourBits, int depthBits) {
@@ -86,6 +107,7 @@ void setGlAttributes(int colourBits, int depthBits) {
 
 int platformInitVideo(bool headless) {
     if (videoReady) return 1;
+    watchQuitSignals();
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -234,6 +256,20 @@ void platformSetVsync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+int platformSwapRate(PlatformWindow* window) {
+    if (platformSimulatedDisplayHz() > 0) return platformSimulatedDisplayHz();
+    if (!window || !videoReady) return 0;
+    int interval = SDL_GL_GetSwapInterval();
+    if (interval < 0) interval = -interval;  // adaptive: waits like plain sync while on time
+    if (interval == 0) return 0;
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window->sdlWindow);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return 60 / interval;
+    }
+    return mode.refresh_rate / interval;
+}
+
 void platformShowWindow(PlatformWindow* window) {
     if (!window) return;
     SDL_ShowWindow(window->sdlWindow);
@@ -262,8 +298,15 @@ int platformPeekMessage(PlatformMessage* message) {
 void platformWaitMessage() {
     drainSdlEvents();
     if (!queue.empty() || !videoReady) return;
+    // In slices, so that a quit signal is seen while nothing else happens.
     SDL_Event event;
-    if (SDL_WaitEvent(&event)) translate(event);
+    while (!quitSignalled) {
+        if (SDL_WaitEventTimeout(&event, 100)) {
+            translate(event);
+            return;
+        }
+    }
+    drainSdlEvents();
 }
 
 void platformPostMessage(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {

@@ -1,0 +1,13 @@
+// 16- and 32-bit bitmaps whose channels sit where their bit fields masks say (BI_BITFIELDS).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/common/bmp_header.h"
+
+// Decodes the rows at header.pixelOffset into rgb (width x height x 3 bytes, bottom row first):
+// each channel's field is shifted down and scaled to 8 bits. Any contiguous mask of up to 8 bits
+// serves, in any position; an empty mask gives 0. -1 for masks that overlap, have gaps, are wider
+// than 8 bits or lie outside the pixel. The header check must have seen every row in the data.
+int decodeBmpBitfields(const uint8_t* data, size_t size, const BmpHeader& header, uint8_t* rgb);

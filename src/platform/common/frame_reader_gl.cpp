@@ -1,0 +1,82 @@
+// Frame readback through two pixel-buffer objects (GL 2.1, or ARB_pixel_buffer_object).
+#include "platform/frame_reader.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+namespace {
+
+struct PendingRead {
+    GLuint buffer = 0;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace
+
+struct PlatformFrameReader {
+    PendingRead reads[2];
+    int next = 0;      // the buffer the next read goes into
+    int pending = 0;   // reads started and not yet taken: 0, 1 or 2
+    bool mapped = false;
+};
+
+PlatformFrameReader* platformFrameReaderCreate() {
+    auto* reader = new PlatformFrameReader;
+    for (PendingRead& read : reader->reads) glGenBuffers(1, &read.buffer);
+    return reader;
+}
+
+void platformFrameReaderDestroy(PlatformFrameReader* reader) {
+    if (!reader) return;
+    if (reader->mapped) platformFrameReaderRelease(reader);
+    for (PendingRead& read : reader->reads) glDeleteBuffers(1, &read.buffer);
+    delete reader;
+}
+
+void platformFrameReaderStart(PlatformFrameReader* reader, int width, int height) {
+    if (!reader || width <= 0 || height <= 0) return;
+    PendingRead& read = reader->reads[reader->next];
+    read.width = width;
+    read.height = height;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, read.buffer);
+    GLsizeiptr bytes = static_cast<GLsizeiptr>(width) * height * 4;
+    glBufferData(GL_PIXEL_PACK_BUFFER, bytes, nullptr, GL_STREAM_READ);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    reader->next = 1 - reader->next;
+    if (reader->pending < 2) reader->pending++;
+}
+
+bool platformFrameReaderPending(const PlatformFrameReader* reader) {
+    return reader && reader->pending > 0;
+}
+
+const unsigned char* platformFrameReaderTake(PlatformFrameReader* reader, int* width, int* height) {
+    if (!reader || reader->pending == 0 || reader->mapped) return nullptr;
+    // With one read pending it is the one before next; with two, the one at next.
+    int oldest = reader->pending == 2 ? reader->next : 1 - reader->next;
+    PendingRead& read = reader->reads[oldest];
+    reader->pending--;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, read.buffer);
+    void* pixels = glMapBuffer(GL_PIXEL_PACK_BUFFER, GL_READ_ONLY);
+    if (!pixels) {
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        return nullptr;
+    }
+    reader->mapped = true;
+    *width = read.width;
+    *height = read.height;
+    return static_cast<const unsigned char*>(pixels);
+}
+
+void platformFrameReaderRelease(PlatformFrameReader* reader) {
+    if (!reader || !reader->mapped) return;
+    glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    reader->mapped = false;
+}

@@ -1,0 +1,217 @@
+// Platform: video files through FFmpeg's libraries (libavformat, libavcodec, libswscale,
+// libswresample, libavutil), linked, never run as a command.
+//
+// DEPENDENCIES: FFmpeg 5.1 or later with libx264 (Debian's builds have it); FFV1, FLAC and AAC
+//   are FFmpeg's own encoders.
+// LIMITATIONS: two containers only, chosen by the file's extension; the sound is 16-bit stereo.
+//   One video at a time is what the demo needs, though nothing here is shared between videos.
+// POSSIBLE IMPROVEMENTS: hand pictures to the encoder straight from mapped GL buffers instead
+//   of copying them; a hardware H.264 encoder where one is present.
+#include "platform/video.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <strings.h>
+#include <thread>
+#include <vector>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/log.h>
+}
+
+#include "platform/ffmpeg/video_encoder.h"
+
+namespace {
+
+// Enough to ride out a slow frame of either thread, few enough to keep memory small.
+const size_t rawQueueLength = 6;
+const size_t convertedQueueLength = 4;
+
+struct QueuedFrame {
+    std::vector<unsigned char> pixels;
+    int width = 0;
+    int height = 0;
+    std::vector<int16_t> samples;
+};
+
+struct ConvertedFrame {
+    AVFrame* picture = nullptr;
+    std::vector<int16_t> samples;
+};
+
+bool endsWith(const char* text, const char* suffix) {
+    size_t length = std::strlen(text);
+    size_t suffixLength = std::strlen(suffix);
+    return length > suffixLength && strcasecmp(text + length - suffixLength, suffix) == 0;
+}
+
+}  // namespace
+
+// Frames go from the caller to the converting thread and on to the encoding thread, each
+// through a short queue; one lock and one condition guard both queues.
+struct PlatformVideo {
+    VideoEncoder encoder;
+    std::thread converter;
+    std::thread writer;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<QueuedFrame> raw;
+    std::vector<QueuedFrame> spare;  // frames already converted, kept for their buffers
+    std::deque<ConvertedFrame> converted;
+    bool ending = false;             // no more frames will be added
+    bool converterDone = false;      // no more frames will be converted
+    std::atomic<bool> failed{false};
+    std::string why;                 // the first failure, under the lock
+    double waitMs = 0.0;
+
+    virtual ~PlatformVideo() {}
+
+    void noteFailure(const std::string& error) {
+        std::lock_guard<std::mutex> held(lock);
+        if (!failed) why = error;
+        failed = true;
+    }
+
+    void convertFrames() {
+        for (;;) {
+            QueuedFrame frame;
+            {
+                std::unique_lock<std::mutex> held(lock);
+                changed.wait(held, [this] { return ending || !raw.empty(); });
+                if (raw.empty()) {
+                    converterDone = true;
+                    break;
+                }
+                frame = std::move(raw.front());
+                raw.pop_front();
+            }
+            changed.notify_all();
+            ConvertedFrame out;
+            std::string error;
+            if (!failed && encoder.convertPicture(frame.pixels.data(), frame.width, frame.height,
+                                                  &out.picture, &error) != 0) {
+                noteFailure(error);
+            }
+            out.samples.swap(frame.samples);
+            {
+                std::unique_lock<std::mutex> held(lock);
+                spare.push_back(std::move(frame));
+                changed.wait(held, [this] { return converted.size() < convertedQueueLength; });
+                if (out.picture) converted.push_back(std::move(out));
+            }
+            changed.notify_all();
+        }
+        changed.notify_all();
+    }
+
+    void encodeFrames() {
+        for (;;) {
+            ConvertedFrame frame;
+            {
+                std::unique_lock<std::mutex> held(lock);
+                changed.wait(held, [this] { return converterDone || !converted.empty(); });
+                if (converted.empty()) return;
+                frame = std::move(converted.front());
+                converted.pop_front();
+            }
+            changed.notify_all();
+            std::string error;
+            bool ok = !failed && encoder.encodePicture(&frame.picture, &error) == 0 &&
+                      encoder.addSamples(frame.samples.data(),
+                                         static_cast<int>(frame.samples.size() / 2), &error) == 0;
+            av_frame_free(&frame.picture);
+            if (!ok && !failed) noteFailure(error);
+        }
+    }
+};
+
+int platformVideoKindOf(const char* fileName) {
+    if (!fileName) return PLATFORM_VIDEO_UNKNOWN;
+    if (endsWith(fileName, ".mp4")) return PLATFORM_VIDEO_MP4;
+    if (endsWith(fileName, ".mkv")) return PLATFORM_VIDEO_MKV;
+    return PLATFORM_VIDEO_UNKNOWN;
+}
+
+const char* platformVideoCodecs(int kind) {
+    if (kind == PLATFORM_VIDEO_MP4) return "h264+aac";
+    if (kind == PLATFORM_VIDEO_MKV) return "ffv1+flac";
+    return "none";
+}
+
+PlatformVideo* platformVideoCreate(const char* fileName, int kind, int fps, int audioRate) {
+    if (!fileName || kind == PLATFORM_VIDEO_UNKNOWN || fps < 1 || audioRate < 1) return nullptr;
+    av_log_set_level(AV_LOG_ERROR);  // the encoders' chatter is not the demo's
+    auto* video = new PlatformVideo;
+    std::string why;
+    if (video->encoder.create(fileName, kind, fps, audioRate, &why) != 0) {
+        std::fprintf(stderr, "merivanth: the capture %s %s\n", fileName, why.c_str());
+        delete video;
+        std::remove(fileName);
+        return nullptr;
+    }
+    video->converter = std::thread([video] { video->convertFrames(); });
+    video->writer = std::thread([video] { video->encodeFrames(); });
+    return video;
+}
+
+int platformVideoAddFrame(PlatformVideo* video, const unsigned char* bgra, int width, int height,
+                          const int16_t* samples, int sampleFrames) {
+    if (!video || !bgra || width <= 0 || height <= 0) return -1;
+    QueuedFrame frame;
+    {
+        auto start = std::chrono::steady_clock::now();
+        std::unique_lock<std::mutex> held(video->lock);
+        video->changed.wait(held, [video] { return video->raw.size() < rawQueueLength; });
+        video->waitMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        if (video->failed) return -1;
+        if (!video->spare.empty()) {
+            frame = std::move(video->spare.back());
+            video->spare.pop_back();
+        }
+    }
+    frame.pixels.assign(bgra, bgra + static_cast<size_t>(width) * height * 4);
+    frame.width = width;
+    frame.height = height;
+    frame.samples.assign(samples,
+                         samples + 2 * static_cast<size_t>(sampleFrames > 0 ? sampleFrames : 0));
+    {
+        std::lock_guard<std::mutex> held(video->lock);
+        video->raw.push_back(std::move(frame));
+    }
+    video->changed.notify_all();
+    return 0;
+}
+
+int platformVideoFinish(PlatformVideo* video, PlatformVideoReport* report) {
+    if (!video) return -1;
+    {
+        std::lock_guard<std::mutex> held(video->lock);
+        video->ending = true;
+    }
+    video->changed.notify_all();
+    video->converter.join();
+    video->writer.join();
+    std::string why = video->why;
+    bool ok = !video->failed && video->encoder.finish(&why) == 0;
+    if (report) {
+        report->frames = video->encoder.framesWritten;
+        report->samples = video->encoder.samplesWritten;
+        report->convertMs = video->encoder.convertMs;
+        report->encodeMs = video->encoder.encodeMs;
+        report->waitMs = video->waitMs;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "merivanth: the capture %s %s\n", video->encoder.fileName.c_str(),
+                     why.c_str());
+    }
+    delete video;
+    return ok ? 0 : -1;
+}

@@ -1,0 +1,221 @@
+// How a run ends when something goes wrong around it: the window that cannot be made, signals,
+// outputs that cannot be written, a refused archive, a killed run's files. Every one ends with its
+// exit status and leaves nothing behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "support/demo_process.h"
+
+namespace {
+
+std::string builtDemo() { return std::string(MERIVANTH_BUILD_DIR) + "merivanth"; }
+
+// The start of a shell line that runs the demo as runDemo does (it finds its archive beside
+// itself), for lines that need more of the shell: a pipe, a background job.
+std::string demoCommand(const std::string& tempDir) {
+    return "TEMP='" + tempDir + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + builtDemo() + "'";
+}
+
+class RunEndings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(work.path.empty());
+        ASSERT_FALSE(temp.path.empty());
+    }
+    DemoRun runIn(const std::string& dir, const std::vector<std::string>& args, bool withStats) {
+        return runDemo(args, dir, temp.path, withStats);
+    }
+    DemoRun run(const std::vector<std::string>& args, bool withStats = true) {
+        return runIn(MERIVANTH_BUILD_DIR, args, withStats);
+    }
+    void makeDirectory(const std::string& path) { ASSERT_TRUE(std::filesystem::create_directories(path)) << path; }
+    ScratchDirectory work;
+    ScratchDirectory temp;
+};
+
+TEST_F(RunEndings, AWindowThatCannotBeMadeEndsWithStatusOne) {
+    const struct {
+        const char* what;
+        std::vector<std::string> env;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"no display at all", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}, {}},
+        {"no display but the offscreen driver", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"}, {}},
+        {"headless and EGL cannot start", {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json"}, {"--headless"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.env;
+        args.push_back(builtDemo());
+        args.insert(args.end(), {"--fps", "60", "--until", "1"});
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        DemoRun result = runProgram("env", args, MERIVANTH_BUILD_DIR, temp.path, true);
+        EXPECT_EQ(result.exitStatus, 1) << c.what << "\n" << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("Error: Error al crear la ventana de OpenGL"), std::string::npos)
+            << c.what << "\n" << result.errorOutput;
+        EXPECT_EQ(result.errorOutput.find("terminate"), std::string::npos) << c.what;
+        EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure") << c.what;
+        EXPECT_TRUE(temp.entries().empty()) << c.what;
+    }
+}
+
+TEST_F(RunEndings, HangUpQuitAndInterruptQuitAsClosingTheWindowDoes) {
+    for (const char* signal : {"HUP", "QUIT", "INT"}) {
+        // On the wall clock the run lasts minutes; the signal comes after a second.
+        DemoRun result = runProgram("timeout", {"--preserve-status", "-s", signal, "1", builtDemo(), "--headless"},
+                                    MERIVANTH_BUILD_DIR, temp.path, true);
+        EXPECT_EQ(result.exitStatus, 0) << signal << "\n" << result.errorOutput;
+        EXPECT_EQ(jsonString(result.stats, "exit"), "close") << signal;
+        EXPECT_TRUE(temp.entries().empty()) << signal;
+    }
+}
+
+TEST_F(RunEndings, AReaderLeavingThePipeDoesNotKillTheRun) {
+    // Shots that cannot be written each say so on standard error; the pipe's reader leaves after
+    // the first line, so the lines after it go into a closed pipe.
+    for (const char* label : {"1", "2", "3", "4"}) makeDirectory(work.path + "shot-" + label + ".png");
+    std::string command = "(" + demoCommand(temp.path) + " --headless --fps 60 --until 5 --shots 1,2,3,4 --shot-dir '" +
+                          work.path + "' 2>&1; echo $? > '" + work.path + "status') | head -n 1 > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readWholeFile(work.path + "status"), "3\n");
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(RunEndings, OutputsThatCannotBeWrittenAreRefusedBeforePlaying) {
+    writeWholeFile(work.path + "a-file", "x");
+    std::vector<std::vector<std::string>> cases = {
+        {"--stats", "/nonexistent/s.json"},
+        {"--stats", work.path},
+        {"--stats", work.path + "a-file/s.json"},
+        {"--shots", "1", "--shot-dir", "/nonexistent"},
+        {"--shots", "1", "--shot-dir", work.path + "a-file"},
+    };
+    if (geteuid() != 0) {  // the superuser may write anywhere
+        makeDirectory(work.path + "locked");
+        chmod((work.path + "locked").c_str(), 0500);
+        cases.push_back({"--shots", "1", "--shot-dir", work.path + "locked"});
+        cases.push_back({"--stats", work.path + "locked/s.json"});
+    }
+    for (const auto& args : cases) {
+        std::vector<std::string> line = {"--headless", "--fps", "60"};
+        line.insert(line.end(), args.begin(), args.end());
+        DemoRun result = run(line, false);
+        EXPECT_EQ(result.exitStatus, 2) << args[1] << " " << args.back() << "\n" << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("merivanth: " + args[args.size() - 2]), std::string::npos)
+            << result.errorOutput;
+        EXPECT_TRUE(temp.entries().empty());
+    }
+}
+
+TEST_F(RunEndings, AnOutputLostWhileFinishingEndsWithStatusThree) {
+    makeDirectory(work.path + "shot-1.png");  // in the way of the shot
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {"a shot", {"--shots", "1,1.5", "--shot-dir", work.path}, "could not write the shot"},
+        {"the stats file", {"--stats", "/dev/full"}, "could not write /dev/full"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> line = {"--headless", "--fps", "60", "--until", "2"};
+        line.insert(line.end(), c.args.begin(), c.args.end());
+        DemoRun result = run(line, false);
+        EXPECT_EQ(result.exitStatus, 3) << c.what << "\n" << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find(c.says), std::string::npos) << c.what << "\n" << result.errorOutput;
+        EXPECT_TRUE(temp.entries().empty()) << c.what;
+    }
+    // The other shot was still written.
+    EXPECT_FALSE(readWholeFile(work.path + "shot-1.5.png").empty());
+}
+
+TEST_F(RunEndings, ARefusedArchiveSaysWhyOnStandardError) {
+    std::string archive = readWholeFile(std::string(MERIVANTH_BUILD_DIR) + "merivanth.dat");
+    ASSERT_GT(archive.size(), 200u);
+    std::string hostile = archive;
+    hostile.replace(4, 3, "../");
+    std::string negative = archive;
+    negative.replace(0, 4, std::string("\xff\xff\xff\xff", 4));
+    const struct {
+        const char* reason;
+        std::string bytes;
+    } cases[] = {
+        {"data cut short", archive.substr(0, archive.size() / 2)},
+        {"unsafe entry name", hostile},
+        {"negative entry count", negative},
+    };
+    for (const auto& c : cases) {
+        writeWholeFile(work.path + "merivanth.dat", c.bytes);
+        DemoRun result = runIn(work.path, {"--headless", "--fps", "60", "--until", "1"}, false);
+        EXPECT_EQ(result.exitStatus, 1) << c.reason;
+        EXPECT_NE(result.errorOutput.find("merivanth: " + work.path + "merivanth.dat: " + c.reason),
+                  std::string::npos)
+            << result.errorOutput;
+        // The box is as it always was.
+        EXPECT_NE(result.errorOutput.find("Error: Error de puta madre\n"), std::string::npos);
+        EXPECT_TRUE(temp.entries().empty()) << c.reason;
+    }
+}
+
+// A pid that belonged to a process that has ended.
+pid_t deadPid() {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(RunEndings, StartUpRemovesOnlyTheDirectoriesOfDeadRuns) {
+    const std::string dead = temp.path + "merivanth-" + std::to_string(deadPid()) + "-aB3dE9/";
+    const std::string live = temp.path + "merivanth-" + std::to_string(getpid()) + "-zz0000/";
+    const std::string unnamed = temp.path + "merivanth-Qw12Er/";     // not named as a run's
+    const std::string other = temp.path + "merivanth-test-Qw12Er/";  // another program's
+    for (const std::string& dir : {dead, live, unnamed, other}) {
+        makeDirectory(dir);
+        writeWholeFile(dir + "Particle.bmp", "BM");
+    }
+    writeWholeFile(dead + "step.wav", "");
+    // A link named as a dead run's: neither it nor what it points to is touched.
+    const std::string link = temp.path + "merivanth-" + std::to_string(deadPid()) + "-L1nk00";
+    ASSERT_EQ(symlink(other.c_str(), link.c_str()), 0);
+
+    DemoRun result = run({"--headless", "--fps", "60", "--until", "0.5"}, false);
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+    EXPECT_FALSE(std::filesystem::exists(dead));
+    for (const std::string& dir : {live, unnamed, other}) {
+        EXPECT_EQ(readWholeFile(dir + "Particle.bmp"), "BM") << dir;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(temp.entries().size(), 4u);
+}
+
+TEST_F(RunEndings, AKilledRunsFilesAreRemovedByTheNextStartUp) {
+    std::string pidFile = work.path + "pid";
+    std::string command = demoCommand(temp.path) + " --headless 2> /dev/null & echo $! > '" + pidFile + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    pid_t pid = static_cast<pid_t>(std::stol(readWholeFile(pidFile)));
+    // Wait for the archive to be unpacked, then kill the run as no handler can catch.
+    std::string unpacked;
+    for (int i = 0; i < 200 && unpacked.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (const std::string& name : temp.entries()) {
+            if (std::filesystem::exists(temp.path + name + "/step.wav")) unpacked = name;
+        }
+    }
+    kill(pid, SIGKILL);
+    ASSERT_FALSE(unpacked.empty());
+    for (int i = 0; i < 100 && kill(pid, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(std::filesystem::exists(temp.path + unpacked + "/step.wav"));
+
+    DemoRun result = run({"--headless", "--fps", "60", "--until", "0.5"}, false);
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+}  // namespace
