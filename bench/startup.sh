@@ -1,14 +1,24 @@
 #!/bin/sh
-# Start-up time, process start to the first drawn frame, over several headless runs.
-# Usage: bench/startup.sh [RUNS] (after a build; reads build/merivanth)
+# Start-up against its floor: the bare window + GL context + one triangle (build/bench/startup_floor)
+# and the demo's start-up to its first drawn frame, run in turns, RUNS times each, headless. Both
+# date the start from the process's start as the kernel records it.
+# Usage: bench/startup.sh [RUNS] (after a build)
 set -eu
 runs=${1:-10}
-demo="$(dirname "$0")/../build/merivanth"
+build="$(dirname "$0")/../build"
 stats=$(mktemp)
-trap 'rm -f "$stats"' EXIT
+floors=$(mktemp)
+starts=$(mktemp)
+trap 'rm -f "$stats" "$floors" "$starts"' EXIT
 i=0
 while [ "$i" -lt "$runs" ]; do
-    "$demo" --headless --fps 60 --until 0.05 --stats "$stats"
-    sed -n 's/.*"startup_ms": \([0-9.]*\).*/\1/p' "$stats"
+    "$build/bench/startup_floor" --headless | sed -n 's/^startup_ms \([0-9.]*\)$/\1/p' >> "$floors"
+    "$build/merivanth" --headless --fps 60 --until 0.05 --stats "$stats"
+    sed -n 's/.*"startup_ms": \([0-9.]*\).*/\1/p' "$stats" >> "$starts"
     i=$((i + 1))
-done | sort -n | awk '{ v[NR] = $1 } END { printf "start-up over %d runs: min %.1f ms, median %.1f ms, max %.1f ms\n", NR, v[1], v[int((NR + 1) / 2)], v[NR] }'
+done
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+floor=$(median "$floors")
+start=$(median "$starts")
+awk -v f="$floor" -v s="$start" -v n="$runs" 'BEGIN {
+    printf "start-up over %d runs each: floor median %.1f ms, demo median %.1f ms, ratio %.2f\n", n, f, s, s / f }'

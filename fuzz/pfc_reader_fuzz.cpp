@@ -1,17 +1,38 @@
-// A model file: read into faces, grouped into meshes, centred, and released.
+// A model file: read into faces (and checked against the stream reader the tests keep as the
+// reference: the same faces and boxes), grouped into meshes, centred, and released.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "geometry/face_file.h"
 #include "platform/message_box.h"
+#include "support/scanf_model_readers.h"
+
+namespace {
+
+std::vector<std::string> takeMessages() {
+    std::vector<std::string> texts;
+    for (const RecordedMessage& m : platformRecordedMessages()) texts.push_back(m.caption + m.text);
+    platformClearRecordedMessages();
+    return texts;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    std::FILE* file = fmemopen(const_cast<uint8_t*>(data), size, "r");
-    if (!file) return 0;
-    int count = readFaceStream(file, "fuzz.pfc");
-    std::fclose(file);
+    const char* text = reinterpret_cast<const char*>(data);
+    platformClearRecordedMessages();
+    std::vector<PlanarFace*> reference = scanfReadFaces(text, size, "fuzz.pfc");
+    std::vector<std::string> referenceMessages = takeMessages();
+    int count = readFaceText(text, size, "fuzz.pfc");
+    if (count != static_cast<int>(reference.size()) || takeMessages() != referenceMessages) std::abort();
+    for (int i = 0; i < count; i++) {
+        if (!faceDifference(*faceTable[i], *reference[i]).empty()) std::abort();
+        delete reference[i];
+    }
     static FaceMesh* meshes[maxFaceGroups];
     int32_t meshCount = 0;
     groupFaces(meshes, faceTable, count, meshCount, maxFaceGroups);

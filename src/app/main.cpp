@@ -6,6 +6,7 @@
 #include "app/entry.h"
 #include "app/fast_forward.h"
 #include "app/options.h"
+#include "app/picture_preload.h"
 #include "app/progress.h"
 #include "app/quit_reason.h"
 #include "app/run_controls.h"
@@ -69,12 +70,14 @@ int main(int argc, char** argv) {
     if (capturing || options.headless) progressStart(options.until, capturing);
 
     prepareOutlineFont();
+    preparePictures(resolveArchivePath("merivanth.dat"));
     // A failure here shows up as the window that cannot be made.
     platformInitVideo(options.headless);
     // A capture pulls the mixer itself, in demo time.
     platformOpenAudioInBackground(options.headless || capturing);
 
     int entryResult = runDemo(options.windowed, options.width, options.height);
+    discardPreparedPictures();
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
     progressFinish();
     int captureResult = captureFinish();

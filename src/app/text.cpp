@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/gl.h"
+#include "scenes/scene_texts.h"
 
 uint32_t fontListBase = 0;
 GLYPHMETRICSFLOAT glyphMetrics[256] = {};
@@ -14,15 +15,6 @@ namespace {
 // Texts longer than the buffer are cut at 255 bytes; the demo's own are all short.
 const int textBufferSize = 256;
 
-void callGlyphLists(const char* text) {
-    glPushAttrib(GL_LIST_BIT);
-    glListBase(fontListBase);
-    int length = 0;
-    while (text[length] != '\0') ++length;
-    glCallLists(length, GL_UNSIGNED_BYTE, text);
-    glPopAttrib();
-}
-
 // Codes 0 .. 254 of a thin Arial, as deep as a tenth of its em; code 255 keeps an empty list
 // and zero metrics.
 const char* const fontFace = "Arial";
@@ -31,17 +23,60 @@ const int fontCodes = 255;
 const float fontDeviation = 0.0f;
 const float fontExtrusion = 0.1f;
 
+// Which codes have their list in the current context. Compiling all 255 costs more than the
+// rest of the start-up; the demo's texts use a fifth of them.
+bool glyphBuilt[256] = {};
+
+void buildGlyphs(const bool* wanted, GLYPHMETRICSFLOAT* metrics) {
+    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, fontListBase, fontDeviation,
+                                   fontExtrusion, wanted, metrics) == 0) {
+        return;
+    }
+    for (int code = 0; code < fontCodes; ++code) {
+        if (wanted[code]) glyphBuilt[code] = true;
+    }
+}
+
+// A code first printed after the start-up gets its list now, before the text is drawn.
+void buildMissingGlyphs(const char* text) {
+    bool wanted[256] = {};
+    bool missing = false;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
+        if (*c < fontCodes && !glyphBuilt[*c]) wanted[*c] = missing = true;
+    }
+    if (missing) buildGlyphs(wanted, nullptr);
+}
+
+void callGlyphLists(const char* text) {
+    buildMissingGlyphs(text);
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(fontListBase);
+    int length = 0;
+    while (text[length] != '\0') ++length;
+    glCallLists(length, GL_UNSIGNED_BYTE, text);
+    glPopAttrib();
+}
+
 }  // namespace
 
 void prepareOutlineFont() {
     platformPrepareOutlineFont(fontFace, fontWeight, 0, fontCodes, fontDeviation);
 }
 
+// The metrics of every code and the lists of the scenes' texts; any other code's list is built
+// the first time it is printed, into the same place.
 void buildOutlineFont() {
     fontListBase = glGenLists(256);
     glyphMetrics[255] = GLYPHMETRICSFLOAT{};
-    platformBuildOutlineFont(fontFace, fontWeight, 0, fontCodes, fontListBase, fontDeviation,
-                             fontExtrusion, glyphMetrics);
+    // Code 0 cannot be printed, but its list is the default glyph as a caller of the lists sees it.
+    bool wanted[256] = {true};
+    for (const std::string& text : sceneTexts()) {
+        for (unsigned char c : text) {
+            if (c < fontCodes) wanted[c] = true;
+        }
+    }
+    for (bool& built : glyphBuilt) built = false;
+    buildGlyphs(wanted, glyphMetrics);
 }
 
 float textWidth(const char* text) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/picture_preload.h"
 #include "app/timeline.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
@@ -21,7 +22,8 @@ BitmapImage* readBitmapFile(const char* fileName) {
     FILE* probe = std::fopen(fileName, "r");
     if (!probe) return nullptr;
     std::fclose(probe);
-    return platformReadBitmap(fileName);
+    BitmapImage* prepared = takePreparedPicture(fileName);
+    return prepared ? prepared : platformReadBitmap(fileName);
 }
 
 uint32_t loadTexture(const char* fileName) {

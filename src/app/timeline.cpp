@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/archive.h"
+#include "app/picture_preload.h"
 #include "app/quit_reason.h"
 #include "app/text.h"
 #include "app/textures.h"
@@ -142,6 +143,7 @@ int startDemo(WindowState* state, KeyState* keys) {
     sharedQuadric = gluNewQuadric();
     loadDuel();
     setMaterialAndLightZero();
+    discardPreparedPictures();  // only the first start-up finds the archive as they were read
     return 1;
 }
 

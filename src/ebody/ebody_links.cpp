@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <new>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "ebody/ebody.h"
 #include "platform/clock.h"
@@ -24,10 +24,28 @@ EdgeKey edgeKey(const EBodyVertex* p, const EBodyVertex* q) {
     return a < b ? EdgeKey(a, b) : EdgeKey(b, a);
 }
 
-struct EdgeKeyHash {
-    size_t operator()(const EdgeKey& key) const {
-        return std::hash<uintptr_t>()(key.first) * 31u + std::hash<uintptr_t>()(key.second);
+// The unordered pairs seen so far, in one flat table probed in line: a node-based set costs an
+// allocation per edge, and a mesh has tens of thousands of them.
+struct EdgeSet {
+    explicit EdgeSet(size_t room) {
+        size_t size = 16;
+        while (size < 2 * room) size *= 2;
+        slots.assign(size, EdgeKey(0, 0));
     }
+    // False when the pair was there already. Neither end is ever null, so (0, 0) marks a free slot.
+    bool insert(const EdgeKey& key) {
+        uint64_t hash = (static_cast<uint64_t>(key.first) * 0x9E3779B97F4A7C15ull) ^
+                        (static_cast<uint64_t>(key.second) * 0xC2B2AE3D27D4EB4Full);
+        size_t mask = slots.size() - 1;
+        for (size_t i = static_cast<size_t>(hash >> 17) & mask;; i = (i + 1) & mask) {
+            if (slots[i] == key) return false;
+            if (slots[i].first == 0) {
+                slots[i] = key;
+                return true;
+            }
+        }
+    }
+    std::vector<EdgeKey> slots;
 };
 
 }  // namespace
@@ -41,8 +59,10 @@ int EBody::buildLinks(double edgeStiffness, double edgeDamping, double centreSti
 
     // The limit is tested before each face, and a face may add all its edges after the test.
     int32_t widestFace = 0;
+    size_t corners = 0;  // no more edges than that can be met
     for (int32_t j = 0; j < bodyFaceCount; j++) {
         if (bodyFaces[j]->elasticCount > widestFace) widestFace = bodyFaces[j]->elasticCount;
+        corners += static_cast<size_t>(bodyFaces[j]->elasticCount);
     }
     const int32_t limit = 20 * bodyVertexCount;
     const int32_t room = limit + widestFace;
@@ -57,8 +77,7 @@ int EBody::buildLinks(double edgeStiffness, double edgeDamping, double centreSti
 
     // Edges keep the order in which they were first met; a set of the unordered pairs seen so far
     // finds the duplicates without comparing each candidate with every edge before it.
-    std::unordered_set<EdgeKey, EdgeKeyHash> seen;
-    seen.reserve(static_cast<size_t>(room) * 2);
+    EdgeSet seen(corners);
     int32_t edges = 0;
     for (int32_t j = 0; j < bodyFaceCount; j++) {
         if (edges >= limit) {
@@ -74,7 +93,7 @@ int EBody::buildLinks(double edgeStiffness, double edgeDamping, double centreSti
             EBodyVertex* p = k < n - 1 ? face->elastic[k] : face->elastic[0];
             EBodyVertex* q = k < n - 1 ? face->elastic[k + 1] : face->elastic[n - 1];
             if (!p || !q) continue;
-            if (!seen.insert(edgeKey(p, q)).second) continue;
+            if (!seen.insert(edgeKey(p, q))) continue;
             firsts[edges] = p;
             seconds[edges] = q;
             edges++;

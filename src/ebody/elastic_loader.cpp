@@ -4,6 +4,7 @@
 #include "app/textures.h"
 #include "app/timeline.h"
 #include "ebody/mesh_file.h"
+#include "geometry/text_scanner.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -19,9 +20,10 @@ int refuse(EBody& body) {
 
 // The whole file is read and checked before the body is touched, so a broken one is never read
 // out of bounds.
-int buildElasticBody(EBody& body, std::FILE* file, double scale, bool windOutward, uint32_t texture) {
+int buildElasticBody(EBody& body, const char* bytes, std::size_t size, double scale, bool windOutward,
+                     uint32_t texture) {
     MeshFile mesh;
-    if (readMeshFile(file, mesh) != 0) return refuse(body);
+    if (readMeshText(bytes, size, mesh) != 0) return refuse(body);
 
     body.centre.position = Vector3();
     body.centre.velocity = Vector3();
@@ -88,11 +90,9 @@ int buildElasticBody(EBody& body, std::FILE* file, double scale, bool windOutwar
 
 int loadElasticBody(EBody& body, const char* fileName, double scale, bool windOutward,
                     uint32_t texture) {
-    std::FILE* file = std::fopen(fileName, "r");
-    if (!file) return refuse(body);
-    int result = buildElasticBody(body, file, scale, windOutward, texture);
-    std::fclose(file);
-    return result;
+    std::string text;
+    if (!readTextFile(fileName, &text)) return refuse(body);
+    return buildElasticBody(body, text.data(), text.size(), scale, windOutward, texture);
 }
 
 void loadElasticBodies() {

@@ -1,8 +1,8 @@
 // Start-up of the two elastic bodies from their mesh files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 #include "ebody/ebody.h"
 
@@ -11,7 +11,8 @@
 // cannot be opened or read shows the loader's box and returns -1, leaving the body empty.
 int loadElasticBody(EBody& body, const char* fileName, double scale, bool windOutward,
                     uint32_t texture);
-// The same from an open stream.
-int buildElasticBody(EBody& body, std::FILE* file, double scale, bool windOutward, uint32_t texture);
+// The same from a mesh file's text held in memory.
+int buildElasticBody(EBody& body, const char* bytes, std::size_t size, double scale, bool windOutward,
+                     uint32_t texture);
 // ellipsoidBody from "elipsoide.fac", pibaBody from "piba.fac"; quitDemo after a refusal.
 void loadElasticBodies();

@@ -1,8 +1,8 @@
 // Triangle-mesh files (".fac"): a header, the vertex lines, then the face lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "math/vector3.h"
@@ -15,6 +15,7 @@ struct MeshFile {
     std::vector<int32_t> corners;   // three vertex indices per face, in file order
 };
 
-// 0 when the whole file parsed with sane counts, finite coordinates and every index inside
-// 0 .. V - 1; -1 otherwise (and nothing has been reserved beyond what the file held).
-int readMeshFile(std::FILE* file, MeshFile& mesh);
+// Reads a mesh file's text held in memory. 0 when it parsed with sane counts, finite
+// coordinates and every index inside 0 .. V - 1; -1 otherwise (and nothing has been reserved
+// beyond what the text held).
+int readMeshText(const char* bytes, std::size_t size, MeshFile& mesh);

@@ -1,7 +1,6 @@
 #include <cctype>
 #include <cstring>
 
-#include "geometry/face_words.h"
 #include "geometry/planar_face.h"
 #include "geometry/report_error.h"
 
@@ -15,37 +14,29 @@ void toUpperCase(char* word) {
 
 // Numbers that do not convert leave their member as it was; their text ends the block as the
 // next word.
-int PlanarFace::readBlock(std::FILE* file) {
+int PlanarFace::readBlock(TextScanner& text) {
     if (initialised) clear();
     for (;;) {
-        long position = std::ftell(file);
+        const char* position = text.at;
         char word[20];
-        readFaceWord(file, word, sizeof word);
+        text.readWord(word, sizeof word);
         toUpperCase(word);
 
         if (std::strcmp(word, "NORMAL") == 0) {
-            if (std::fscanf(file, "%lf", &normal.x) == 1 && std::fscanf(file, "%lf", &normal.y) == 1) {
-                std::fscanf(file, "%lf", &normal.z);
-            }
+            if (text.readDouble(&normal.x) && text.readDouble(&normal.y)) text.readDouble(&normal.z);
         } else if (std::strcmp(word, "COLOR") == 0) {
-            if (std::fscanf(file, "%d", &red) == 1 && std::fscanf(file, "%d", &green) == 1 &&
-                std::fscanf(file, "%d", &blue) == 1) {
-                std::fscanf(file, "%d", &alpha);
-            }
+            if (text.readInt(&red) && text.readInt(&green) && text.readInt(&blue)) text.readInt(&alpha);
         } else if (std::strcmp(word, "TEXTURE") == 0) {
-            std::fscanf(file, "%d", &texture);
+            text.readInt(&texture);
         } else if (std::strcmp(word, "NVERTEX") == 0) {
             int32_t n = 0;
-            std::fscanf(file, "%d", &n);
+            text.readInt(&n);
             if (setVertexCount(n) != 0) return -1;
         } else if (std::strcmp(word, "VERTEX") == 0 || std::strcmp(word, "TEXCOORD") == 0) {
             bool isVertex = word[0] == 'V';
             int32_t index = -1;
             double a = 0.0, b = 0.0, c = 0.0;
-            if (std::fscanf(file, "%d", &index) == 1 && std::fscanf(file, "%lf", &a) == 1 &&
-                std::fscanf(file, "%lf", &b) == 1) {
-                std::fscanf(file, "%lf", &c);
-            }
+            if (text.readInt(&index) && text.readDouble(&a) && text.readDouble(&b)) text.readDouble(&c);
             if (!initialised) {
                 reportError("Intento de crear un vértice sin definir el número de vértices");
                 return -1;
@@ -53,9 +44,9 @@ int PlanarFace::readBlock(std::FILE* file) {
             int result = isVertex ? setVertex(a, b, c, index) : setTexCoord(a, b, c, index);
             if (result != 0) return -1;
         } else if (std::strcmp(word, "BODY") == 0) {
-            std::fscanf(file, "%d", &groupId);
+            text.readInt(&groupId);
         } else {
-            std::fseek(file, position, SEEK_SET);
+            text.at = position;
             return validate() == 0 ? 0 : -1;
         }
     }

@@ -4,7 +4,7 @@
 #include <new>
 #include <string>
 
-#include "geometry/face_words.h"
+#include "geometry/text_scanner.h"
 #include "platform/message_box.h"
 
 PlanarFace* faceTable[faceTableSize];
@@ -20,12 +20,13 @@ void showFileError(const char* format, const char* fileName) {
 
 }  // namespace
 
-int readFaceStream(std::FILE* file, const char* fileName) {
+int readFaceText(const char* bytes, std::size_t size, const char* fileName) {
+    TextScanner text(bytes, size);
     int count = 0;
     bool longWordReported = false;
     for (;;) {
         char word[100];
-        std::size_t length = readFaceWord(file, word, sizeof word);
+        std::size_t length = text.readWord(word, sizeof word);
         if (length == 0) break;
         if (length >= sizeof word) {
             // Too long to be a keyword: skipped whole, like any other comment word.
@@ -46,20 +47,19 @@ int readFaceStream(std::FILE* file, const char* fileName) {
         }
         faceTable[count] = face;
         count++;
-        face->readBlock(file);
+        face->readBlock(text);
     }
     return count;
 }
 
+// Read whole and then parsed: a stream read word by word costs a system call per word.
 int readFaceFile(const char* fileName) {
-    std::FILE* file = std::fopen(fileName, "r");
-    if (!file) {
+    std::string text;
+    if (!readTextFile(fileName, &text)) {
         showFileError("Error al abrir el fichero %s", fileName);
         return 0;
     }
-    int count = readFaceStream(file, fileName);
-    std::fclose(file);
-    return count;
+    return readFaceText(text.data(), text.size(), fileName);
 }
 
 int loadFaceFile(const char* fileName, PlanarFace** faces, int32_t& count, int32_t capacity) {

@@ -1,8 +1,8 @@
 // Planar-face model files (".pfc"): reading the faces, and sorting them into meshes by group.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 #include "geometry/face_mesh.h"
 #include "geometry/planar_face.h"
@@ -17,8 +17,8 @@ extern PlanarFace* faceTable[faceTableSize];
 
 // Number of faces read into faceTable, 0 when the file cannot be opened.
 int readFaceFile(const char* fileName);
-// The same from an open stream; fileName only names it in messages.
-int readFaceStream(std::FILE* file, const char* fileName);
+// The same from a file's text held in memory; fileName only names it in messages.
+int readFaceText(const char* bytes, std::size_t size, const char* fileName);
 // 1 with count faces copied into faces (room for capacity), or 0 after a message. Faces beyond
 // capacity are deleted, with a message.
 int loadFaceFile(const char* fileName, PlanarFace** faces, int32_t& count, int32_t capacity);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
+#include "geometry/text_scanner.h"
 #include "math/vector3.h"
 
 class PlanarFace {
@@ -25,7 +25,7 @@ public:
     int clear();
     int draw();
     // Reads the keyword entries of one block of a model file; the word that ends it is left unread.
-    int readBlock(std::FILE* file);
+    int readBlock(TextScanner& text);
 
     int32_t groupId;
     Vector3 normal;

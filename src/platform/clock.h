@@ -37,5 +37,6 @@ double platformClockMilliseconds();
 // there at once; the --fps clock never waits.
 void platformSleepUntil(double milliseconds);
 
-// Milliseconds of wall time since the process started (for start-up figures), never virtual.
+// Milliseconds of wall time since the process started, as the system dates it (to its clock
+// tick, 10 ms on Linux), for start-up figures; never virtual.
 double platformProcessMilliseconds();

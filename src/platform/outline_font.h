@@ -26,6 +26,14 @@ int platformBuildOutlineFont(const char* faceName, int weight, int first, int co
                              unsigned int listBase, float deviation, float extrusion,
                              GLYPHMETRICSFLOAT* metrics);
 
+// The same font, but only the lists of the codes marked in build (count flags for codes first
+// .. first + count - 1; null for all), the other names left alone; metrics, when given, are for
+// every code. The shapes are read once and kept, so later calls can build more of the lists, in
+// the same GL context, with the same results a single full build would give.
+int platformBuildOutlineGlyphs(const char* faceName, int weight, int first, int count,
+                               unsigned int listBase, float deviation, float extrusion,
+                               const bool* build, GLYPHMETRICSFLOAT* metrics);
+
 // Starts reading the glyph shapes of a later platformBuildOutlineFont with the same face, weight,
 // codes and deviation on a thread of its own, so the work overlaps the opening of the window.
 // The build waits for it; without it the build reads the shapes itself.

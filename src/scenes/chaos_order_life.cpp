@@ -11,6 +11,7 @@
 #include "particles/particle_motion.h"
 #include "platform/gl.h"
 #include "scenes/life_helix.h"
+#include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
 float chaosSceneClock = 0.0f;
@@ -25,6 +26,10 @@ const char* chaosWordShown = nullptr;
 int32_t chaosParticlesDrawn = 0;
 
 namespace {
+
+const char* const chaosWord = "CHAOS";
+const char* const orderWord = "ORDER";
+const char* const lateWords[] = {"CHAOS", "MAKES", "LIFE"};
 
 // An orthographic view of the given half sizes, the word white and a little below the middle.
 // Untextured: the scene may open with a picture still bound, whose texel under the last texture
@@ -50,7 +55,7 @@ void printLateWord(const char* word) { printWord(word, 4.0, 3.0); }
 // A word frame is all the frame does: the time of these frames is lost to the particles.
 void drawChaos(float s, float dt, float visible) {
     if (std::floor(s) > wordFlashTime + 4.0f) {
-        printEarlyWord("CHAOS");
+        printEarlyWord(chaosWord);
         if (wordFlashFrames > 2) {
             wordFlashTime += 4.0f;
             wordFlashFrames = 0;
@@ -85,7 +90,7 @@ void setOrbits() {
 void drawOrder(float s, float dt) {
     if (orderStarted == 0.0f) {
         setOrbits();
-        printEarlyWord("ORDER");
+        printEarlyWord(orderWord);
         orderStarted = 1.0f;
     }
     wordFlashTime = std::floor(s) - 4.0f;
@@ -97,9 +102,8 @@ void drawOrder(float s, float dt) {
 void drawWords(float s, float dt) {
     if (s > wordFlashTime) {
         wordFlashTime = s - 0.1f;
-        static const char* const words[] = {"CHAOS", "MAKES", "LIFE"};
         // Past the third word the frame is still a word frame, with nothing on it.
-        printLateWord(wordIndex >= 1 && wordIndex <= 3 ? words[wordIndex - 1] : "");
+        printLateWord(wordIndex >= 1 && wordIndex <= 3 ? lateWords[wordIndex - 1] : "");
         if (wordFlashFrames > 1) {
             wordFlashTime += 2.4f;
             wordIndex += 1;
@@ -174,4 +178,10 @@ void drawChaosOrderLife(float dt) {
         chaosPhase = 4;
         drawLifeHelix(s, dt);
     }
+}
+
+void addChaosTexts(std::vector<std::string>& texts) {
+    texts.push_back(chaosWord);
+    texts.push_back(orderWord);
+    for (const char* word : lateWords) texts.push_back(word);
 }

@@ -11,6 +11,7 @@
 #include "platform/gl.h"
 #include "particles/particle_fields.h"
 #include "platform/random.h"
+#include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
 int32_t countdownFrame = -1;
@@ -42,6 +43,14 @@ char countdownNumberText[16] = "";
 namespace {
 
 const float gravity = 9.81f;
+// The number counts down from 5 by the second until it freezes, a little after 11 s, at -5.
+const int32_t firstNumber = 5;
+const float numberFreezeTime = 11.0f;
+const char* const frozenNumberText = "-5";
+
+void formatNumber(char* text, size_t size, int32_t second) {
+    std::snprintf(text, size, "%d", firstNumber - second);
+}
 
 // The leader jumps by up to 0.2 each way: y first, as the draws come.
 void translateByJump() {
@@ -171,10 +180,9 @@ void drawNumber(float t, bool jumping, bool oddSecond) {
     glRotatef(numberAngle * 180.0f / piFloat, 0.0f, 0.0f, 1.0f);
     glColor3f(0.0f, 0.0f, 0.0f);
     if (numberFrozen) {
-        std::snprintf(countdownNumberText, sizeof countdownNumberText, "-5");
+        std::snprintf(countdownNumberText, sizeof countdownNumberText, "%s", frozenNumberText);
     } else {
-        std::snprintf(countdownNumberText, sizeof countdownNumberText, "%d",
-                      5 - elapsedMs / 1000);
+        formatNumber(countdownNumberText, sizeof countdownNumberText, elapsedMs / 1000);
         int32_t second = static_cast<int32_t>(t);
         if (second > lastBeepSecond) {
             lastBeepSecond = second;
@@ -235,7 +243,7 @@ void drawCountdown() {
         sweepAngle = static_cast<float>(elapsedMs % 1000) * piFloat * 0.002f;
     }
 
-    if (t > 11.0f && numberAngle < piFloat) {
+    if (t > numberFreezeTime && numberAngle < piFloat) {
         numberFrozen = true;
         numberAngle += 2.0f * piFloat * (t - 11.0f);  // per frame: a slow machine overshoots
     }
@@ -270,4 +278,13 @@ void drawCountdown() {
 
     countdownNumberText[0] = '\0';
     if (t < 20.0f) drawNumber(t, jumping, oddSecond);
+}
+
+void addCountdownTexts(std::vector<std::string>& texts) {
+    char text[16];
+    for (int32_t second = 0; second <= static_cast<int32_t>(numberFreezeTime); ++second) {
+        formatNumber(text, sizeof text, second);
+        texts.push_back(text);
+    }
+    texts.push_back(frozenNumberText);
 }

@@ -7,6 +7,7 @@
 #include "app/textures.h"
 #include "app/timeline.h"
 #include "platform/gl.h"
+#include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
 float presentsClock = 0.0f;
@@ -20,6 +21,7 @@ float cardVelocityY = 0.0f;
 namespace {
 
 const float textPhaseLength = 5.0f;
+const char* const presentsLine = "Vorlath Quimbero Presents...";
 
 // A quarter circle from the upper right into the middle, then parked there; it flies toward
 // the camera and spins once it is close.
@@ -40,7 +42,7 @@ void drawTextPhase(float c, float d) {
         glRotatef(presentsSpin, 0.0f, 0.0f, 1.0f);
     }
     glColor3f(1.0f, 1.0f, 1.0f);
-    printCentred(cardX, cardY, "Vorlath Quimbero Presents...");
+    printCentred(cardX, cardY, "%s", presentsLine);
     cardX = -12.0f;  // where the ribbon starts
     cardY = 10.0f;
 }
@@ -114,3 +116,5 @@ void drawPresentsCard(float d) {
         drawRibbonPhase(c, d);
     }
 }
+
+void addPresentsTexts(std::vector<std::string>& texts) { texts.push_back(presentsLine); }

@@ -2,9 +2,12 @@
 #include "app/text.h"
 #include "app/timeline.h"
 #include "platform/gl.h"
+#include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
 namespace {
+
+const char* const titleText = "The great merivanth";
 
 struct CreditLine {
     const char* text;
@@ -48,7 +51,7 @@ void drawTitleCard() {
     glTranslatef(0.0f, -0.2f, 0.0f);
     beginFlatText();
     glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
-    printCentred(0.0f, 0.0f, "The great merivanth");
+    printCentred(0.0f, 0.0f, "%s", titleText);
     endFlatText();
 }
 
@@ -65,4 +68,9 @@ void drawCredits(float dt) {
     }
     endFlatText();
     creditsScroll += dt * 0.7f;
+}
+
+void addTitleAndCreditsTexts(std::vector<std::string>& texts) {
+    texts.push_back(titleText);
+    for (const CreditLine& line : creditLines) texts.push_back(line.text);
 }

@@ -9,6 +9,7 @@
 #include "platform/gl.h"
 #include "scenes/chrome_gold.h"
 #include "scenes/glass_mirror.h"
+#include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
 double sceneTime = 0.0;
@@ -207,4 +208,8 @@ void drawWordsAndBodies(double dt) {
 
     frameWord = chooseFrameWord();
     if (frameWord.text) drawFrameWord(frameWord);
+}
+
+void addWordsTexts(std::vector<std::string>& texts) {
+    for (const WordSlot& slot : wordSlots) texts.push_back(slot.text);
 }

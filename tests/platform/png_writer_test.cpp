@@ -1,6 +1,7 @@
 #include "platform/png.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdio>
 #include <vector>
@@ -40,6 +41,60 @@ TEST(PngWriter, WritesAnRgbImageOfTheGivenSize) {
     EXPECT_EQ(png[24], 8);  // bits per channel
     EXPECT_EQ(png[25], 2);  // truecolour
     EXPECT_EQ(std::string(png.end() - 8, png.end() - 4), "IEND");
+}
+
+// The pixels as libpng reads them back, top row first; empty when the file does not decode.
+std::vector<unsigned char> decodeRgb(const std::string& path, int* width, int* height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+    *width = static_cast<int>(image.width);
+    *height = static_cast<int>(image.height);
+    return rgb;
+}
+
+// Flat areas, smooth ramps, noise and odd widths: what a fast filter or deflate level could
+// get wrong shows up as a pixel that does not come back.
+TEST(PngWriter, PicturesComeBackPixelForPixel) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        unsigned char (*value)(int x, int y, int channel);
+    };
+    const Case cases[] = {
+        {"flat", 800, 600, [](int, int, int c) { return static_cast<unsigned char>(40 * c); }},
+        {"ramp", 257, 31,
+         [](int x, int y, int c) { return static_cast<unsigned char>(x + 3 * y + 85 * c); }},
+        {"noise", 13, 17,
+         [](int x, int y, int c) {
+             unsigned v = static_cast<unsigned>(x * 7919 + y * 104729 + c * 1299709);
+             v ^= v >> 7;
+             v *= 2654435761u;
+             return static_cast<unsigned char>(v >> 24);
+         }},
+        {"one pixel", 1, 1, [](int, int, int c) { return static_cast<unsigned char>(255 - c); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<unsigned char> rgb(static_cast<size_t>(k.width) * k.height * 3);
+        for (int y = 0; y < k.height; ++y) {
+            for (int x = 0; x < k.width; ++x) {
+                size_t at = (static_cast<size_t>(y) * k.width + x) * 3;
+                for (int c = 0; c < 3; ++c) rgb[at + c] = k.value(x, y, c);
+            }
+        }
+        std::string path = scratchPath("roundtrip.png");
+        ASSERT_EQ(platformWritePng(path.c_str(), k.width, k.height, rgb.data()), 0);
+        int width = 0, height = 0;
+        std::vector<unsigned char> back = decodeRgb(path, &width, &height);
+        EXPECT_EQ(width, k.width);
+        EXPECT_EQ(height, k.height);
+        EXPECT_TRUE(back == rgb);
+    }
 }
 
 TEST(PngWriter, RefusesBadArguments) {

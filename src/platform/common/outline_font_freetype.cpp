@@ -108,20 +108,28 @@ void platformPrepareOutlineFont(const char* faceName, int weight, int first, int
     });
 }
 
-int platformBuildOutlineFont(const char* faceName, int weight, int first, int count,
-                             unsigned int listBase, float deviation, float extrusion,
-                             GLYPHMETRICSFLOAT* metrics) {
+int platformBuildOutlineGlyphs(const char* faceName, int weight, int first, int count,
+                               unsigned int listBase, float deviation, float extrusion,
+                               const bool* build, GLYPHMETRICSFLOAT* metrics) {
     const FontShapes* shapes = shapesFor(faceName, weight, first, count, deviation);
     if (!shapes) return 0;
     for (int i = 0; i < count; ++i) {
         int solidIndex = shapes->solidOfCode[static_cast<size_t>(i)];
         const GlyphSolid& solid = shapes->solids[static_cast<size_t>(solidIndex)];
+        if (metrics) metrics[i] = solid.metrics;
+        if (build && !build[i]) continue;
         glNewList(listBase + i, GL_COMPILE);
         emitCaps(solid, shapes->scale, extrusion);
         emitSides(solid, shapes->scale, extrusion);
         glTranslatef(solid.metrics.gmfCellIncX, solid.metrics.gmfCellIncY, 0.0f);
         glEndList();
-        if (metrics) metrics[i] = solid.metrics;
     }
     return 1;
+}
+
+int platformBuildOutlineFont(const char* faceName, int weight, int first, int count,
+                             unsigned int listBase, float deviation, float extrusion,
+                             GLYPHMETRICSFLOAT* metrics) {
+    return platformBuildOutlineGlyphs(faceName, weight, first, count, listBase, deviation, extrusion,
+                                      nullptr, metrics);
 }

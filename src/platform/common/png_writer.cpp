@@ -25,6 +25,10 @@ int platformWritePng(const char* path, int width, int height, const unsigned cha
         return -1;
     }
     png_init_io(png, file);
+    // Shots are written while the run waits: the fastest deflate level and one cheap filter take
+    // a fifth of the default's time for files about a third larger.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "platform/posix/process_start.h"
+
 namespace {
 
 int virtualFps = 0;
@@ -34,8 +36,21 @@ uint64_t virtualMilliseconds() {
 
 double wallMilliseconds() { return monotonicMilliseconds() + (continued ? continuedOffset : 0.0); }
 
-// Taken as early as static initialisation allows: the closest we get to the process start.
-const double processStart = monotonicMilliseconds();
+// The clock the kernel dates processes by.
+double bootMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// The kernel's record counts the loading and linking before main; static initialisation, the
+// fallback, comes after them.
+double startOfProcess() {
+    double recorded = processStartBootMilliseconds();
+    return recorded >= 0.0 ? recorded : bootMilliseconds();
+}
+
+const double processStart = startOfProcess();
 
 }  // namespace
 
@@ -108,4 +123,4 @@ void platformContinueOnWallClock() {
     virtualFps = 0;
 }
 
-double platformProcessMilliseconds() { return monotonicMilliseconds() - processStart; }
+double platformProcessMilliseconds() { return bootMilliseconds() - processStart; }

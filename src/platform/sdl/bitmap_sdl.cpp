@@ -85,9 +85,9 @@ BitmapImage* packBottomUp(SDL_Surface* rgb) {
 // and takes only the usual mask layouts.
 using OwnDecoder = int (*)(const uint8_t*, size_t, const BmpHeader&, uint8_t*);
 
-BitmapImage* decodeOwn(const std::vector<uint8_t>& bytes, const BmpHeader& header, OwnDecoder decode) {
+BitmapImage* decodeOwn(const uint8_t* bytes, size_t size, const BmpHeader& header, OwnDecoder decode) {
     BitmapImage* image = allocateImage(header.width, header.height);
-    if (image && decode(bytes.data(), bytes.size(), header, image->pixels) != 0) {
+    if (image && decode(bytes, size, header, image->pixels) != 0) {
         freeImage(image);
         return nullptr;
     }
@@ -96,7 +96,7 @@ BitmapImage* decodeOwn(const std::vector<uint8_t>& bytes, const BmpHeader& heade
 
 // Plain 24-bit files, all of the demo's own pictures, skip SDL's general converter: a swap of blue
 // and red per pixel is all they need, and start-up reads a few megabytes of them.
-BitmapImage* decodePlain24(const std::vector<uint8_t>& bytes, const BmpHeader& header) {
+BitmapImage* decodePlain24(const uint8_t* bytes, const BmpHeader& header) {
     const size_t width = static_cast<size_t>(header.width);
     const size_t height = static_cast<size_t>(header.height);
     const size_t rowBytes = width * 3;
@@ -105,7 +105,7 @@ BitmapImage* decodePlain24(const std::vector<uint8_t>& bytes, const BmpHeader& h
     if (!image) return nullptr;
     unsigned char* pixels = image->pixels;
     for (size_t stored = 0; stored < height; ++stored) {
-        const uint8_t* source = bytes.data() + header.pixelOffset + stored * stride;
+        const uint8_t* source = bytes + header.pixelOffset + stored * stride;
         size_t row = header.topDown ? height - 1 - stored : stored;
         unsigned char* target = pixels + row * rowBytes;
         for (size_t x = 0; x < rowBytes; x += 3) {
@@ -122,17 +122,21 @@ BitmapImage* decodePlain24(const std::vector<uint8_t>& bytes, const BmpHeader& h
 BitmapImage* platformReadBitmap(const char* fileName) {
     if (!fileName) return nullptr;
     std::vector<uint8_t> bytes;
+    if (!readWholeFile(fileName, bytes)) return nullptr;
+    return platformDecodeBitmap(bytes.data(), bytes.size());
+}
+
+BitmapImage* platformDecodeBitmap(const unsigned char* data, size_t size) {
+    if (!data) return nullptr;
     BmpHeader header;
-    if (!readWholeFile(fileName, bytes) || parseBmpHeader(bytes.data(), bytes.size(), &header) != 0) {
-        return nullptr;
-    }
+    if (parseBmpHeader(data, size, &header) != 0) return nullptr;
     // The header check has seen every row of an uncompressed file inside the bytes.
-    if (header.compression == BMP_RGB && header.bitsPerPixel == 24) return decodePlain24(bytes, header);
+    if (header.compression == BMP_RGB && header.bitsPerPixel == 24) return decodePlain24(data, header);
     if (header.compression == BMP_RLE8 || header.compression == BMP_RLE4) {
-        return decodeOwn(bytes, header, decodeBmpRle);
+        return decodeOwn(data, size, header, decodeBmpRle);
     }
-    if (header.compression == BMP_BITFIELDS) return decodeOwn(bytes, header, decodeBmpBitfields);
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (header.compression == BMP_BITFIELDS) return decodeOwn(data, size, header, decodeBmpBitfields);
+    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!stream) return nullptr;
     SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);
     if (!decoded) return nullptr;
