@@ -135,7 +135,7 @@ TEST_F(PicturePreload, EachPictureLoadsAsItsUnpackedFileDecodes) {
 }
 
 // The start-up pictures with one broken and one missing: the first failure quits, which deletes
-// the unpacked files, so every later picture fails too, in the Part's order.
+// the unpacked files, so every later picture fails too, in the start-up's order.
 TEST_F(PicturePreload, AFailingStartUpShowsTheSameBoxesInTheSameOrder) {
     std::vector<Entry> entries;
     entries.push_back({"Merivanths.bmp", bmp(4, 4, 24, 1)});

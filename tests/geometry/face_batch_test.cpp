@@ -13,7 +13,7 @@
 
 namespace {
 
-struct FaceSpec {
+struct FaceShape {
     int corners;     // slots, placed round a circle about the centre
     int emptySlot;   // -1: all filled
     int texture;     // -1: untextured
@@ -23,24 +23,24 @@ struct FaceSpec {
 
 struct BatchCase {
     const char* name;
-    std::vector<FaceSpec> faces;
+    std::vector<FaceShape> faces;
 };
 
-std::unique_ptr<PlanarFace> makeFace(const FaceSpec& spec) {
+std::unique_ptr<PlanarFace> makeFace(const FaceShape& shape) {
     auto face = std::make_unique<PlanarFace>();
-    face->setVertexCount(spec.corners);
-    for (int i = 0; i < spec.corners; i++) {
-        if (i == spec.emptySlot) continue;
-        const double a = 6.283185307179586 * i / spec.corners;
-        face->setVertex(spec.centreX + 0.2 * std::cos(a), 0.2 * std::sin(a), 0.0, i);
+    face->setVertexCount(shape.corners);
+    for (int i = 0; i < shape.corners; i++) {
+        if (i == shape.emptySlot) continue;
+        const double a = 6.283185307179586 * i / shape.corners;
+        face->setVertex(shape.centreX + 0.2 * std::cos(a), 0.2 * std::sin(a), 0.0, i);
         face->setTexCoord(0.1 * i, 1.0 - 0.1 * i, 0.0, i);
     }
-    face->texture = spec.texture;
-    face->red = spec.red;
+    face->texture = shape.texture;
+    face->red = shape.red;
     face->green = 40;
     face->blue = 200;
     face->alpha = 128;
-    face->normal = Vector3(0.0, spec.centreX, 1.0);
+    face->normal = Vector3(0.0, shape.centreX, 1.0);
     return face;
 }
 
@@ -76,7 +76,7 @@ TEST(FaceBatch, SendsWhatTheFacesSendOneByOne) {
     ASSERT_TRUE(context.ok());
     for (const BatchCase& c : cases) {
         std::vector<std::unique_ptr<PlanarFace>> faces;
-        for (const FaceSpec& spec : c.faces) faces.push_back(makeFace(spec));
+        for (const FaceShape& shape : c.faces) faces.push_back(makeFace(shape));
         const Sent alone = send(faces, false);
         const Sent batched = send(faces, true);
         ASSERT_FALSE(batched.vertices.empty()) << c.name;
