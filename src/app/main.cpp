@@ -18,6 +18,7 @@
 #include "platform/heap.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
+#include "platform/video.h"
 #include "platform/window.h"
 
 namespace {
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
                      options.statsPath.c_str());
         return 2;
     }
+    // This build or this machine may have no encoders: a capture is then an option it cannot do.
+    if (capturing && platformVideoAvailable() != 0) return 2;
 
     platformUseVirtualClock(options.fps);
     if (options.displayHz > 0) platformUseSimulatedDisplay(options.displayHz);

@@ -29,6 +29,11 @@ struct PlatformVideoReport {
 
 struct PlatformVideo;
 
+// 0 when this program can write videos; -1, after a line on standard error naming the file
+// that is missing or broken, when it cannot (a build without FFmpeg, a library not installed).
+// The encoders' libraries are loaded here, the first time, and by nothing else.
+int platformVideoAvailable();
+
 // Creates the file for pictures at fps frames a second and 16-bit stereo sound at audioRate.
 // Null, after a line on standard error, when the file or its encoders cannot be made.
 PlatformVideo* platformVideoCreate(const char* fileName, int kind, int fps, int audioRate);

@@ -8,22 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "support/command_output.h"
 #include "support/demo_process.h"
 
 namespace {
 
 const int soundRate = 48000;
 
-std::string outputOf(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-    pclose(pipe);
-    return output;
-}
+std::string outputOf(const std::string& command) { return commandOutput(command + " 2>/dev/null"); }
 
 // ffprobe's sections, [STREAM] and [FORMAT], of key=value lines; the pictures are counted.
 std::vector<std::string> probe(const std::string& file) {

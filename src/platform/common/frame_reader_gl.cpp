@@ -38,11 +38,14 @@ void platformFrameReaderDestroy(PlatformFrameReader* reader) {
 void platformFrameReaderStart(PlatformFrameReader* reader, int width, int height) {
     if (!reader || width <= 0 || height <= 0) return;
     PendingRead& read = reader->reads[reader->next];
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, read.buffer);
+    // The buffer is unmapped before it is read into again: it is made anew only for a new size.
+    if (read.width != width || read.height != height) {
+        GLsizeiptr bytes = static_cast<GLsizeiptr>(width) * height * 4;
+        glBufferData(GL_PIXEL_PACK_BUFFER, bytes, nullptr, GL_STREAM_READ);
+    }
     read.width = width;
     read.height = height;
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, read.buffer);
-    GLsizeiptr bytes = static_cast<GLsizeiptr>(width) * height * 4;
-    glBufferData(GL_PIXEL_PACK_BUFFER, bytes, nullptr, GL_STREAM_READ);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glReadBuffer(GL_BACK);

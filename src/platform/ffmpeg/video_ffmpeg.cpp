@@ -1,5 +1,6 @@
 // Platform: video files through FFmpeg's libraries (libavformat, libavcodec, libswscale,
-// libswresample, libavutil), linked, never run as a command.
+// libswresample, libavutil), linked into the video module, never run as a command. The module
+// hands the program its entry table and keeps every other symbol to itself.
 //
 // DEPENDENCIES: FFmpeg 5.1 or later with libx264 (Debian's builds have it); FFV1, FLAC and AAC
 //   are FFmpeg's own encoders.
@@ -7,16 +8,14 @@
 //   One video at a time is what the demo needs, though nothing here is shared between videos.
 // POSSIBLE IMPROVEMENTS: hand pictures to the encoder straight from mapped GL buffers instead
 //   of copying them; a hardware H.264 encoder where one is present.
-#include "platform/video.h"
+#include "platform/common/video_module.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <mutex>
-#include <strings.h>
 #include <thread>
 #include <vector>
 
@@ -44,12 +43,6 @@ struct ConvertedFrame {
     AVFrame* picture = nullptr;
     std::vector<int16_t> samples;
 };
-
-bool endsWith(const char* text, const char* suffix) {
-    size_t length = std::strlen(text);
-    size_t suffixLength = std::strlen(suffix);
-    return length > suffixLength && strcasecmp(text + length - suffixLength, suffix) == 0;
-}
 
 }  // namespace
 
@@ -131,20 +124,9 @@ struct PlatformVideo {
     }
 };
 
-int platformVideoKindOf(const char* fileName) {
-    if (!fileName) return PLATFORM_VIDEO_UNKNOWN;
-    if (endsWith(fileName, ".mp4")) return PLATFORM_VIDEO_MP4;
-    if (endsWith(fileName, ".mkv")) return PLATFORM_VIDEO_MKV;
-    return PLATFORM_VIDEO_UNKNOWN;
-}
+namespace {
 
-const char* platformVideoCodecs(int kind) {
-    if (kind == PLATFORM_VIDEO_MP4) return "h264+aac";
-    if (kind == PLATFORM_VIDEO_MKV) return "ffv1+flac";
-    return "none";
-}
-
-PlatformVideo* platformVideoCreate(const char* fileName, int kind, int fps, int audioRate) {
+PlatformVideo* createVideo(const char* fileName, int kind, int fps, int audioRate) {
     if (!fileName || kind == PLATFORM_VIDEO_UNKNOWN || fps < 1 || audioRate < 1) return nullptr;
     av_log_set_level(AV_LOG_ERROR);  // the encoders' chatter is not the demo's
     auto* video = new PlatformVideo;
@@ -160,8 +142,8 @@ PlatformVideo* platformVideoCreate(const char* fileName, int kind, int fps, int 
     return video;
 }
 
-int platformVideoAddFrame(PlatformVideo* video, const unsigned char* bgra, int width, int height,
-                          const int16_t* samples, int sampleFrames) {
+int addFrame(PlatformVideo* video, const unsigned char* bgra, int width, int height,
+             const int16_t* samples, int sampleFrames) {
     if (!video || !bgra || width <= 0 || height <= 0) return -1;
     QueuedFrame frame;
     {
@@ -190,7 +172,7 @@ int platformVideoAddFrame(PlatformVideo* video, const unsigned char* bgra, int w
     return 0;
 }
 
-int platformVideoFinish(PlatformVideo* video, PlatformVideoReport* report) {
+int finishVideo(PlatformVideo* video, PlatformVideoReport* report) {
     if (!video) return -1;
     {
         std::lock_guard<std::mutex> held(video->lock);
@@ -214,4 +196,14 @@ int platformVideoFinish(PlatformVideo* video, PlatformVideoReport* report) {
     }
     delete video;
     return ok ? 0 : -1;
+}
+
+const PlatformVideoModule entryTable = {PLATFORM_VIDEO_MODULE_VERSION, createVideo, addFrame,
+                                        finishVideo};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const PlatformVideoModule* merivanthVideoModule(
+    void) {
+    return &entryTable;
 }

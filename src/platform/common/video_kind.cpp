@@ -1,0 +1,27 @@
+#include <cstring>
+#include <strings.h>
+
+#include "platform/video.h"
+
+namespace {
+
+bool endsWith(const char* text, const char* suffix) {
+    size_t length = std::strlen(text);
+    size_t suffixLength = std::strlen(suffix);
+    return length > suffixLength && strcasecmp(text + length - suffixLength, suffix) == 0;
+}
+
+}  // namespace
+
+int platformVideoKindOf(const char* fileName) {
+    if (!fileName) return PLATFORM_VIDEO_UNKNOWN;
+    if (endsWith(fileName, ".mp4")) return PLATFORM_VIDEO_MP4;
+    if (endsWith(fileName, ".mkv")) return PLATFORM_VIDEO_MKV;
+    return PLATFORM_VIDEO_UNKNOWN;
+}
+
+const char* platformVideoCodecs(int kind) {
+    if (kind == PLATFORM_VIDEO_MP4) return "h264+aac";
+    if (kind == PLATFORM_VIDEO_MKV) return "ffv1+flac";
+    return "none";
+}
