@@ -1,15 +1,11 @@
-// The tick count and calendar time. The wall clock reads the monotonic clock; the virtual clock
-// counts frames, so a run at --fps N sees exactly 1000/N ms per frame.
+// The real clocks on a POSIX system: the monotonic clock for ticks, time() for the calendar.
 #include "platform/clock.h"
 
 #include <time.h>
 
-namespace {
+#include "platform/common/wall_clock.h"
 
-int virtualFps = 0;
-uint64_t virtualFrames = 0;
-// The virtual calendar starts at a fixed moment, so seeds drawn from it repeat between runs.
-const int64_t virtualEpoch = 1000000000;
+namespace {
 
 double monotonicMilliseconds() {
     timespec now{};
@@ -17,34 +13,13 @@ double monotonicMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
 
-uint64_t virtualMilliseconds() {
-    return virtualFps > 0 ? virtualFrames * 1000u / static_cast<uint64_t>(virtualFps) : 0;
-}
-
 // Taken as early as static initialisation allows: the closest we get to the process start.
 const double processStart = monotonicMilliseconds();
 
 }  // namespace
 
-uint32_t platformTickCount() {
-    if (virtualFps > 0) return static_cast<uint32_t>(virtualMilliseconds());
-    return static_cast<uint32_t>(static_cast<uint64_t>(monotonicMilliseconds()));
-}
+uint32_t wallTickCount() { return static_cast<uint32_t>(static_cast<uint64_t>(monotonicMilliseconds())); }
 
-int64_t platformCalendarTime() {
-    if (virtualFps > 0) return virtualEpoch + static_cast<int64_t>(virtualMilliseconds() / 1000u);
-    return static_cast<int64_t>(time(nullptr));
-}
-
-void platformUseVirtualClock(int framesPerSecond) {
-    virtualFps = framesPerSecond > 0 ? framesPerSecond : 0;
-    virtualFrames = 0;
-}
-
-bool platformClockIsVirtual() { return virtualFps > 0; }
-
-void platformAdvanceVirtualFrame() {
-    if (virtualFps > 0) ++virtualFrames;
-}
+int64_t wallCalendarTime() { return static_cast<int64_t>(time(nullptr)); }
 
 double platformProcessMilliseconds() { return monotonicMilliseconds() - processStart; }
