@@ -36,7 +36,7 @@ windows: build
 	@scripts/pack-windows-zip $(WIN_BUILD_DIR)
 
 test-windows: windows
-	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS) --target tests_windows
+	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS) --target tests_windows glyph_table
 	@tests/windows/run-under-wine $(BUILD_DIR) $(WIN_BUILD_DIR)
 
 clean:

@@ -21,3 +21,9 @@ target_compile_definitions(tests_windows PRIVATE
     MERIVANTH_BUILD_DIR="${CMAKE_BINARY_DIR}/"
     MERIVANTH_SOURCE_DIR="${PROJECT_SOURCE_DIR}/")
 target_link_libraries(tests_windows PRIVATE merivanth_core gtest gtest_main)
+
+# The glyph table, printed here and by the native build's twin, compared by the Wine run.
+add_executable(glyph_table EXCLUDE_FROM_ALL ${TESTS}/windows/glyph_table.cpp
+    ${TESTS}/support/gl_test_context.cpp)
+target_include_directories(glyph_table PRIVATE ${TESTS})
+target_link_libraries(glyph_table PRIVATE merivanth_core)

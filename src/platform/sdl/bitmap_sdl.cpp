@@ -4,35 +4,14 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "platform/common/bmp_header.h"
-#include "platform/common/bmp_rle_check.h"
+#include "platform/common/bmp_file.h"
+#include "platform/common/bitmap_image.h"
 
 namespace {
-
-// The whole file, or false. Anything past the largest sensible bitmap is refused unread.
-bool readWholeFile(const char* fileName, std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(fileName, "rb");
-    if (!f) return false;
-    const size_t limit = 14 + 124 + 1024 + static_cast<size_t>(BMP_MAX_PIXELS) * 4 + 4 * BMP_MAX_SIDE;
-    uint8_t chunk[65536];
-    size_t n;
-    bool ok = true;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        if (bytes.size() + n > limit) {
-            ok = false;
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    if (std::ferror(f)) ok = false;
-    std::fclose(f);
-    return ok;
-}
 
 // SDL maps indices past the palette to whatever its table holds there; such a file is broken.
 bool indicesInPalette(SDL_Surface* surface, uint32_t paletteCount) {
@@ -49,51 +28,21 @@ bool indicesInPalette(SDL_Surface* surface, uint32_t paletteCount) {
 
 BitmapImage* packBottomUp(SDL_Surface* rgb) {
     const size_t rowBytes = static_cast<size_t>(rgb->w) * 3;
-    BitmapImage* image = static_cast<BitmapImage*>(std::malloc(sizeof(BitmapImage)));
-    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(rowBytes * rgb->h));
-    if (!image || !pixels) {
-        std::free(image);
-        std::free(pixels);
-        return nullptr;
-    }
+    BitmapImage* image = newBitmapImage(rgb->w, rgb->h);
+    if (!image) return nullptr;
+    unsigned char* pixels = image->pixels;
     for (int y = 0; y < rgb->h; ++y) {
         const uint8_t* source = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
         std::memcpy(pixels + rowBytes * (rgb->h - 1 - y), source, rowBytes);
     }
-    image->width = rgb->w;
-    image->height = rgb->h;
-    image->pixels = pixels;
     return image;
 }
 
 // Plain 24-bit files, all of the demo's own pictures, skip SDL's general converter: a swap of blue
 // and red per pixel is all they need, and start-up reads a few megabytes of them.
 BitmapImage* decodePlain24(const std::vector<uint8_t>& bytes, const BmpHeader& header) {
-    const size_t width = static_cast<size_t>(header.width);
-    const size_t height = static_cast<size_t>(header.height);
-    const size_t rowBytes = width * 3;
-    const size_t stride = (rowBytes + 3) & ~static_cast<size_t>(3);
-    BitmapImage* image = static_cast<BitmapImage*>(std::malloc(sizeof(BitmapImage)));
-    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(rowBytes * height));
-    if (!image || !pixels) {
-        std::free(image);
-        std::free(pixels);
-        return nullptr;
-    }
-    for (size_t stored = 0; stored < height; ++stored) {
-        const uint8_t* source = bytes.data() + header.pixelOffset + stored * stride;
-        size_t row = header.topDown ? height - 1 - stored : stored;
-        unsigned char* target = pixels + row * rowBytes;
-        for (size_t x = 0; x < rowBytes; x += 3) {
-            target[x] = source[x + 2];
-            target[x + 1] = source[x + 1];
-            target[x + 2] = source[x];
-        }
-    }
-    image->width = header.width;
-    image->height = header.height;
-    image->pixels = pixels;
-    return image;
+    return bitmapFromBgrRows(bytes.data() + header.pixelOffset, header.width, header.height,
+                             header.topDown);
 }
 
 }  // namespace
@@ -102,14 +51,9 @@ BitmapImage* platformReadBitmap(const char* fileName) {
     if (!fileName) return nullptr;
     std::vector<uint8_t> bytes;
     BmpHeader header;
-    if (!readWholeFile(fileName, bytes) || parseBmpHeader(bytes.data(), bytes.size(), &header) != 0) {
-        return nullptr;
-    }
+    if (readBmpFile(fileName, &bytes, &header) != 0) return nullptr;
     // The header check has seen every row of an uncompressed file inside the bytes.
     if (header.compression == BMP_RGB && header.bitsPerPixel == 24) return decodePlain24(bytes, header);
-    // SDL clips runs that overflow a row or the picture; we take such a stream as broken.
-    bool rle = header.compression == BMP_RLE8 || header.compression == BMP_RLE4;
-    if (rle && checkBmpRle(bytes.data(), bytes.size(), header) != 0) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return nullptr;
     SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);

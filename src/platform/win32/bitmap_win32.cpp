@@ -5,9 +5,9 @@
 //   DEPENDENCIES: user32, gdi32.
 //   LIMITATIONS: none known beyond GDI's own.
 #include "platform/bitmap.h"
-#include "platform/common/bmp_header.h"
+#include "platform/common/bmp_file.h"
+#include "platform/common/bitmap_image.h"
 #include "platform/common/bmp_palette_check.h"
-#include "platform/common/bmp_rle_check.h"
 #include "platform/win32/windows_api.h"
 
 #include <cstdlib>
@@ -15,50 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The whole file, or false. Anything past the largest sensible bitmap is refused unread.
-bool readWholeFile(const char* fileName, std::vector<uint8_t>& bytes) {
-    HANDLE file = CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER size;
-    const long long limit = 14 + 124 + 1024 + static_cast<long long>(BMP_MAX_PIXELS) * 4 + 4 * BMP_MAX_SIDE;
-    bool ok = GetFileSizeEx(file, &size) && size.QuadPart <= limit;
-    if (ok) {
-        bytes.resize(static_cast<size_t>(size.QuadPart));
-        DWORD got = 0;
-        ok = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got,
-                                        nullptr) && got == bytes.size());
-    }
-    CloseHandle(file);
-    return ok;
-}
-
-// Packs bottom-up BGR rows padded to four bytes into the image the contract promises.
-BitmapImage* packRgb(const uint8_t* bgr, int width, int height) {
-    const size_t rowBytes = static_cast<size_t>(width) * 3;
-    const size_t stride = (rowBytes + 3) & ~static_cast<size_t>(3);
-    BitmapImage* image = static_cast<BitmapImage*>(std::malloc(sizeof(BitmapImage)));
-    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(rowBytes * height));
-    if (!image || !pixels) {
-        std::free(image);
-        std::free(pixels);
-        return nullptr;
-    }
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* source = bgr + stride * y;
-        unsigned char* target = pixels + rowBytes * y;
-        for (size_t x = 0; x < rowBytes; x += 3) {
-            target[x] = source[x + 2];
-            target[x + 1] = source[x + 1];
-            target[x + 2] = source[x];
-        }
-    }
-    image->width = width;
-    image->height = height;
-    image->pixels = pixels;
-    return image;
-}
 
 uint32_t readLittle(const uint8_t* p, int bytes) {
     uint32_t value = 0;
@@ -108,7 +64,7 @@ BitmapImage* decodeDirect(const std::vector<uint8_t>& bytes, const BmpHeader& he
             target[3 * x + 2] = channelOf(pixel, masks[0]);
         }
     }
-    return packRgb(bgr.data(), width, height);
+    return bitmapFromBgrRows(bgr.data(), width, height, false);
 }
 
 // GDI converts the file's pixels, whatever their depth, palette or compression, into a 24-bit
@@ -133,7 +89,7 @@ BitmapImage* convertWithGdi(const std::vector<uint8_t>& bytes, const BmpHeader& 
     ReleaseDC(nullptr, screen);
     GdiFlush();
     BitmapImage* image = nullptr;
-    if (rows == height) image = packRgb(static_cast<const uint8_t*>(bits), width, height);
+    if (rows == height) image = bitmapFromBgrRows(static_cast<const uint8_t*>(bits), width, height, false);
     if (section) DeleteObject(section);
     return image;
 }
@@ -144,13 +100,13 @@ BitmapImage* platformReadBitmap(const char* fileName) {
     if (!fileName) return nullptr;
     std::vector<uint8_t> bytes;
     BmpHeader header;
-    if (!readWholeFile(fileName, bytes) || parseBmpHeader(bytes.data(), bytes.size(), &header) != 0) {
-        return nullptr;
-    }
-    bool rle = header.compression == BMP_RLE8 || header.compression == BMP_RLE4;
-    if (rle && checkBmpRle(bytes.data(), bytes.size(), header) != 0) return nullptr;
+    if (readBmpFile(fileName, &bytes, &header) != 0) return nullptr;
     // GDI takes an index past the palette as whatever its table holds there; such a file is broken.
     if (checkBmpIndices(bytes.data(), bytes.size(), header) != 0) return nullptr;
+    if (header.compression == BMP_RGB && header.bitsPerPixel == 24) {
+        return bitmapFromBgrRows(bytes.data() + header.pixelOffset, header.width, header.height,
+                                 header.topDown);
+    }
     if (header.bitsPerPixel == 16 || header.bitsPerPixel == 32) return decodeDirect(bytes, header);
     return convertWithGdi(bytes, header);
 }
