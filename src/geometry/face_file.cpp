@@ -52,7 +52,9 @@ int readFaceStream(std::FILE* file, const char* fileName) {
 }
 
 int readFaceFile(const char* fileName) {
-    std::FILE* file = std::fopen(fileName, "r");
+    // Binary: the reader steps back with ftell and fseek, which a text-mode stream on Windows
+    // gets wrong in files of bare '\n' line ends.
+    std::FILE* file = std::fopen(fileName, "rb");
     if (!file) {
         showFileError("Error al abrir el fichero %s", fileName);
         return 0;
