@@ -19,6 +19,8 @@ std::string platformInstalledDataDirectory();
 
 bool platformFileExists(const std::string& path);
 std::string platformAbsolutePath(const std::string& path);
+// Whether a path names its place without the current directory ("/x" here, "C:\\x" on Windows).
+bool platformIsAbsolutePath(const std::string& path);
 // Deletes a file; deleting one that is already gone is harmless. 0 on success, -1 otherwise.
 int platformDeleteFile(const std::string& path);
 bool platformDirectoryExists(const std::string& path);

@@ -16,7 +16,6 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
-#include <strings.h>
 #include <thread>
 #include <vector>
 
@@ -44,12 +43,6 @@ struct ConvertedFrame {
     AVFrame* picture = nullptr;
     std::vector<int16_t> samples;
 };
-
-bool endsWith(const char* text, const char* suffix) {
-    size_t length = std::strlen(text);
-    size_t suffixLength = std::strlen(suffix);
-    return length > suffixLength && strcasecmp(text + length - suffixLength, suffix) == 0;
-}
 
 }  // namespace
 
@@ -130,19 +123,6 @@ struct PlatformVideo {
         }
     }
 };
-
-int platformVideoKindOf(const char* fileName) {
-    if (!fileName) return PLATFORM_VIDEO_UNKNOWN;
-    if (endsWith(fileName, ".mp4")) return PLATFORM_VIDEO_MP4;
-    if (endsWith(fileName, ".mkv")) return PLATFORM_VIDEO_MKV;
-    return PLATFORM_VIDEO_UNKNOWN;
-}
-
-const char* platformVideoCodecs(int kind) {
-    if (kind == PLATFORM_VIDEO_MP4) return "h264+aac";
-    if (kind == PLATFORM_VIDEO_MKV) return "ffv1+flac";
-    return "none";
-}
 
 PlatformVideo* platformVideoCreate(const char* fileName, int kind, int fps, int audioRate) {
     if (!fileName || kind == PLATFORM_VIDEO_UNKNOWN || fps < 1 || audioRate < 1) return nullptr;

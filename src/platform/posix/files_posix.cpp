@@ -135,6 +135,8 @@ std::string platformAbsolutePath(const std::string& path) {
     return buffer;
 }
 
+bool platformIsAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
 int platformDeleteFile(const std::string& path) { return unlink(path.c_str()) == 0 ? 0 : -1; }
 
 bool platformDirectoryExists(const std::string& path) {
