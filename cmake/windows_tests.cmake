@@ -8,6 +8,11 @@ set(TESTS ${PROJECT_SOURCE_DIR}/tests)
 file(GLOB WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS
     ${TESTS}/math/*_test.cpp ${TESTS}/geometry/*_test.cpp ${TESTS}/particles/*_test.cpp
     ${TESTS}/ebody/*_test.cpp ${TESTS}/windows/*_test.cpp)
+# The text scanner and the model readers are checked against glibc's fscanf, the reference of
+# the files' format; the Windows build reads the same bytes with the same code, which the
+# shipped models' check in the Wine run covers.
+list(REMOVE_ITEM WINDOWS_TEST_SOURCES ${TESTS}/geometry/text_scanner_test.cpp
+    ${TESTS}/geometry/face_text_reference_test.cpp ${TESTS}/ebody/mesh_text_reference_test.cpp)
 list(APPEND WINDOWS_TEST_SOURCES
     ${TESTS}/app/archive_test.cpp ${TESTS}/app/text_test.cpp
     ${TESTS}/platform/bitmap_test.cpp ${TESTS}/platform/clock_and_random_test.cpp
