@@ -16,7 +16,7 @@ list(REMOVE_ITEM WINDOWS_TEST_SOURCES ${TESTS}/geometry/text_scanner_test.cpp
 list(APPEND WINDOWS_TEST_SOURCES
     ${TESTS}/app/archive_test.cpp ${TESTS}/app/text_test.cpp
     ${TESTS}/platform/bitmap_test.cpp ${TESTS}/platform/clock_and_random_test.cpp
-    ${TESTS}/platform/sound_mixer_test.cpp
+    ${TESTS}/platform/private_directory_name_test.cpp ${TESTS}/platform/sound_mixer_test.cpp
     ${TESTS}/platform/wav_reader_test.cpp
     ${TESTS}/support/gl_test_context.cpp ${TESTS}/support/bmp_fixtures.cpp
     ${TESTS}/support/wav_fixtures.cpp ${TESTS}/support/scratch_directory.cpp)

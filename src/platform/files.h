@@ -4,7 +4,8 @@
 #include <string>
 
 // Makes a private directory for this run ("merivanth-PID-XXXXXX", mode 0700) inside TEMP, else
-// TMPDIR, else /tmp, after removing the ones there that this user's dead runs left behind.
+// TMPDIR, else /tmp (on Windows, the system's temporary directory), after removing the ones there
+// that this user's dead runs left behind.
 // Returns its absolute path with a trailing '/', or "" on failure.
 std::string platformMakePrivateTempDir();
 // Removes an empty directory; 0 on success, -1 otherwise.
