@@ -7,6 +7,7 @@
 //   POSSIBLE IMPROVEMENTS: raw input for keys; the demo needs only two.
 #include "platform/window.h"
 #include "platform/clock.h"
+#include "platform/common/swap_rate.h"
 #include "platform/win32/console_win32.h"
 #include "platform/win32/window_win32.h"
 #include "platform/win32/windows_api.h"
@@ -229,6 +230,19 @@ void platformSetVsync(bool on) {
     auto swapInterval = reinterpret_cast<SwapInterval>(
         reinterpret_cast<void*>(wglGetProcAddress("wglSwapIntervalEXT")));
     if (swapInterval) swapInterval(on ? 1 : 0);
+}
+
+int platformSwapRate(PlatformWindow* window) {
+    if (platformSimulatedDisplayHz() > 0) return platformSimulatedDisplayHz();
+    if (!window || !window->glContext) return 0;
+    // Without the extension the driver's swaps cannot be told to wait, nor asked whether they do:
+    // taken as not waiting, so that the pump paces itself.
+    using GetSwapInterval = int(WINAPI*)();
+    auto getSwapInterval = reinterpret_cast<GetSwapInterval>(
+        reinterpret_cast<void*>(wglGetProcAddress("wglGetSwapIntervalEXT")));
+    int interval = getSwapInterval ? getSwapInterval() : 0;
+    if (interval == 0) return 0;
+    return swapRateOf(GetDeviceCaps(window->dc, VREFRESH), interval);
 }
 
 void platformShowWindow(PlatformWindow* window) {
