@@ -37,7 +37,18 @@ void platformGlVertex3d(GLdouble x, GLdouble y, GLdouble z);
 void platformGlVertex3fv(const GLfloat* v);
 void platformGlVertex3dv(const GLdouble* v);
 
+#ifdef _WIN32
+// Selection mode is not used on Windows: Wine's GL hangs in it inside display lists, and Windows
+// drivers run it in software. Asked for it, this stays in GL_RENDER and returns 0; every other
+// mode goes to GL. What selection kept off the screen then draws into a back buffer that is not
+// shown, since only frames that are never swapped ask for it.
+GLint platformGlRenderMode(GLenum mode);
+#endif
+
 #ifndef MERIVANTH_GL_CALLS_THEMSELVES
+#ifdef _WIN32
+#define glRenderMode platformGlRenderMode
+#endif
 #define glBegin platformGlBegin
 #define glEnd platformGlEnd
 #define glVertex2f platformGlVertex2f
