@@ -1,18 +1,24 @@
 # Only src/platform may see SDL, FreeType, fontconfig, libpng, FFmpeg, GL's own headers or the OS;
-# the rest of the demo includes platform/'s headers. Run with -DSOURCE_DIR=<the project>.
+# the rest of the demo includes platform/'s headers. Inside src/platform, only win32/ sees Windows'
+# headers. Run with -DSOURCE_DIR=<the project>.
 file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 set(forbidden "#include[ \t]*[<\"](SDL|ft2build|freetype|fontconfig|png\\.h|libav|libsw|GL/|unistd\\.h|sys/|signal\\.h|dirent\\.h|pthread\\.h|fcntl\\.h|dlfcn\\.h|windows\\.h|malloc\\.h)")
+set(windows "#include[ \t]*[<\"]([Ww]indows|winbase|wingdi|winuser|windef|winnt|mmsystem|mmeapi|wincon|processthreadsapi|fileapi|timeapi)\\.h")
 set(offenders "")
 foreach(source ${sources})
-    if(source MATCHES "/src/platform/")
+    if(source MATCHES "/src/platform/win32/")
         continue()
     endif()
-    file(STRINGS "${source}" lines REGEX "${forbidden}")
+    set(rule "${forbidden}|${windows}")
+    if(source MATCHES "/src/platform/")
+        set(rule "${windows}")
+    endif()
+    file(STRINGS "${source}" lines REGEX "${rule}")
     foreach(line ${lines})
         list(APPEND offenders "${source}: ${line}")
     endforeach()
 endforeach()
 if(offenders)
     list(JOIN offenders "\n" report)
-    message(FATAL_ERROR "Platform headers included outside src/platform:\n${report}")
+    message(FATAL_ERROR "System headers included outside their part of src/platform:\n${report}")
 endif()

@@ -75,7 +75,9 @@ void deleteUnpackedFiles() {
 
 std::string resolveArchivePath(const char* name) {
     if (name == nullptr || name[0] == '\0') return "";
-    if (name[0] == '/') return platformFileExists(name) ? std::string(name) : std::string();
+    if (platformIsAbsolutePath(name)) {
+        return platformFileExists(name) ? std::string(name) : std::string();
+    }
     const std::string places[] = {platformCurrentDirectory(), platformExecutableDirectory(),
                                   platformInstalledDataDirectory()};
     for (const std::string& place : places) {

@@ -25,7 +25,7 @@ namespace {
 
 // The demo moves into its private directory, so paths from the command line are fixed first.
 std::string absoluteFromStart(const std::string& path) {
-    if (path.empty() || path[0] == '/') return path;
+    if (path.empty() || platformIsAbsolutePath(path)) return path;
     return platformCurrentDirectory() + path;
 }
 

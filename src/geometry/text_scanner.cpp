@@ -209,7 +209,7 @@ bool TextScanner::readDouble(double* value) {
 }
 
 bool readTextFile(const char* fileName, std::string* text) {
-    std::FILE* file = std::fopen(fileName, "r");
+    std::FILE* file = std::fopen(fileName, "rb");
     if (!file) return false;
     text->clear();
     char chunk[65536];

@@ -32,6 +32,8 @@ private:
     bool skipSpace();       // false when only white space was left
 };
 
-// The whole file as text, opened in text mode; false when it cannot be opened. A read that fails
-// half way keeps what came before, as a stream reader would have seen the end there.
+// The whole file's bytes, read in binary mode so that every system hands over the same bytes (a
+// Windows text-mode stream would drop carriage returns and stop at a Ctrl-Z); false when it
+// cannot be opened. A read that fails half way keeps what came before, as a stream reader would
+// have seen the end there.
 bool readTextFile(const char* fileName, std::string* text);

@@ -4,7 +4,8 @@
 #include <string>
 
 // Makes a private directory for this run ("merivanth-PID-XXXXXX", mode 0700) inside TEMP, else
-// TMPDIR, else /tmp, after removing the ones there that this user's dead runs left behind.
+// TMPDIR, else /tmp (on Windows, the system's temporary directory), after removing the ones there
+// that this user's dead runs left behind.
 // Returns its absolute path with a trailing '/', or "" on failure.
 std::string platformMakePrivateTempDir();
 // Removes an empty directory; 0 on success, -1 otherwise.
@@ -19,6 +20,8 @@ std::string platformInstalledDataDirectory();
 
 bool platformFileExists(const std::string& path);
 std::string platformAbsolutePath(const std::string& path);
+// Whether a path names its place without the current directory ("/x" here, "C:\\x" on Windows).
+bool platformIsAbsolutePath(const std::string& path);
 // Deletes a file; deleting one that is already gone is harmless. 0 on success, -1 otherwise.
 int platformDeleteFile(const std::string& path);
 bool platformDirectoryExists(const std::string& path);

@@ -1,8 +1,24 @@
 // OpenGL 1.1 and GLU, the way every part of the demo draws.
 #pragma once
 
+// On Windows GL's header pulls in all of windows.h unless its two calling-convention macros are
+// already there; the demo's code must not see windows.h, so they are given here and dropped again.
+#if defined(_WIN32) && !defined(APIENTRY)
+#define APIENTRY __stdcall
+#define WINGDIAPI __declspec(dllimport)
+#define CALLBACK __stdcall
+#define MERIVANTH_GL_OWN_MACROS
+#endif
+
 #include <GL/gl.h>
 #include <GL/glu.h>
+
+#ifdef MERIVANTH_GL_OWN_MACROS
+#undef APIENTRY
+#undef WINGDIAPI
+#undef CALLBACK
+#undef MERIVANTH_GL_OWN_MACROS
+#endif
 
 // Drawing held back: while it is on, glBegin, glEnd and glVertex send nothing to GL, and the rest
 // of GL goes on as usual (colours, normals and texture coordinates still become the current ones,
@@ -21,7 +37,18 @@ void platformGlVertex3d(GLdouble x, GLdouble y, GLdouble z);
 void platformGlVertex3fv(const GLfloat* v);
 void platformGlVertex3dv(const GLdouble* v);
 
+#ifdef _WIN32
+// Selection mode is not used on Windows: Wine's GL hangs in it inside display lists, and Windows
+// drivers run it in software. Asked for it, this stays in GL_RENDER and returns 0; every other
+// mode goes to GL. What selection kept off the screen then draws into a back buffer that is not
+// shown, since only frames that are never swapped ask for it.
+GLint platformGlRenderMode(GLenum mode);
+#endif
+
 #ifndef MERIVANTH_GL_CALLS_THEMSELVES
+#ifdef _WIN32
+#define glRenderMode platformGlRenderMode
+#endif
 #define glBegin platformGlBegin
 #define glEnd platformGlEnd
 #define glVertex2f platformGlVertex2f

@@ -11,7 +11,7 @@
 #include "app/demo_window.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
-#include "support/demo_process.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(work.path.empty());
         ASSERT_FALSE(temp.path.empty());
-        setenv("TEMP", temp.path.c_str(), 1);
+        pointTempAt(temp.path);
         startDirectory = platformCurrentDirectory();
         ASSERT_EQ(platformSetCurrentDirectory(work.path), 0);
         platformSetDialogsEnabled(false);
@@ -51,6 +51,7 @@ protected:
     void TearDown() override {
         deleteUnpackedFiles();
         platformSetCurrentDirectory(startDirectory);
+        pointTempAt("");
     }
     std::string writeArchive(const std::string& bytes) {
         std::string path = work.path + "merivanth.dat";

@@ -119,6 +119,20 @@ TEST_F(FaceFileTest, BlockFillsTheFace) {
     EXPECT_EQ(faces[0]->groupId, -1);
 }
 
+// The reader steps back over the word after each block; with a keyword per line, as the shipped
+// models are written, a file many stdio buffers long must still give every face and its colour.
+TEST_F(FaceFileTest, LongFilesOfLinesReadWhole) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) {
+        text += "PLANAR_FACE\n  NVERTEX 3\n  COLOR " + std::to_string(i % 256) +
+                " 1 2 3\n  TEXTURE 0\n  NORMAL 0.00000 0.00000 1.00000\n"
+                "  VERTEX 0 0.0000 0.0000 0.0000\n  VERTEX 1 1.0000 0.0000 0.0000\n"
+                "  VERTEX 2 0.0000 1.0000 0.0000\n";
+    }
+    ASSERT_EQ(load(text, 2000), 2000);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(faces[i]->red, i % 256) << "face " << i;
+}
+
 TEST_F(FaceFileTest, MissingFileShowsBothBoxes) {
     PlanarFace* out[1];
     int32_t count = -1;

@@ -1,5 +1,6 @@
 // Frame readback through two pixel-buffer objects (GL 2.1, or ARB_pixel_buffer_object).
 #include "platform/frame_reader.h"
+#include "platform/common/frame_slots.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
@@ -17,8 +18,7 @@ struct PendingRead {
 
 struct PlatformFrameReader {
     PendingRead reads[2];
-    int next = 0;      // the buffer the next read goes into
-    int pending = 0;   // reads started and not yet taken: 0, 1 or 2
+    FrameSlots slots;
     bool mapped = false;
 };
 
@@ -37,7 +37,7 @@ void platformFrameReaderDestroy(PlatformFrameReader* reader) {
 
 void platformFrameReaderStart(PlatformFrameReader* reader, int width, int height) {
     if (!reader || width <= 0 || height <= 0) return;
-    PendingRead& read = reader->reads[reader->next];
+    PendingRead& read = reader->reads[reader->slots.start()];
     glBindBuffer(GL_PIXEL_PACK_BUFFER, read.buffer);
     // The buffer is unmapped before it is read into again: it is made anew only for a new size.
     if (read.width != width || read.height != height) {
@@ -51,20 +51,16 @@ void platformFrameReaderStart(PlatformFrameReader* reader, int width, int height
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-    reader->next = 1 - reader->next;
-    if (reader->pending < 2) reader->pending++;
 }
 
 bool platformFrameReaderPending(const PlatformFrameReader* reader) {
-    return reader && reader->pending > 0;
+    return reader && reader->slots.pending > 0;
 }
 
 const unsigned char* platformFrameReaderTake(PlatformFrameReader* reader, int* width, int* height) {
-    if (!reader || reader->pending == 0 || reader->mapped) return nullptr;
-    // With one read pending it is the one before next; with two, the one at next.
-    int oldest = reader->pending == 2 ? reader->next : 1 - reader->next;
+    if (!reader || reader->slots.pending == 0 || reader->mapped) return nullptr;
+    int oldest = reader->slots.takeOldest();
     PendingRead& read = reader->reads[oldest];
-    reader->pending--;
     glBindBuffer(GL_PIXEL_PACK_BUFFER, read.buffer);
     void* pixels = glMapBuffer(GL_PIXEL_PACK_BUFFER, GL_READ_ONLY);
     if (!pixels) {

@@ -1,4 +1,4 @@
-// Heap tuning, glibc only: on other C libraries (and on Windows) the call does nothing.
+// Heap tuning, glibc only: on other C libraries the call does nothing (Windows has its own file).
 #include "platform/heap.h"
 
 #if defined(__GLIBC__)

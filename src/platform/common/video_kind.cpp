@@ -1,5 +1,6 @@
+// What a capture file's name asks for, the same on every backend.
+#include <cctype>
 #include <cstring>
-#include <strings.h>
 
 #include "platform/video.h"
 
@@ -8,7 +9,12 @@ namespace {
 bool endsWith(const char* text, const char* suffix) {
     size_t length = std::strlen(text);
     size_t suffixLength = std::strlen(suffix);
-    return length > suffixLength && strcasecmp(text + length - suffixLength, suffix) == 0;
+    if (length <= suffixLength) return false;
+    const char* tail = text + length - suffixLength;
+    for (size_t i = 0; i < suffixLength; ++i) {
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -1,40 +1,20 @@
-// The tick count and calendar time. The wall clock reads the monotonic clock; the virtual clock
-// counts frames, so a run at --fps N sees exactly 1000/N ms per frame; the simulated display's
-// clock moves only when a swap waits for its next refresh or a sleep passes.
+// The real clocks on a POSIX system: the monotonic clock for ticks and pacing, time() for the
+// calendar, the boot-time clock for the time since the process started.
 #include "platform/clock.h"
 
 #include <errno.h>
 #include <time.h>
 
-#include <cmath>
-
+#include "platform/common/wall_clock.h"
 #include "platform/posix/process_start.h"
 
 namespace {
-
-int virtualFps = 0;
-uint64_t virtualFrames = 0;
-int simulatedHz = 0;
-double simulatedNow = 0.0;  // milliseconds
-// After platformContinueOnWallClock the wall clock reads the monotonic clock moved by this much,
-// so that it goes on from where the virtual clock stopped.
-bool continued = false;
-double continuedOffset = 0.0;  // milliseconds
-// The virtual calendar starts at a fixed moment, so seeds drawn from it repeat between runs.
-const int64_t virtualEpoch = 1000000000;
 
 double monotonicMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
-
-uint64_t virtualMilliseconds() {
-    if (simulatedHz > 0) return static_cast<uint64_t>(simulatedNow);
-    return virtualFps > 0 ? virtualFrames * 1000u / static_cast<uint64_t>(virtualFps) : 0;
-}
-
-double wallMilliseconds() { return monotonicMilliseconds() + (continued ? continuedOffset : 0.0); }
 
 // The clock the kernel dates processes by.
 double bootMilliseconds() {
@@ -54,73 +34,19 @@ const double processStart = startOfProcess();
 
 }  // namespace
 
-uint32_t platformTickCount() {
-    if (platformClockIsVirtual()) return static_cast<uint32_t>(virtualMilliseconds());
-    return static_cast<uint32_t>(static_cast<uint64_t>(wallMilliseconds()));
-}
+uint32_t wallTickCount() { return static_cast<uint32_t>(static_cast<uint64_t>(monotonicMilliseconds())); }
 
-int64_t platformCalendarTime() {
-    if (platformClockIsVirtual()) {
-        return virtualEpoch + static_cast<int64_t>(virtualMilliseconds() / 1000u);
-    }
-    if (continued) return virtualEpoch + static_cast<int64_t>(wallMilliseconds() / 1000.0);
-    return static_cast<int64_t>(time(nullptr));
-}
+int64_t wallCalendarTime() { return static_cast<int64_t>(time(nullptr)); }
 
-void platformUseVirtualClock(int framesPerSecond) {
-    virtualFps = framesPerSecond > 0 ? framesPerSecond : 0;
-    virtualFrames = 0;
-    simulatedHz = 0;
-    continued = false;
-}
+double wallMilliseconds() { return monotonicMilliseconds(); }
 
-void platformUseSimulatedDisplay(int refreshHz) {
-    simulatedHz = refreshHz > 0 ? refreshHz : 0;
-    simulatedNow = 0.0;
-    virtualFps = 0;
-    continued = false;
-}
-
-int platformSimulatedDisplayHz() { return simulatedHz; }
-
-bool platformClockIsVirtual() { return virtualFps > 0 || simulatedHz > 0; }
-
-void platformAdvanceVirtualFrame() {
-    if (virtualFps > 0) ++virtualFrames;
-    if (simulatedHz > 0) {
-        // The next refresh strictly after now; the small allowance keeps a swap made exactly on
-        // a refresh from counting it as already passed through rounding.
-        const double refreshes = std::floor(simulatedNow * simulatedHz / 1000.0 + 1.0e-9) + 1.0;
-        simulatedNow = refreshes * 1000.0 / simulatedHz;
-    }
-}
-
-double platformClockMilliseconds() {
-    if (simulatedHz > 0) return simulatedNow;
-    if (virtualFps > 0) return static_cast<double>(virtualFrames) * 1000.0 / virtualFps;
-    return wallMilliseconds();
-}
-
-void platformSleepUntil(double milliseconds) {
-    if (simulatedHz > 0) {
-        if (milliseconds > simulatedNow) simulatedNow = milliseconds;
-        return;
-    }
-    if (virtualFps > 0) return;
-    if (continued) milliseconds -= continuedOffset;  // back to the monotonic clock's reading
+void wallSleepUntil(double milliseconds) {
     timespec until{};
     until.tv_sec = static_cast<time_t>(milliseconds / 1000.0);
     until.tv_nsec = static_cast<long>((milliseconds - static_cast<double>(until.tv_sec) * 1000.0) * 1.0e6);
     if (until.tv_nsec >= 1000000000L) until.tv_nsec = 999999999L;
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
-}
-
-void platformContinueOnWallClock() {
-    if (virtualFps <= 0) return;
-    continuedOffset = static_cast<double>(virtualMilliseconds()) - monotonicMilliseconds();
-    continued = true;
-    virtualFps = 0;
 }
 
 double platformProcessMilliseconds() { return bootMilliseconds() - processStart; }

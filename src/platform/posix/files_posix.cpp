@@ -10,31 +10,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
+
+#include "platform/common/private_directory_name.h"
 
 namespace {
 
 std::string withSlash(std::string path) {
     if (path.empty() || path.back() != '/') path += '/';
     return path;
-}
-
-const char privatePrefix[] = "merivanth-";
-
-// The pid of the run that made a private directory named "merivanth-PID-XXXXXX", or 0 when the
-// name is not of that kind.
-pid_t ownerOfPrivateName(const char* name) {
-    size_t prefix = sizeof privatePrefix - 1;
-    if (std::strncmp(name, privatePrefix, prefix) != 0) return 0;
-    const char* digits = name + prefix;
-    char* end = nullptr;
-    errno = 0;
-    long pid = std::strtol(digits, &end, 10);
-    if (errno != 0 || end == digits || *digits < '1' || *digits > '9' || pid <= 0) return 0;
-    if (*end != '-' || std::strlen(end + 1) != 6) return 0;
-    return static_cast<pid_t>(pid);
 }
 
 // Empties and removes one private directory left by a dead run. Only files directly inside are
@@ -68,7 +53,7 @@ void removeStalePrivateDirectories(const std::string& base) {
     if (!dir) return;
     int baseFd = dirfd(dir);
     while (dirent* entry = readdir(dir)) {
-        pid_t owner = ownerOfPrivateName(entry->d_name);
+        pid_t owner = static_cast<pid_t>(ownerOfPrivateDirectory(entry->d_name));
         if (owner == 0 || owner == getpid()) continue;
         struct stat info {};
         if (fstatat(baseFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
@@ -88,7 +73,7 @@ std::string platformMakePrivateTempDir() {
     removeStalePrivateDirectories(base);
     // The pid in the name tells a later run whether this one is still alive.
     std::string pattern =
-        withSlash(base) + privatePrefix + std::to_string(static_cast<long>(getpid())) + "-XXXXXX";
+        withSlash(base) + privateDirectoryPrefix(static_cast<unsigned long>(getpid())) + "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) return "";  // mkdtemp makes it 0700, for this user only
@@ -134,6 +119,8 @@ std::string platformAbsolutePath(const std::string& path) {
     if (!realpath(path.c_str(), buffer)) return path;
     return buffer;
 }
+
+bool platformIsAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
 int platformDeleteFile(const std::string& path) { return unlink(path.c_str()) == 0 ? 0 : -1; }
 

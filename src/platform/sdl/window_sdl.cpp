@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/common/swap_rate.h"
 #include "platform/sdl/keys_sdl.h"
 
 struct PlatformWindow {
@@ -260,14 +261,11 @@ int platformSwapRate(PlatformWindow* window) {
     if (platformSimulatedDisplayHz() > 0) return platformSimulatedDisplayHz();
     if (!window || !videoReady) return 0;
     int interval = SDL_GL_GetSwapInterval();
-    if (interval < 0) interval = -interval;  // adaptive: waits like plain sync while on time
     if (interval == 0) return 0;
     SDL_DisplayMode mode{};
     int display = SDL_GetWindowDisplayIndex(window->sdlWindow);
-    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
-        return 60 / interval;
-    }
-    return mode.refresh_rate / interval;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) mode.refresh_rate = 0;
+    return swapRateOf(mode.refresh_rate, interval);
 }
 
 void platformShowWindow(PlatformWindow* window) {

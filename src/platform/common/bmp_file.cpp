@@ -1,0 +1,26 @@
+#include "platform/common/bmp_file.h"
+
+#include <cstdio>
+
+#include "platform/common/bmp_header.h"
+
+int readBmpFile(const char* fileName, std::vector<uint8_t>* bytes) {
+    bytes->clear();
+    if (!fileName) return -1;
+    FILE* f = std::fopen(fileName, "rb");
+    if (!f) return -1;
+    const size_t limit = 14 + 124 + 1024 + static_cast<size_t>(BMP_MAX_PIXELS) * 4 + 4 * BMP_MAX_SIDE;
+    uint8_t chunk[65536];
+    size_t n;
+    int result = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        if (bytes->size() + n > limit) {
+            result = -1;
+            break;
+        }
+        bytes->insert(bytes->end(), chunk, chunk + n);
+    }
+    if (std::ferror(f)) result = -1;
+    std::fclose(f);
+    return result;
+}

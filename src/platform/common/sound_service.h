@@ -1,0 +1,8 @@
+// The sound service every backend shares: the mixer behind a lock, fed by PlaySound and Beep on
+// the demo's thread and pulled by the backend's audio device (or offline) on another.
+#pragma once
+
+#include <cstdint>
+
+// Mixes the next frames into out under the mixer's lock; what an audio device's feeder calls.
+void pullSoundMixer(int16_t* out, int frames);

@@ -1,0 +1,308 @@
+// Win32: the window class "OpenGL", the window, the display-mode switch, the pixel format and WGL
+// context, and the real message queue. The demo's window procedure is the window's procedure:
+// every message reaches it as Windows sends or posts it, with Windows' own numbers.
+//   DEPENDENCIES: user32, gdi32, opengl32, kernel32.
+//   LIMITATIONS: one window at a time, as the demo makes them. --headless draws into a window
+//   that is never shown (pixel ownership then depends on the driver; software GL owns them all).
+//   POSSIBLE IMPROVEMENTS: raw input for keys; the demo needs only two.
+#include "platform/window.h"
+#include "platform/clock.h"
+#include "platform/common/swap_rate.h"
+#include "platform/win32/console_win32.h"
+#include "platform/win32/window_win32.h"
+#include "platform/win32/windows_api.h"
+
+#include <atomic>
+#include <cstdio>
+
+struct PlatformWindow {
+    HWND hwnd = nullptr;
+    HDC dc = nullptr;
+    HGLRC glContext = nullptr;
+    PlatformWindowProc proc = nullptr;
+    void* userData = nullptr;
+};
+
+namespace {
+
+const char* const className = "OpenGL";
+
+bool videoReady = false;
+bool headlessVideo = false;
+bool displaySwitched = false;
+bool cursorShown = true;
+DWORD demoThread = 0;
+PlatformWindow* creatingWindow = nullptr;  // the window whose WM_NCCREATE is on its way
+std::atomic<HWND> currentHwnd{nullptr};
+PlatformWindow* currentWindow = nullptr;
+
+PlatformWindow* windowOf(HWND hwnd) {
+    return hwnd ? reinterpret_cast<PlatformWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)) : nullptr;
+}
+
+LRESULT CALLBACK nativeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE && creatingWindow) {
+        creatingWindow->hwnd = hwnd;
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creatingWindow));
+    }
+    PlatformWindow* window = windowOf(hwnd);
+    if (!window || !window->proc) return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (message == WM_CREATE) {
+        auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        return window->proc(window, WM_CREATE, 0, reinterpret_cast<intptr_t>(create->lpCreateParams));
+    }
+    return window->proc(window, message, wParam, lParam);
+}
+
+void postSize(PlatformWindow* window, uintptr_t kind) {
+    int width = 0;
+    int height = 0;
+    platformClientSize(window, &width, &height);
+    platformPostMessage(window, WM_SIZE, kind, makeSizeParam(width, height));
+}
+
+}  // namespace
+
+void postCloseFromAnyThread() {
+    HWND hwnd = currentHwnd;
+    if (hwnd && PostMessageA(hwnd, WM_CLOSE, 0, 0)) return;
+    if (demoThread) PostThreadMessageA(demoThread, WM_CLOSE, 0, 0);
+}
+
+int platformInitVideo(bool headless) {
+    if (videoReady) return 1;
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
+    windowClass.lpfnWndProc = nativeWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE));
+    windowClass.lpszClassName = className;
+    if (!RegisterClassExA(&windowClass)) {
+        std::fprintf(stderr, "merivanth: the window class could not be registered (error %lu)\n",
+                     GetLastError());
+        return 0;
+    }
+    demoThread = GetCurrentThreadId();
+    installConsoleCloseHandler();
+    headlessVideo = headless;
+    videoReady = true;
+    return 1;
+}
+
+void platformShutdownVideo() {
+    if (videoReady) {
+        UnregisterClassA(className, GetModuleHandleA(nullptr));
+        videoReady = false;
+    }
+    noteCleanShutdown();
+}
+
+bool platformIsHeadless() { return headlessVideo; }
+
+int platformSwitchDisplayMode(int width, int height, int bitsPerPixel) {
+    if (!videoReady) return 0;
+    if (headlessVideo) return 1;  // a window never shown takes any mode
+    DEVMODEA mode = {};
+    mode.dmSize = sizeof mode;
+    mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+    mode.dmPelsWidth = static_cast<DWORD>(width);
+    mode.dmPelsHeight = static_cast<DWORD>(height);
+    mode.dmBitsPerPel = static_cast<DWORD>(bitsPerPixel);
+    if (ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) return 0;
+    displaySwitched = true;
+    return 1;
+}
+
+void platformRestoreDisplayMode() {
+    if (!displaySwitched) return;
+    ChangeDisplaySettingsA(nullptr, 0);
+    displaySwitched = false;
+}
+
+void platformShowCursor(bool show) {
+    // ShowCursor keeps a count: change it only when the state changes.
+    if (!videoReady || show == cursorShown) return;
+    ShowCursor(show ? TRUE : FALSE);
+    cursorShown = show;
+}
+
+PlatformWindow* platformCreateWindow(const char* title, int width, int height,
+                                     const PlatformWindowStyle& style, PlatformWindowProc proc,
+                                     void* createParam) {
+    if (!videoReady) return nullptr;
+    DWORD windowStyle = WS_OVERLAPPEDWINDOW;
+    DWORD extendedStyle = WS_EX_APPWINDOW;
+    RECT rect = {0, 0, width, height};
+    if (style.popup) {
+        windowStyle = WS_POPUP;
+        if (style.topmost && !headlessVideo) extendedStyle |= WS_EX_TOPMOST;
+    } else if (style.clientSize) {
+        AdjustWindowRectEx(&rect, windowStyle, FALSE, extendedStyle);
+    }
+    auto* window = new PlatformWindow;
+    window->proc = proc;
+    creatingWindow = window;
+    HWND hwnd = CreateWindowExA(extendedStyle, className, title,
+                                windowStyle | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0,
+                                rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), createParam);
+    creatingWindow = nullptr;
+    if (!hwnd) {
+        std::fprintf(stderr, "merivanth: the window could not be made (error %lu)\n", GetLastError());
+        delete window;
+        return nullptr;
+    }
+    window->dc = GetDC(hwnd);
+    if (!window->dc) {
+        DestroyWindow(hwnd);
+        delete window;
+        return nullptr;
+    }
+    currentWindow = window;
+    currentHwnd = hwnd;
+    SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED);  // no screen saver meanwhile
+    return window;
+}
+
+void platformDestroyWindow(PlatformWindow* window) {
+    if (!window) return;
+    platformDeleteGLContext(window);
+    if (currentWindow == window) {
+        currentWindow = nullptr;
+        currentHwnd = nullptr;
+    }
+    ReleaseDC(window->hwnd, window->dc);
+    // Destroying the window also drops the messages still queued for it.
+    DestroyWindow(window->hwnd);
+    delete window;
+    SetThreadExecutionState(ES_CONTINUOUS);
+}
+
+void platformSetWindowUserData(PlatformWindow* window, void* data) {
+    if (window) window->userData = data;
+}
+
+void* platformGetWindowUserData(PlatformWindow* window) {
+    return window ? window->userData : nullptr;
+}
+
+int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBits) {
+    if (!window) return 0;
+    PIXELFORMATDESCRIPTOR format = {};
+    format.nSize = sizeof format;
+    format.nVersion = 1;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    format.iPixelType = PFD_TYPE_RGBA;
+    format.cColorBits = static_cast<BYTE>(colourBits);
+    format.cDepthBits = static_cast<BYTE>(depthBits);
+    format.iLayerType = PFD_MAIN_PLANE;
+    int chosen = ChoosePixelFormat(window->dc, &format);
+    if (chosen == 0 || !SetPixelFormat(window->dc, chosen, &format)) {
+        std::fprintf(stderr, "merivanth: no pixel format (error %lu)\n", GetLastError());
+        return 0;
+    }
+    window->glContext = wglCreateContext(window->dc);
+    if (!window->glContext) {
+        std::fprintf(stderr, "merivanth: no OpenGL context (error %lu)\n", GetLastError());
+        return 0;
+    }
+    return 1;
+}
+
+int platformMakeCurrent(PlatformWindow* window) {
+    if (!window || !window->glContext) return 0;
+    return wglMakeCurrent(window->dc, window->glContext) ? 1 : 0;
+}
+
+void platformReleaseCurrent() { wglMakeCurrent(nullptr, nullptr); }
+
+void platformDeleteGLContext(PlatformWindow* window) {
+    if (!window || !window->glContext) return;
+    if (wglGetCurrentContext() == window->glContext) wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(window->glContext);
+    window->glContext = nullptr;
+}
+
+void platformSetVsync(bool on) {
+    using SwapInterval = BOOL(WINAPI*)(int);
+    auto swapInterval = reinterpret_cast<SwapInterval>(
+        reinterpret_cast<void*>(wglGetProcAddress("wglSwapIntervalEXT")));
+    if (swapInterval) swapInterval(on ? 1 : 0);
+}
+
+int platformSwapRate(PlatformWindow* window) {
+    if (platformSimulatedDisplayHz() > 0) return platformSimulatedDisplayHz();
+    if (!window || !window->glContext) return 0;
+    // Without the extension the driver's swaps cannot be told to wait, nor asked whether they do:
+    // taken as not waiting, so that the pump paces itself.
+    using GetSwapInterval = int(WINAPI*)();
+    auto getSwapInterval = reinterpret_cast<GetSwapInterval>(
+        reinterpret_cast<void*>(wglGetProcAddress("wglGetSwapIntervalEXT")));
+    int interval = getSwapInterval ? getSwapInterval() : 0;
+    if (interval == 0) return 0;
+    return swapRateOf(GetDeviceCaps(window->dc, VREFRESH), interval);
+}
+
+void platformShowWindow(PlatformWindow* window) {
+    if (!window) return;
+    if (!headlessVideo) {
+        ShowWindow(window->hwnd, SW_SHOWNORMAL);
+        SetForegroundWindow(window->hwnd);
+        SetFocus(window->hwnd);
+    }
+    postSize(window, SIZE_RESTORED);
+}
+
+void platformSwapBuffers(PlatformWindow* window) {
+    if (window) SwapBuffers(window->dc);
+    platformAdvanceVirtualFrame();
+}
+
+void platformClientSize(PlatformWindow* window, int* width, int* height) {
+    *width = 0;
+    *height = 0;
+    RECT client;
+    if (!window || !GetClientRect(window->hwnd, &client)) return;
+    *width = client.right - client.left;
+    *height = client.bottom - client.top;
+}
+
+int platformPeekMessage(PlatformMessage* message) {
+    MSG native;
+    if (!PeekMessageA(&native, nullptr, 0, 0, PM_REMOVE)) return 0;
+    message->window = windowOf(native.hwnd);
+    // A close from the console, posted while no window existed, goes to the window there is now.
+    if (!native.hwnd && native.message == WM_CLOSE) message->window = currentWindow;
+    message->message = native.message;
+    message->wParam = native.wParam;
+    message->lParam = native.lParam;
+    return 1;
+}
+
+void platformWaitMessage() { WaitMessage(); }
+
+void platformPostMessage(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    if (window && window->hwnd) {
+        PostMessageA(window->hwnd, message, wParam, lParam);
+    } else {
+        PostThreadMessageA(GetCurrentThreadId(), message, wParam, lParam);
+    }
+}
+
+intptr_t platformDispatchMessage(const PlatformMessage& message) {
+    if (!message.window) return 0;
+    MSG native = {};
+    native.hwnd = message.window->hwnd;
+    native.message = message.message;
+    native.wParam = message.wParam;
+    native.lParam = message.lParam;
+    return DispatchMessageA(&native);
+}
+
+intptr_t platformDefWindowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam,
+                               intptr_t lParam) {
+    if (!window || !window->hwnd) return 0;
+    return DefWindowProcA(window->hwnd, message, wParam, lParam);
+}
