@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -136,6 +137,26 @@ TEST_F(MotionTest, PullsTowardTheAxis) {
         expectNear(b->acceleration, c.central.x, c.central.y, c.central.z, 1e-4);
         expectNear(b->velocity, 0.5, 0, 0, 0);
     }
+}
+
+// A piece flung far out when the ring pull starts (as a close pass of the central pull can fling
+// one) comes back finite: the pull is held where a step can follow it, so it does not overshoot
+// further at every step until its position is infinite and then not a number.
+TEST_F(MotionTest, APieceFarOutUnderTheRingPullStaysFinite) {
+    const Vector3 starts[] = {Vector3(-1051.5, 555.3, 0), Vector3(40, 0, 0), Vector3(0, -300, 0)};
+    for (const Vector3& start : starts) {
+        RigidBody* b = add(start, Vector3(900, -400, 0));
+        RigidBody* array[] = {b};
+        for (int step = 0; step < 5 * 64; ++step) stepRingPull(array, 1, 1.0f / 64.0f);
+        const Vector3 c = b->mesh->centre;
+        EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z)) << start.x;
+        EXPECT_LT(c.length(), 1.0e5) << start.x;
+    }
+    // Within sight the pull is the law's own: at 10 from the axis, k = 14.5.
+    RigidBody* near = add(Vector3(10, 0, 0));
+    RigidBody* array[] = {near};
+    stepRingPull(array, 1, 1.0f / 64.0f);
+    EXPECT_NEAR(near->acceleration.x, -14.5 * 14.5 * 10, 0.5);
 }
 
 TEST_F(MotionTest, RevolveDriftsAtHalfSpeedAndKeepsOrientation) {
