@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <vector>
 
 #include "app/stats.h"
@@ -23,8 +22,11 @@ int captureFps = 0;
 bool videoFailed = false;
 int64_t framesMixed = 0;
 int64_t samplesMixed = 0;
-// The sound of each frame whose picture is still being read, oldest first.
-std::deque<std::vector<int16_t>> soundOfPendingFrames;
+// The sound of each frame whose picture is still being read: the reader holds two frames at most,
+// so two buffers, kept from frame to frame, take turns.
+std::vector<int16_t> pendingSound[2];
+int oldestPending = 0;
+int pendingCount = 0;
 double startMs = 0.0;
 double readbackMs = 0.0;
 double handOffMs = 0.0;
@@ -41,8 +43,9 @@ void handOnOldest() {
     const unsigned char* pixels = platformFrameReaderTake(reader, &width, &height);
     double mapped = platformProcessMilliseconds();
     readbackMs += mapped - start;
-    std::vector<int16_t> sound = std::move(soundOfPendingFrames.front());
-    soundOfPendingFrames.pop_front();
+    const std::vector<int16_t>& sound = pendingSound[oldestPending];
+    oldestPending = (oldestPending + 1) % 2;
+    pendingCount--;
     if (pixels && !videoFailed) {
         int frames = static_cast<int>(sound.size() / 2);
         if (platformVideoAddFrame(video, pixels, width, height, sound.data(), frames) != 0) {
@@ -57,8 +60,8 @@ void handOnOldest() {
 }
 
 void handOnAll() {
-    while (reader && platformFrameReaderPending(reader)) handOnOldest();
-    soundOfPendingFrames.clear();
+    while (reader && platformFrameReaderPending(reader) && pendingCount > 0) handOnOldest();
+    pendingCount = 0;
 }
 
 }  // namespace
@@ -86,7 +89,8 @@ void captureAfterFrame(WindowState* state) {
 
     // The sounds this frame started begin on its first sample.
     int64_t until = samplesUntilFrame(framesMixed + 1);
-    std::vector<int16_t> sound(static_cast<size_t>(2 * (until - samplesMixed)));
+    std::vector<int16_t>& sound = pendingSound[(oldestPending + pendingCount) % 2];
+    sound.assign(static_cast<size_t>(2 * (until - samplesMixed)), 0);
     platformMixAudio(sound.data(), static_cast<int>(until - samplesMixed));
     samplesMixed = until;
     framesMixed++;
@@ -97,9 +101,9 @@ void captureAfterFrame(WindowState* state) {
     double reading = platformProcessMilliseconds();
     platformFrameReaderStart(reader, width, height);
     readbackMs += platformProcessMilliseconds() - reading;
-    soundOfPendingFrames.push_back(std::move(sound));
+    pendingCount++;
     // Two reads in flight: the older one has had a whole frame to arrive.
-    if (soundOfPendingFrames.size() >= 2) handOnOldest();
+    if (pendingCount >= 2) handOnOldest();
     statsExcludeFromFrame(platformProcessMilliseconds() - start - (reading - finishing));
 }
 
