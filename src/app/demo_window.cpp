@@ -13,6 +13,11 @@ int32_t fullScreenRequested = 0;
 int32_t sceneWidth = 800;
 int32_t sceneHeight = 600;
 
+double sceneWidening() {
+    if (sceneWidth <= 0 || sceneHeight <= 0) return 1.0;
+    return static_cast<double>(sceneWidth) * 3.0 / (static_cast<double>(sceneHeight) * 4.0);
+}
+
 namespace {
 
 const char* registeredClass = nullptr;

@@ -44,6 +44,9 @@ extern int32_t fullScreenRequested;
 // client size asked for the run (800 x 600 unless --size says otherwise).
 extern int32_t sceneWidth;
 extern int32_t sceneHeight;
+// How much wider than 4:3 that view is: exactly 1 at 800 x 600. The flat views of the texts widen
+// by it, so that letters keep their shape in a window of another shape.
+double sceneWidening();
 
 int registerMainWindowClass(Application* application);
 int openDemoWindow(WindowState* state);

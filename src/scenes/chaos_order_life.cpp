@@ -39,7 +39,8 @@ void printWord(const char* word, double halfWidth, double halfHeight) {
     glDisable(GL_TEXTURE_2D);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, -halfHeight, halfHeight);
+    const double w = halfWidth * sceneWidening();
+    glOrtho(-w, w, -halfHeight, halfHeight, -halfHeight, halfHeight);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glTranslatef(0.0f, -0.2f, 0.0f);

@@ -171,7 +171,8 @@ void drawSegment(const LeaderSegment& segment) {
 void drawNumber(float t, bool jumping, bool oddSecond) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-4.0 / 3.0, 4.0 / 3.0, -1.0, 1.0, -1.0, 1.0);
+    const double w = 4.0 / 3.0 * sceneWidening();
+    glOrtho(-w, w, -1.0, 1.0, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (jumping && oddSecond && t < 16.0f) translateByJump();

@@ -1,4 +1,5 @@
 // The title card between the words scene and the duel, and the closing credits.
+#include "app/demo_window.h"
 #include "app/text.h"
 #include "app/timeline.h"
 #include "platform/gl.h"
@@ -23,12 +24,13 @@ const CreditLine creditLines[] = {
     {"Vorlath Quimbero", 6.3f, true},
 };
 
-// A 4:3 view seven units high, shared by both.
+// A view seven units high, 4:3 at 800 x 600 and wider in a wider window, shared by both.
 void applyTextProjection() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-14.0 / 3.0, 14.0 / 3.0, -3.5, 3.5, -3.5, 3.5);
+    const double w = 14.0 / 3.0 * sceneWidening();
+    glOrtho(-w, w, -3.5, 3.5, -3.5, 3.5);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glDisable(GL_BLEND);

@@ -28,6 +28,9 @@ namespace {
 // The widest a word may be, as a share of the view's width: the rest is its margin.
 const float wordWidthShare = 0.94f;
 
+// The word's view is 4:3 at 800 x 600, wider in a wider window.
+float viewAspect() { return 1.3333334f * static_cast<float>(sceneWidening()); }
+
 // The time windows of the words; only the slots of the window holding the scene's clock count.
 struct WordWindow {
     double start;
@@ -108,7 +111,7 @@ void drawBodies(WordsPhase phase, double d) {
 }  // namespace
 
 float fittedHalfHeight(const char* text, float halfHeight) {
-    const float widest = 2.0f * halfHeight * 1.3333334f * wordWidthShare;
+    const float widest = 2.0f * halfHeight * viewAspect() * wordWidthShare;
     const float width = textWidth(text);
     if (width <= widest) return halfHeight;
     return halfHeight * width / widest;
@@ -118,7 +121,7 @@ float fittedHalfHeight(const char* text, float halfHeight) {
 // has no normals or texture coordinates of its own. Both are put back after it.
 void drawFrameWord(const FrameWord& word) {
     const float s = fittedHalfHeight(word.text, word.halfHeight);
-    const float w = s * 1.3333334f;
+    const float w = s * viewAspect();
     glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);

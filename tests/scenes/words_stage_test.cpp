@@ -3,10 +3,12 @@
 // sets it back to a run's start first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/demo_window.h"
 #include "app/text.h"
 #include "app/timeline.h"
 #include "platform/gl.h"
@@ -350,3 +352,42 @@ TEST(WordsStage, WordsShowTheirColoursInsideTheViewOverALitTexturedPhase) {
 }
 
 }  // namespace
+
+// The word's view widens with a wider window, so its letters keep their shape: NATURE is as tall
+// for its width at 1280 x 720 as at 800 x 600.
+TEST(WordsStage, AWordKeepsItsShapeInAWiderWindow) {
+    const struct {
+        int width, height;
+    } sizes[] = {{800, 600}, {1280, 720}};
+    double shapes[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        GlTestContext context(sizes[k].width, sizes[k].height);
+        ASSERT_TRUE(context.ok());
+        sceneWidth = sizes[k].width;
+        sceneHeight = sizes[k].height;
+        buildOutlineFont();
+        FrameWord word;
+        word.text = "NATURE";
+        word.red = word.green = word.blue = word.alpha = 1.0f;
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawFrameWord(word);
+        const std::vector<unsigned char> pixels = readFrameRgb(0, 0, sizes[k].width, sizes[k].height);
+        int left = sizes[k].width, right = -1, bottom = sizes[k].height, top = -1;
+        for (int y = 0; y < sizes[k].height; ++y) {
+            for (int x = 0; x < sizes[k].width; ++x) {
+                if (pixels[(static_cast<size_t>(y) * sizes[k].width + x) * 3] < 128) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::min(bottom, y);
+                top = std::max(top, y);
+            }
+        }
+        ASSERT_GT(right, left);
+        ASSERT_GT(top, bottom);
+        shapes[k] = static_cast<double>(right - left) / (top - bottom);
+    }
+    sceneWidth = 800;
+    sceneHeight = 600;
+    EXPECT_NEAR(shapes[1] / shapes[0], 1.0, 0.03);
+}
