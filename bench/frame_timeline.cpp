@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/archive.h"
-#include "app/demo_window.h"
-#include "app/text.h"
-#include "app/timeline.h"
+#include "services/archive.h"
+#include "demo/demo_window.h"
+#include "services/text.h"
+#include "demo/timeline.h"
 #include "platform/clock.h"
 #include "platform/cpu_time.h"
 #include "platform/gl.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/timeline.h"
+#include "demo/timeline.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"
 

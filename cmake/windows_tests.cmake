@@ -14,7 +14,7 @@ file(GLOB WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS
 list(REMOVE_ITEM WINDOWS_TEST_SOURCES ${TESTS}/geometry/text_scanner_test.cpp
     ${TESTS}/geometry/face_text_reference_test.cpp ${TESTS}/ebody/mesh_text_reference_test.cpp)
 list(APPEND WINDOWS_TEST_SOURCES
-    ${TESTS}/app/archive_test.cpp ${TESTS}/app/text_test.cpp
+    ${TESTS}/services/archive_test.cpp ${TESTS}/services/text_test.cpp
     ${TESTS}/platform/bitmap_test.cpp ${TESTS}/platform/clock_and_random_test.cpp
     ${TESTS}/platform/private_directory_name_test.cpp ${TESTS}/platform/sound_mixer_test.cpp
     ${TESTS}/platform/wav_reader_test.cpp

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_window.h"
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 

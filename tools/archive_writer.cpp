@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/archive_reader.h"
+#include "services/archive_reader.h"
 
 namespace {
 

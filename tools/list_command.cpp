@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/archive_reader.h"
+#include "services/archive_reader.h"
 #include "tool_command.h"
 
 namespace {

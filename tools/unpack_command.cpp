@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/archive_reader.h"
+#include "services/archive_reader.h"
 #include "tool_command.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ebody/elastic_loader.h"
 
-#include "app/demo_window.h"
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "ebody/mesh_file.h"
 #include "geometry/text_scanner.h"
 #include "platform/message_box.h"

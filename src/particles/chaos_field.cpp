@@ -1,9 +1,9 @@
 #include <cmath>
 #include <new>
 
-#include "app/demo_window.h"
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_pieces.h"
 #include "particles/particle_random.h"

@@ -1,7 +1,7 @@
 #include <new>
 
-#include "app/demo_window.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "demo/timeline.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_pieces.h"
 #include "particles/particle_random.h"

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "app/demo_window.h"
-#include "app/text.h"
-#include "app/textures.h"
+#include "demo/demo_window.h"
+#include "services/text.h"
+#include "services/textures.h"
 #include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "geometry/face_batch.h"
 #include "platform/gl.h"
 #include "scenes/words_stage.h"

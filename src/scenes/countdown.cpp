@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/demo_window.h"
-#include "app/sounds.h"
-#include "app/text.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "services/sounds.h"
+#include "services/text.h"
+#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "particles/particle_fields.h"
 #include "platform/random.h"

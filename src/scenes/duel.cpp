@@ -2,8 +2,8 @@
 // duel_draw.cpp.
 #include "scenes/duel.h"
 
-#include "app/sounds.h"
-#include "app/timeline.h"
+#include "services/sounds.h"
+#include "demo/timeline.h"
 #include "scenes/duel_setup.h"
 #include "scenes/scenes.h"
 

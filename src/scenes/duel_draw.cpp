@@ -1,6 +1,6 @@
 // The duel's picture: the sky cylinder, the corridor, the figures and the additive glows.
-#include "app/demo_window.h"
-#include "app/textures.h"
+#include "demo/demo_window.h"
+#include "services/textures.h"
 #include "geometry/face_batch.h"
 #include "platform/gl.h"
 #include "scenes/duel.h"

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/demo_window.h"
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "geometry/face_file.h"
 #include "platform/message_box.h"
 #include "platform/random.h"

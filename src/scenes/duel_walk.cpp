@@ -2,8 +2,8 @@
 // time the sway's sine changes sign.
 #include <cmath>
 
-#include "app/sounds.h"
-#include "app/timeline.h"
+#include "services/sounds.h"
+#include "demo/timeline.h"
 #include "math/matrix3.h"
 #include "scenes/duel.h"
 #include "scenes/duel_setup.h"

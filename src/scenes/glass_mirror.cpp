@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "ebody/ebody.h"
 #include "geometry/face_batch.h"
 #include "platform/gl.h"

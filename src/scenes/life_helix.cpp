@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "app/demo_window.h"
-#include "app/sounds.h"
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "services/sounds.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"

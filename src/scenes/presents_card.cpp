@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "app/text.h"
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "services/text.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"

@@ -1,7 +1,7 @@
 // The title card between the words scene and the duel, and the closing credits.
-#include "app/demo_window.h"
-#include "app/text.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "services/text.h"
+#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"

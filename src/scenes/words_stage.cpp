@@ -2,10 +2,10 @@
 // scene's clock (glass_mirror.cpp, chrome_gold.cpp).
 #include "scenes/words_stage.h"
 
-#include "app/demo_window.h"
-#include "app/text.h"
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "services/text.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/chrome_gold.h"
 #include "scenes/glass_mirror.h"

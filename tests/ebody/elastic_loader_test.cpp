@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_window.h"
+#include "demo/demo_window.h"
 #include "ebody/fac_text.h"
 #include "platform/files.h"
 #include "platform/message_box.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/textures.h"
+#include "services/textures.h"
 #include "particles/particle_random.h"
 #include "platform/clock.h"
 #include "platform/random.h"

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <vector>
 
-#include "app/demo_window.h"
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "platform/gl.h"

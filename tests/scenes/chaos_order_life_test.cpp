@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/text.h"
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "services/text.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "particles/particle_fields.h"
 #include "platform/gl.h"
 #include "scenes/chaos_order_life.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_window.h"
-#include "app/stats.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "demo/stats.h"
+#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/countdown.h"
 #include "scenes/scenes.h"

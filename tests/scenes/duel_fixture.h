@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/archive_reader.h"
+#include "services/archive_reader.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "scenes/duel_setup.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_window.h"
+#include "demo/demo_window.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/random.h"

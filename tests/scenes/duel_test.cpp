@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/stats.h"
-#include "app/timeline.h"
+#include "demo/stats.h"
+#include "demo/timeline.h"
 #include "scenes/duel.h"
 #include "scenes/duel_fixture.h"
 #include "scenes/duel_setup.h"

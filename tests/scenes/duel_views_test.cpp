@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/text.h"
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "services/text.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/duel.h"
 #include "scenes/duel_fixture.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/text.h"
-#include "app/timeline.h"
+#include "services/text.h"
+#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/presents_card.h"
 #include "scenes/scenes.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "app/text.h"
-#include "app/timeline.h"
+#include "services/text.h"
+#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/scenes.h"
 #include "support/gl_test_context.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/textures.h"
-#include "app/timeline.h"
+#include "services/textures.h"
+#include "demo/timeline.h"
 #include "ebody/elastic_loader.h"
 #include "platform/files.h"
 #include "platform/gl.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_window.h"
-#include "app/text.h"
-#include "app/timeline.h"
+#include "demo/demo_window.h"
+#include "services/text.h"
+#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/scenes.h"
 #include "scenes/words_fixture.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/archive_reader.h"
+#include "services/archive_reader.h"
 #include "platform/bitmap.h"
 #include "tool_process.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/archive_reader.h"
+#include "services/archive_reader.h"
 #include "tool_process.h"
 
 namespace {

@@ -1,0 +1,98 @@
+// merivanth: plays the demo. See README.md for the options.
+#include <cstdio>
+
+#include "services/archive.h"
+#include "demo/capture.h"
+#include "demo/entry.h"
+#include "demo/fast_forward.h"
+#include "demo/options.h"
+#include "services/picture_preload.h"
+#include "demo/progress.h"
+#include "demo/quit_reason.h"
+#include "demo/run_controls.h"
+#include "demo/stats.h"
+#include "services/text.h"
+#include "demo/timeline.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/heap.h"
+#include "platform/message_box.h"
+#include "platform/sound.h"
+#include "platform/video.h"
+#include "platform/window.h"
+
+namespace {
+
+// The demo moves into its private directory, so paths from the command line are fixed first.
+std::string absoluteFromStart(const std::string& path) {
+    if (path.empty() || platformIsAbsolutePath(path)) return path;
+    return platformCurrentDirectory() + path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platformKeepHeapMemory();
+    RunOptions options;
+    if (parseOptions(argc, argv, &options) != 0) return 2;
+    if (options.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("merivanth %s\n", MERIVANTH_VERSION);
+        return 0;
+    }
+    options.shotDir = absoluteFromStart(options.shotDir);
+    options.statsPath = absoluteFromStart(options.statsPath);
+    options.capturePath = absoluteFromStart(options.capturePath);
+    bool capturing = !options.capturePath.empty();
+    if (capturing && options.fps == 0) options.fps = 60;  // a capture runs on the virtual clock
+    // Outputs that could not be written are found out now, not after minutes of playing.
+    if (!options.shots.empty() && !platformDirectoryWritable(options.shotDir)) {
+        std::fprintf(stderr, "merivanth: --shot-dir %s: %s\n", options.shotDir.c_str(),
+                     platformDirectoryExists(options.shotDir) ? "cannot write into that directory"
+                                                              : "no such directory");
+        return 2;
+    }
+    if (!options.statsPath.empty() && !platformFileWritable(options.statsPath)) {
+        std::fprintf(stderr, "merivanth: --stats %s: cannot write that file\n",
+                     options.statsPath.c_str());
+        return 2;
+    }
+    // This build or this machine may have no encoders: a capture is then an option it cannot do.
+    if (capturing && platformVideoAvailable() != 0) return 2;
+
+    platformUseVirtualClock(options.fps);
+    if (options.displayHz > 0) platformUseSimulatedDisplay(options.displayHz);
+    setFastForward(options.from, options.fps);
+    platformSetDialogsEnabled(!options.headless);
+    if (!options.statsPath.empty()) statsEnable();
+    setRunOptions(&options);
+    if (capturing && captureStart(options.capturePath, options.fps) != 0) return 3;
+    if (capturing || options.headless) progressStart(options.until, capturing);
+
+    prepareOutlineFont();
+    preparePictures(resolveArchivePath("merivanth.dat"));
+    // A failure here shows up as the window that cannot be made.
+    platformInitVideo(options.headless);
+    // A capture pulls the mixer itself, in demo time.
+    platformOpenAudioInBackground(options.headless || capturing);
+
+    int entryResult = runDemo(options.windowed, options.width, options.height);
+    discardPreparedPictures();
+    deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
+    progressFinish();
+    int captureResult = captureFinish();
+
+    bool outputLost = shotsNotWritten() > 0;
+    if (!options.statsPath.empty() &&
+        statsWrite(options.statsPath, quitReasonName(quitReason), demoTime) != 0) {
+        std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
+        outputLost = true;
+    }
+    platformCloseAudio();
+    platformShutdownVideo();
+    if (entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE) return 1;
+    return outputLost || captureResult != 0 ? 3 : 0;
+}

@@ -1,0 +1,89 @@
+#include "services/archive.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "demo/timeline.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+
+int32_t archiveEntryCount = 0;
+ArchiveEntry archiveEntries[ARCHIVE_MAX_ENTRIES];
+
+namespace {
+
+std::string privateDirectory;
+
+// The box says nothing of the cause; standard error says what it was.
+void reportArchiveFailure(const char* archivePath, const std::string& problem) {
+    bool named = archivePath && archivePath[0];
+    std::fprintf(stderr, "merivanth: %s: %s\n", named ? archivePath : "merivanth.dat",
+                 problem.c_str());
+    platformMessageBox("Error de puta madre", "Error", MB_OK | MB_ICONEXCLAMATION);
+    quitDemo(mainWindow);
+}
+
+// The private directory, made on first need and again when something removed it.
+bool ensurePrivateDirectory() {
+    if (!privateDirectory.empty() && platformDirectoryExists(privateDirectory)) return true;
+    privateDirectory = platformMakePrivateTempDir();
+    return !privateDirectory.empty();
+}
+
+void deleteFilesOf(int32_t count, const ArchiveEntry* entries) {
+    for (int32_t i = 0; i < count; i++) platformDeleteFile(privateDirectory + entries[i].name);
+}
+
+}  // namespace
+
+const std::string& unpackDirectory() { return privateDirectory; }
+
+void unpackArchive(const char* archivePath) {
+    // Read the directory before anything else: a refused archive leaves no trace.
+    static ArchiveDirectory directory;
+    std::string problem;
+    if (!archivePath || archivePath[0] == '\0') {
+        reportArchiveFailure(archivePath, "not found here, beside the program or in " +
+                                              platformInstalledDataDirectory());
+        return;
+    }
+    if (readArchiveFileDirectory(archivePath, &directory, &problem) != 0) {
+        reportArchiveFailure(archivePath, problem);
+        return;
+    }
+    if (!ensurePrivateDirectory()) {
+        reportArchiveFailure(archivePath, "cannot make a private directory in the temporary one");
+        return;
+    }
+    // A new archive replaces what an earlier start-up of this run unpacked.
+    deleteFilesOf(archiveEntryCount, archiveEntries);
+    archiveEntryCount = directory.count;
+    memcpy(archiveEntries, directory.entries, sizeof archiveEntries);
+
+    std::vector<std::string> problems;
+    extractArchive(archivePath, privateDirectory, &directory, &problems);
+    for (const std::string& each : problems) reportArchiveFailure(archivePath, each);
+    platformSetCurrentDirectory(privateDirectory);
+}
+
+void deleteUnpackedFiles() {
+    if (privateDirectory.empty()) return;
+    deleteFilesOf(archiveEntryCount, archiveEntries);
+    platformRemoveDirectory(privateDirectory);
+}
+
+std::string resolveArchivePath(const char* name) {
+    if (name == nullptr || name[0] == '\0') return "";
+    if (platformIsAbsolutePath(name)) {
+        return platformFileExists(name) ? std::string(name) : std::string();
+    }
+    const std::string places[] = {platformCurrentDirectory(), platformExecutableDirectory(),
+                                  platformInstalledDataDirectory()};
+    for (const std::string& place : places) {
+        if (place.empty()) continue;
+        std::string path = place + name;
+        if (platformFileExists(path)) return platformAbsolutePath(path);
+    }
+    return "";
+}

@@ -1,0 +1,25 @@
+// The data archive: unpacked at start-up into a directory private to this run, which becomes the
+// current directory, and deleted again by quitDemo.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "services/archive_reader.h"
+
+// The directory of the last archive unpacked; deleteUnpackedFiles works from it.
+extern int32_t archiveEntryCount;
+extern ArchiveEntry archiveEntries[ARCHIVE_MAX_ENTRIES];
+
+// Unpacks every entry into the run's private directory (made on first need, made again if it was
+// removed) and makes that directory current. A failure shows "Error de puta madre" and calls
+// quitDemo; a refused archive writes nothing.
+void unpackArchive(const char* archivePath);
+// Deletes every unpacked file and then the private directory; harmless when called again.
+void deleteUnpackedFiles();
+// The run's private directory with a trailing '/', or "" while none has been made.
+const std::string& unpackDirectory();
+
+// Finds a data file in the current directory, else beside the executable, else in the installed
+// data directory. Returns its absolute path, or "" when it is in none of them.
+std::string resolveArchivePath(const char* name);

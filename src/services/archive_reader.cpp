@@ -1,0 +1,166 @@
+#include "services/archive_reader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int32_t readInt32(const unsigned char* p) {
+    uint32_t value = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    return int32_t(value);
+}
+
+int refuse(ArchiveDirectory* out, const char* problem) {
+    out->problem = problem;
+    return -1;
+}
+
+// The file's length, leaving the position at the start; -1 when it cannot be told.
+int64_t fileLength(FILE* file) {
+    if (fseek(file, 0, SEEK_END) != 0) return -1;
+    long length = ftell(file);
+    if (length < 0 || fseek(file, 0, SEEK_SET) != 0) return -1;
+    return length;
+}
+
+}  // namespace
+
+bool isSafeArchiveName(const char* name, size_t length) {
+    if (length == 0 || length >= ARCHIVE_NAME_SIZE) return false;
+    if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
+    for (size_t i = 0; i < length; i++) {
+        if (name[i] == '/' || name[i] == '\\' || name[i] == '\0') return false;
+    }
+    return true;
+}
+
+int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archiveSize,
+                         ArchiveDirectory* out) {
+    out->count = 0;
+    out->headerBytes = 0;
+    out->dataBytes = 0;
+    out->largestSize = 0;
+    out->problem = nullptr;
+    if (size > archiveSize) size = size_t(archiveSize);
+    if (size < 4) return refuse(out, "too short for the entry count");
+    int32_t count = readInt32(bytes);
+    if (count < 0) return refuse(out, "negative entry count");
+    if (count > ARCHIVE_MAX_ENTRIES) return refuse(out, "more than 100 entries");
+    int64_t headerBytes = 4 + int64_t(ARCHIVE_ENTRY_BYTES) * count;
+    if (uint64_t(headerBytes) > size) return refuse(out, "directory cut short");
+
+    int64_t dataBytes = 0;
+    int32_t largest = 0;
+    for (int32_t i = 0; i < count; i++) {
+        const unsigned char* record = bytes + 4 + size_t(ARCHIVE_ENTRY_BYTES) * i;
+        ArchiveEntry& entry = out->entries[i];
+        memcpy(entry.name, record, ARCHIVE_NAME_SIZE);
+        const void* terminator = memchr(entry.name, '\0', ARCHIVE_NAME_SIZE);
+        if (terminator == nullptr) return refuse(out, "entry name without terminator");
+        size_t length = size_t(static_cast<const char*>(terminator) - entry.name);
+        if (!isSafeArchiveName(entry.name, length)) return refuse(out, "unsafe entry name");
+        entry.size = readInt32(record + ARCHIVE_NAME_SIZE);
+        if (entry.size < 0) return refuse(out, "negative entry size");
+        dataBytes += entry.size;
+        if (entry.size > largest) largest = entry.size;
+    }
+    if (uint64_t(headerBytes + dataBytes) > archiveSize) return refuse(out, "data cut short");
+
+    out->count = count;
+    out->headerBytes = headerBytes;
+    out->dataBytes = dataBytes;
+    out->largestSize = largest;
+    return 0;
+}
+
+int readArchiveDirectory(const unsigned char* bytes, size_t size, ArchiveDirectory* out) {
+    return readArchiveDirectory(bytes, size, size, out);
+}
+
+namespace {
+
+// Reads the directory from an open archive, leaving the position at the start of the data.
+int readDirectoryFrom(FILE* file, ArchiveDirectory* out, std::string* problem) {
+    int64_t length = fileLength(file);
+    if (length < 0) {
+        *problem = "cannot tell the archive's length";
+        return -1;
+    }
+    unsigned char header[4 + ARCHIVE_ENTRY_BYTES * ARCHIVE_MAX_ENTRIES];
+    size_t wanted = sizeof header;
+    if (uint64_t(length) < wanted) wanted = size_t(length);
+    size_t got = fread(header, 1, wanted, file);
+    if (readArchiveDirectory(header, got, uint64_t(length), out) != 0) {
+        *problem = out->problem;
+        return -1;
+    }
+    if (fseek(file, long(out->headerBytes), SEEK_SET) != 0) {
+        *problem = "cannot seek to the data";
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int readArchiveFileDirectory(const char* archivePath, ArchiveDirectory* out, std::string* problem) {
+    FILE* file = fopen(archivePath, "rb");
+    if (file == nullptr) {
+        *problem = std::string("cannot open ") + archivePath;
+        return -1;
+    }
+    int result = readDirectoryFrom(file, out, problem);
+    fclose(file);
+    return result;
+}
+
+int extractArchive(const char* archivePath, const std::string& directory, ArchiveDirectory* out,
+                   std::vector<std::string>* problems) {
+    FILE* archive = fopen(archivePath, "rb");
+    if (archive == nullptr) {
+        problems->push_back(std::string("cannot open ") + archivePath);
+        return -1;
+    }
+    std::string problem;
+    if (readDirectoryFrom(archive, out, &problem) != 0) {
+        problems->push_back(problem);
+        fclose(archive);
+        return -1;
+    }
+    // One buffer serves every entry; malloc(0) may give null, so ask for at least one byte.
+    unsigned char* buffer = static_cast<unsigned char*>(malloc(size_t(out->largestSize) + 1));
+    if (buffer == nullptr) {
+        problems->push_back("cannot allocate the entry buffer");
+        fclose(archive);
+        return -1;
+    }
+    int result = 0;
+    for (int32_t i = 0; i < out->count; i++) {
+        const ArchiveEntry& entry = out->entries[i];
+        size_t size = size_t(entry.size);
+        if (fread(buffer, 1, size, archive) != size) {
+            problems->push_back("archive changed while being read");
+            result = -1;
+            break;
+        }
+        std::string path = directory + entry.name;
+        FILE* output = fopen(path.c_str(), "wb");
+        if (output == nullptr) {
+            problems->push_back("cannot create " + path);
+            result = -1;
+            continue;
+        }
+        if (size > 0 && fwrite(buffer, 1, size, output) != size) {
+            problems->push_back("cannot write " + path);
+            result = -1;
+        }
+        if (fclose(output) != 0 && result == 0) {
+            problems->push_back("cannot write " + path);
+            result = -1;
+        }
+    }
+    free(buffer);
+    fclose(archive);
+    return result;
+}

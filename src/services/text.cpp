@@ -1,0 +1,119 @@
+// 3D text: the outline font's display lists and the two printers that centre a text on a point.
+#include "services/text.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "platform/gl.h"
+#include "scenes/scene_texts.h"
+
+uint32_t fontListBase = 0;
+GLYPHMETRICSFLOAT glyphMetrics[256] = {};
+
+namespace {
+
+// Texts longer than the buffer are cut at 255 bytes; the demo's own are all short.
+const int textBufferSize = 256;
+
+// Codes 0 .. 254 of a thin Arial, as deep as a tenth of its em; code 255 keeps an empty list
+// and zero metrics.
+const char* const fontFace = "Arial";
+const int fontWeight = 100;
+const int fontCodes = 255;
+const float fontDeviation = 0.0f;
+const float fontExtrusion = 0.1f;
+
+// Which codes have their list in the current context. Compiling all 255 costs more than the
+// rest of the start-up; the demo's texts use a fifth of them.
+bool glyphBuilt[256] = {};
+
+void buildGlyphs(const bool* wanted, GLYPHMETRICSFLOAT* metrics) {
+    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, fontListBase, fontDeviation,
+                                   fontExtrusion, wanted, metrics) == 0) {
+        return;
+    }
+    for (int code = 0; code < fontCodes; ++code) {
+        if (wanted[code]) glyphBuilt[code] = true;
+    }
+}
+
+// A code first printed after the start-up gets its list now, before the text is drawn.
+void buildMissingGlyphs(const char* text) {
+    bool wanted[256] = {};
+    bool missing = false;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
+        if (*c < fontCodes && !glyphBuilt[*c]) wanted[*c] = missing = true;
+    }
+    if (missing) buildGlyphs(wanted, nullptr);
+}
+
+void callGlyphLists(const char* text) {
+    buildMissingGlyphs(text);
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(fontListBase);
+    int length = 0;
+    while (text[length] != '\0') ++length;
+    glCallLists(length, GL_UNSIGNED_BYTE, text);
+    glPopAttrib();
+}
+
+}  // namespace
+
+void prepareOutlineFont() {
+    platformPrepareOutlineFont(fontFace, fontWeight, 0, fontCodes, fontDeviation);
+}
+
+// The metrics of every code and the lists of the scenes' texts; any other code's list is built
+// the first time it is printed, into the same place.
+void buildOutlineFont() {
+    fontListBase = glGenLists(256);
+    glyphMetrics[255] = GLYPHMETRICSFLOAT{};
+    // Code 0 cannot be printed, but its list is the default glyph as a caller of the lists sees it.
+    bool wanted[256] = {true};
+    for (const std::string& text : sceneTexts()) {
+        for (unsigned char c : text) {
+            if (c < fontCodes) wanted[c] = true;
+        }
+    }
+    for (bool& built : glyphBuilt) built = false;
+    buildGlyphs(wanted, glyphMetrics);
+}
+
+float textWidth(const char* text) {
+    float width = 0.0f;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
+        width += glyphMetrics[*c].gmfCellIncX;
+    }
+    return width;
+}
+
+void printCentred(float x, float y, const char* format, ...) {
+    if (!format) return;
+    char text[textBufferSize];
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(text, sizeof text, format, values);
+    va_end(values);
+
+    float halfWidth = 0.5f * textWidth(text);
+    float halfHeight = 0.5f * glyphMetrics[0].gmfBlackBoxY;
+    glTranslatef(x - halfWidth, y - halfHeight, 0.0f);
+    callGlyphLists(text);
+    // Undoes the opening move but not the glyphs' advances: what follows is shifted by the width.
+    glTranslatef(halfWidth - x, halfHeight - y, 0.0f);
+}
+
+void printCentredBaseline(float x, float y, const char* format, ...) {
+    if (!format) return;
+    glPushMatrix();
+    char text[textBufferSize];
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(text, sizeof text, format, values);
+    va_end(values);
+
+    float halfWidth = 0.5f * textWidth(text);
+    glTranslatef(x - halfWidth, y, 0.0f);
+    callGlyphLists(text);
+    glPopMatrix();
+}

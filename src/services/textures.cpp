@@ -1,0 +1,83 @@
+// Textures from Windows bitmap files, and the set that start-up loads.
+#include "services/textures.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "services/picture_preload.h"
+#include "demo/timeline.h"
+#include "platform/gl.h"
+#include "platform/message_box.h"
+
+uint32_t titleTexture = 0;
+uint32_t explosionTextures[20] = {};
+uint32_t logoTexture = 0;
+uint32_t particleTexture = 0;
+uint32_t arcticTexture = 0;
+uint32_t chromeTexture = 0;
+uint32_t goldenTexture = 0;
+
+BitmapImage* readBitmapFile(const char* fileName) {
+    if (!fileName) return nullptr;
+    FILE* probe = std::fopen(fileName, "r");
+    if (!probe) return nullptr;
+    std::fclose(probe);
+    BitmapImage* prepared = takePreparedPicture(fileName);
+    return prepared ? prepared : platformReadBitmap(fileName);
+}
+
+uint32_t loadTexture(const char* fileName) {
+    BitmapImage* image = readBitmapFile(fileName);
+    if (!image) return 0;
+    // A picture the GL cannot take would leave an empty texture behind a name that looks loaded.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (image->width > largest || image->height > largest) {
+        std::free(image->pixels);
+        std::free(image);
+        return 0;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // The reader packs rows without padding; with the default alignment of 4 the GL would read
+    // past the buffer for widths that are not a multiple of 4.
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, image->width, image->height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 image->pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    std::free(image->pixels);
+    std::free(image);
+    return name;
+}
+
+namespace {
+
+const char* const failureCaption = "ESTO ES UNA MIERDA...";
+
+void loadOrComplain(uint32_t* texture, const char* fileName, const char* message) {
+    *texture = loadTexture(fileName);
+    if (*texture != 0) return;
+    platformMessageBox(message, failureCaption, MB_OK | MB_ICONEXCLAMATION);
+    quitDemo(mainWindow);
+}
+
+}  // namespace
+
+void loadStartupTextures() {
+    loadOrComplain(&titleTexture, "Merivanths.bmp", "No he podido cargar la textura MERIVANTH");
+    for (int i = 0; i < 20; ++i) {
+        char fileName[32];
+        std::snprintf(fileName, sizeof fileName, "explosion00%.2d.bmp", i);
+        loadOrComplain(&explosionTextures[i], fileName, "No he podido cargar la textura de EXPLOSION");
+    }
+    loadOrComplain(&logoTexture, "logo-principal.bmp", "No he podido cargar la textura de la Marvek");
+    loadOrComplain(&particleTexture, "Particle.bmp", "No he podido cargar la textura CHAOS");
+    loadOrComplain(&arcticTexture, "FondoArtico_b.bmp", "No he podido cargar la textura de FONDO ART");
+    loadOrComplain(&chromeTexture, "CHROME_1.bmp", "No he podido cargar la textura para el EBody");
+    loadOrComplain(&goldenTexture, "GOLDEN_2.bmp", "No he podido cargar la textura para el EBody");
+}

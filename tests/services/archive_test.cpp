@@ -1,0 +1,241 @@
+// The data archive: unpacking into the run's private directory, refusing damaged or hostile
+// archives before writing anything, and cleaning up at quit.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "services/archive.h"
+#include "demo/demo_window.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "support/scratch_directory.h"
+
+namespace {
+
+struct FakeEntry {
+    std::string name;
+    std::string data;
+};
+
+void putInt32(std::string& bytes, size_t at, int32_t value) {
+    for (int i = 0; i < 4; i++) bytes[at + i] = char(uint32_t(value) >> (8 * i));
+}
+
+// An archive in the demo's format; names are copied as they are, even the ones the demo refuses.
+std::string archiveBytes(const std::vector<FakeEntry>& entries) {
+    std::string bytes(4 + 104 * entries.size(), '\0');
+    putInt32(bytes, 0, int32_t(entries.size()));
+    for (size_t i = 0; i < entries.size(); i++) {
+        bytes.replace(4 + 104 * i, entries[i].name.size(), entries[i].name);
+        putInt32(bytes, 4 + 104 * i + 100, int32_t(entries[i].data.size()));
+    }
+    for (const FakeEntry& entry : entries) bytes += entry.data;
+    return bytes;
+}
+
+class ArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(work.path.empty());
+        ASSERT_FALSE(temp.path.empty());
+        pointTempAt(temp.path);
+        startDirectory = platformCurrentDirectory();
+        ASSERT_EQ(platformSetCurrentDirectory(work.path), 0);
+        platformSetDialogsEnabled(false);
+        platformClearRecordedMessages();
+        keepRunning = 1;
+    }
+    void TearDown() override {
+        deleteUnpackedFiles();
+        platformSetCurrentDirectory(startDirectory);
+        pointTempAt("");
+    }
+    std::string writeArchive(const std::string& bytes) {
+        std::string path = work.path + "merivanth.dat";
+        writeWholeFile(path, bytes);
+        return path;
+    }
+    void expectNoMessage() { EXPECT_TRUE(platformRecordedMessages().empty()); }
+    void expectOneFailure() {
+        ASSERT_EQ(platformRecordedMessages().size(), 1u);
+        EXPECT_EQ(platformRecordedMessages()[0].text, "Error de puta madre");
+        EXPECT_EQ(platformRecordedMessages()[0].caption, "Error");
+        EXPECT_EQ(platformRecordedMessages()[0].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_EQ(keepRunning, 0);  // quitDemo ran
+    }
+    // Every regular file below TEMP, wherever it is.
+    std::vector<std::string> filesUnderTemp() const {
+        std::vector<std::string> files;
+        for (const auto& item : std::filesystem::recursive_directory_iterator(temp.path)) {
+            if (item.is_regular_file()) files.push_back(item.path().string());
+        }
+        return files;
+    }
+    ScratchDirectory work;  // current directory, where the archive lies
+    ScratchDirectory temp;  // TEMP
+    std::string startDirectory;
+};
+
+TEST_F(ArchiveTest, UnpacksEveryEntryIntoAPrivateDirectoryThatBecomesCurrent) {
+    const std::vector<FakeEntry> entries = {
+        {"Particle.bmp", std::string("BM\0\x01\x02", 5) + std::string(3000, 'x')},
+        {"step.wav", "RIFF....WAVE"},
+        {"empty.txt", ""},  // a size 0 entry gives an empty file
+        {"muro.pfc", std::string(70000, 'm')},
+    };
+    unpackArchive(writeArchive(archiveBytes(entries)).c_str());
+    expectNoMessage();
+    EXPECT_EQ(keepRunning, 1);
+
+    const std::string directory = unpackDirectory();
+    ASSERT_FALSE(directory.empty());
+    EXPECT_EQ(directory.rfind(temp.path + "merivanth-", 0), 0u) << directory;
+    EXPECT_EQ(platformCurrentDirectory(), directory);
+    EXPECT_EQ(archiveEntryCount, 4);
+    for (const FakeEntry& entry : entries) {
+        EXPECT_TRUE(platformFileExists(directory + entry.name)) << entry.name;
+        EXPECT_EQ(readWholeFile(entry.name), entry.data) << entry.name;  // by bare name
+    }
+    EXPECT_EQ(filesUnderTemp().size(), entries.size());
+
+    deleteUnpackedFiles();
+    EXPECT_FALSE(platformDirectoryExists(directory));
+    EXPECT_TRUE(temp.entries().empty());
+    deleteUnpackedFiles();  // again, as a second quitDemo would
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(ArchiveTest, DamagedOrHostileArchivesAreRefusedBeforeAnythingIsWritten) {
+    const std::string good = archiveBytes({{"a.bmp", "aaaa"}, {"b.wav", "bbbbbb"}});
+    const struct {
+        const char* what;
+        std::function<std::string()> bytes;
+    } cases[] = {
+        {"empty file", [] { return std::string(); }},
+        {"count cut short", [] { return std::string("\x01\0", 2); }},
+        {"negative count", [&] { std::string b = good; putInt32(b, 0, -1); return b; }},
+        {"count above 100", [&] { std::string b = good; putInt32(b, 0, 101); return b; }},
+        {"directory cut short", [&] { return good.substr(0, 4 + 104 + 50); }},
+        {"data one byte short", [&] { return good.substr(0, good.size() - 1); }},
+        {"count larger than the directory", [&] { std::string b = good; putInt32(b, 0, 3); return b; }},
+        {"negative size", [&] { std::string b = good; putInt32(b, 4 + 104 + 100, -6); return b; }},
+        {"size past the end", [&] { std::string b = good; putInt32(b, 4 + 100, 1 << 30); return b; }},
+        {"empty name", [] { return archiveBytes({{"a.bmp", "aaaa"}, {"", "x"}}); }},
+        {"name with a slash", [] { return archiveBytes({{"../escaped.bmp", "x"}}); }},
+        {"absolute name", [] { return archiveBytes({{"/tmp/escaped.bmp", "x"}}); }},
+        {"name with a backslash", [] { return archiveBytes({{"..\\escaped.bmp", "x"}}); }},
+        {"dot", [] { return archiveBytes({{".", "x"}}); }},
+        {"dot dot", [] { return archiveBytes({{"..", "x"}}); }},
+        {"name without terminator", [] { return archiveBytes({{std::string(100, 'n'), "x"}}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platformClearRecordedMessages();
+        keepRunning = 1;
+        std::string bytes = c.bytes();
+        ArchiveDirectory directory;
+        EXPECT_EQ(readArchiveDirectory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &directory), -1);
+        EXPECT_NE(directory.problem, nullptr);
+
+        unpackArchive(writeArchive(bytes).c_str());
+        expectOneFailure();
+        EXPECT_TRUE(filesUnderTemp().empty());
+        EXPECT_EQ(work.entries(), std::vector<std::string>{"merivanth.dat"});
+        EXPECT_EQ(platformCurrentDirectory(), work.path);
+    }
+}
+
+TEST_F(ArchiveTest, AMissingArchiveIsReported) {
+    unpackArchive((work.path + "nowhere.dat").c_str());
+    expectOneFailure();
+    unpackArchive("");  // what start-up passes when the archive was found nowhere
+    EXPECT_EQ(platformRecordedMessages().size(), 2u);
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(ArchiveTest, AnEmptyArchiveStillMakesThePrivateDirectoryCurrent) {
+    unpackArchive(writeArchive(archiveBytes({})).c_str());
+    expectNoMessage();
+    EXPECT_EQ(archiveEntryCount, 0);
+    ASSERT_FALSE(unpackDirectory().empty());
+    EXPECT_EQ(platformCurrentDirectory(), unpackDirectory());
+    deleteUnpackedFiles();
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(ArchiveTest, DuplicateNamesLeaveTheLaterContentsAndAreDeletedOnce) {
+    unpackArchive(writeArchive(archiveBytes({{"sky.bmp", "first"}, {"x.txt", "x"}, {"sky.bmp", "second!"}})).c_str());
+    expectNoMessage();
+    EXPECT_EQ(readWholeFile(unpackDirectory() + "sky.bmp"), "second!");
+    EXPECT_EQ(readWholeFile(unpackDirectory() + "x.txt"), "x");
+    deleteUnpackedFiles();
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(ArchiveTest, LaterStartUpsReuseTheDirectoryOrMakeItAgainWhenItWasRemoved) {
+    std::string archive = writeArchive(archiveBytes({{"old.txt", "old"}, {"kept.txt", "v1"}}));
+    unpackArchive(archive.c_str());
+    const std::string first = unpackDirectory();
+
+    // A second start-up (F1) in the same run: the directory is current, the archive is found by
+    // its absolute path, and the new contents replace the old.
+    writeWholeFile(archive, archiveBytes({{"kept.txt", "v2"}}));
+    unpackArchive(archive.c_str());
+    expectNoMessage();
+    EXPECT_EQ(unpackDirectory(), first);
+    EXPECT_EQ(readWholeFile(first + "kept.txt"), "v2");
+    EXPECT_FALSE(platformFileExists(first + "old.txt"));
+
+    // After the files and the directory were removed, the next start-up makes a new one.
+    deleteUnpackedFiles();
+    ASSERT_FALSE(platformDirectoryExists(first));
+    unpackArchive(archive.c_str());
+    expectNoMessage();
+    ASSERT_TRUE(platformDirectoryExists(unpackDirectory()));
+    EXPECT_EQ(platformCurrentDirectory(), unpackDirectory());
+    EXPECT_EQ(readWholeFile("kept.txt"), "v2");
+    deleteUnpackedFiles();
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(ArchiveTest, AnOutputFileThatCannotBeCreatedIsReportedAndTheRestStayInStep) {
+    std::string archive = writeArchive(archiveBytes({{"a.txt", "AAA"}, {"blocked", "BBBB"}, {"c.txt", "CC"}}));
+    unpackArchive(archive.c_str());
+    expectNoMessage();
+    // Something took the name "blocked" as a directory before the next start-up.
+    std::string blocked = unpackDirectory() + "blocked";
+    platformDeleteFile(blocked);
+    ASSERT_TRUE(std::filesystem::create_directory(blocked));
+    platformDeleteFile(unpackDirectory() + "c.txt");
+
+    // The entry after it still gets its own bytes.
+    static ArchiveDirectory directory;
+    std::vector<std::string> problems;
+    EXPECT_EQ(extractArchive(archive.c_str(), unpackDirectory(), &directory, &problems), -1);
+    EXPECT_EQ(problems.size(), 1u);
+    EXPECT_EQ(readWholeFile(unpackDirectory() + "a.txt"), "AAA");
+    EXPECT_EQ(readWholeFile(unpackDirectory() + "c.txt"), "CC");
+
+    // At start-up the user sees the message and the run ends.
+    unpackArchive(archive.c_str());
+    expectOneFailure();
+    std::filesystem::remove(blocked);
+}
+
+TEST_F(ArchiveTest, TheArchiveIsFoundInTheCurrentDirectoryFirst) {
+    writeWholeFile(work.path + "found-here.dat", "x");
+    EXPECT_EQ(resolveArchivePath("found-here.dat"), work.path + "found-here.dat");
+    EXPECT_EQ(resolveArchivePath("found-nowhere.dat"), "");
+    EXPECT_EQ(resolveArchivePath(""), "");
+
+    // Beside the executable when the current directory has no copy.
+    std::string besideExecutable = platformExecutableDirectory() + "archive-test-beside.dat";
+    writeWholeFile(besideExecutable, "y");
+    EXPECT_EQ(resolveArchivePath("archive-test-beside.dat"), platformAbsolutePath(besideExecutable));
+    platformDeleteFile(besideExecutable);
+}
+
+}  // namespace
