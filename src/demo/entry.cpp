@@ -15,36 +15,88 @@
 
 namespace {
 
-// Draws whenever the queue is empty and the window is visible; waits only while minimised.
-void pumpMessages(WindowState* state) {
-    for (;;) {
-        PlatformMessage message;
-        if (platformPeekMessage(&message)) {
-            if (message.message == WM_QUIT) return;
-            platformDispatchMessage(message);
-            continue;
-        }
-        if (state->visible != 1) {
-            platformWaitMessage();
-            continue;
-        }
-        if (runHiddenFrame(state)) continue;
-        waitForFrameSlot(state->window);
-        statsBeginFrame();
-        updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
-        drawDemoFrame();
-        runControlsAfterFrame(state);
-        if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
-        captureAfterFrame(state);        // before the swap: the back buffer is the frame
-        platformSwapBuffers(state->window);
-        statsEndFrame(frameScene);
-        progressAfterFrame();
+// One turn of the pump: draws when the queue is empty and the window is visible, waits only
+// while minimised. False once it has taken WM_QUIT.
+bool pumpTurn(WindowState* state) {
+    PlatformMessage message;
+    if (platformPeekMessage(&message)) {
+        if (message.message == WM_QUIT) return false;
+        platformDispatchMessage(message);
+        return true;
     }
+    if (state->visible != 1) {
+        platformWaitMessage();
+        return true;
+    }
+    if (runHiddenFrame(state)) return true;
+    waitForFrameSlot(state->window);
+    statsBeginFrame();
+    updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
+    drawDemoFrame();
+    runControlsAfterFrame(state);
+    if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
+    captureAfterFrame(state);        // before the swap: the back buffer is the frame
+    platformSwapBuffers(state->window);
+    statsEndFrame(frameScene);
+    progressAfterFrame();
+    return true;
+}
+
+// The run as turns of the platform's loop, so that a platform that owns its loop (the browser's
+// frame callbacks) can drive it.
+struct Run {
+    WindowState* state = nullptr;
+    KeyState* keys = nullptr;
+    int (*finish)(int entryResult) = nullptr;
+    bool pumping = false;
+};
+
+Run run;
+
+// Opens a window generation and starts the demo in it; false when no window could be made.
+bool beginGeneration() {
+    WindowState& state = *run.state;
+    state.init.fullScreen = fullScreenRequested;
+    startupInProgress = true;
+    if (openDemoWindow(&state) != 1) {
+        platformMessageBox("Error al crear la ventana de OpenGL", "Error",
+                           MB_OK | MB_ICONEXCLAMATION);
+        noteQuitReason(QUIT_STARTUP_FAILURE);
+        keepRunning = 0;
+        startupInProgress = false;
+        return false;
+    }
+    int started = startDemo(&state, run.keys);
+    startupInProgress = false;
+    if (!started) quitDemo(&state);
+    run.pumping = started != 0;
+    return true;
+}
+
+void endGeneration() {
+    run.pumping = false;
+    captureWindowClosing();
+    stopDemo();
+    closeDemoWindow(run.state);
+}
+
+int runTurn(void*) {
+    if (run.pumping) {
+        if (pumpTurn(run.state)) return -1;
+        endGeneration();
+        if (keepRunning != 1) return run.finish(0);
+    }
+    if (!beginGeneration()) return run.finish(0);
+    if (!run.pumping) {
+        endGeneration();
+        if (keepRunning != 1) return run.finish(0);
+    }
+    return -1;
 }
 
 }  // namespace
 
-int runDemo(bool windowed, int32_t width, int32_t height) {
+int runDemo(bool windowed, int32_t width, int32_t height, int (*finish)(int entryResult)) {
     static Application application;
     static KeyState keys;
     static WindowState state;
@@ -59,32 +111,10 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
 
     if (!registerMainWindowClass(&application)) {
         platformMessageBox("Error Registering Window Class!", "Error", MB_OK | MB_ICONEXCLAMATION);
-        return -1;
+        return finish(-1);
     }
     keepRunning = 1;
     fullScreenRequested = state.init.fullScreen;
-
-    do {
-        state.init.fullScreen = fullScreenRequested;
-        startupInProgress = true;
-        if (openDemoWindow(&state) != 1) {
-            platformMessageBox("Error al crear la ventana de OpenGL", "Error",
-                               MB_OK | MB_ICONEXCLAMATION);
-            noteQuitReason(QUIT_STARTUP_FAILURE);
-            keepRunning = 0;
-            startupInProgress = false;
-            break;
-        }
-        int started = startDemo(&state, &keys);
-        startupInProgress = false;
-        if (!started) {
-            quitDemo(&state);
-        } else {
-            pumpMessages(&state);
-        }
-        captureWindowClosing();
-        stopDemo();
-        closeDemoWindow(&state);
-    } while (keepRunning == 1);
-    return 0;
+    run = Run{&state, &keys, finish, false};
+    return platformRunLoop(runTurn, nullptr);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 // Runs window generations while keepRunning is 1. windowed starts the first one in a window;
-// width and height are the client size asked of every window. Returns -1 when the window class
-// cannot be registered, 0 otherwise.
-int runDemo(bool windowed, int32_t width, int32_t height);
+// width and height are the client size asked of every window. When the run is over it calls
+// finish with -1 when the window class cannot be registered, 0 otherwise, and returns what finish
+// returns; where the platform owns the loop, it returns before that, and finish is called from
+// the platform's last turn.
+int runDemo(bool windowed, int32_t width, int32_t height, int (*finish)(int entryResult));

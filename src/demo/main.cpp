@@ -29,11 +29,33 @@ std::string absoluteFromStart(const std::string& path) {
     return platformCurrentDirectory() + path;
 }
 
+// Kept for the whole run: the run may end after main has returned to a platform that owns the loop.
+RunOptions options;
+bool capturing = false;
+
+// What follows the run: files removed, outputs written; the exit status.
+int finishRun(int entryResult) {
+    discardPreparedPictures();
+    deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
+    progressFinish();
+    int captureResult = captureFinish();
+
+    bool outputLost = shotsNotWritten() > 0;
+    if (!options.statsPath.empty() &&
+        statsWrite(options.statsPath, quitReasonName(quitReason), demoTime) != 0) {
+        std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
+        outputLost = true;
+    }
+    platformCloseAudio();
+    platformShutdownVideo();
+    if (entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE) return 1;
+    return outputLost || captureResult != 0 ? 3 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     platformKeepHeapMemory();
-    RunOptions options;
     if (parseOptions(argc, argv, &options) != 0) return 2;
     if (options.help) {
         std::fputs(usageText(), stdout);
@@ -46,7 +68,7 @@ int main(int argc, char** argv) {
     options.shotDir = absoluteFromStart(options.shotDir);
     options.statsPath = absoluteFromStart(options.statsPath);
     options.capturePath = absoluteFromStart(options.capturePath);
-    bool capturing = !options.capturePath.empty();
+    capturing = !options.capturePath.empty();
     if (capturing && options.fps == 0) options.fps = 60;  // a capture runs on the virtual clock
     // Outputs that could not be written are found out now, not after minutes of playing.
     if (!options.shots.empty() && !platformDirectoryWritable(options.shotDir)) {
@@ -79,20 +101,5 @@ int main(int argc, char** argv) {
     // A capture pulls the mixer itself, in demo time.
     platformOpenAudioInBackground(options.headless || capturing);
 
-    int entryResult = runDemo(options.windowed, options.width, options.height);
-    discardPreparedPictures();
-    deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
-    progressFinish();
-    int captureResult = captureFinish();
-
-    bool outputLost = shotsNotWritten() > 0;
-    if (!options.statsPath.empty() &&
-        statsWrite(options.statsPath, quitReasonName(quitReason), demoTime) != 0) {
-        std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
-        outputLost = true;
-    }
-    platformCloseAudio();
-    platformShutdownVideo();
-    if (entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE) return 1;
-    return outputLost || captureResult != 0 ? 3 : 0;
+    return runDemo(options.windowed, options.width, options.height, finishRun);
 }

@@ -110,6 +110,11 @@ intptr_t platformDispatchMessage(const PlatformMessage& message);
 intptr_t platformDefWindowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam,
                                intptr_t lParam);
 
+// The program's loop: calls turn until it returns a value of 0 or more, and returns that. Where
+// the platform owns the loop (the browser's frame callbacks) it may return at once instead, and
+// the turns run from the platform's callbacks; what follows the run then belongs in the last turn.
+int platformRunLoop(int (*turn)(void* data), void* data);
+
 // Packs a client size into lParam as WM_SIZE carries it (low word width, high word height).
 inline intptr_t makeSizeParam(int width, int height) {
     return static_cast<intptr_t>((static_cast<uint32_t>(height) & 0xFFFFu) << 16 |

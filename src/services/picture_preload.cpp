@@ -12,6 +12,7 @@
 #include "services/archive.h"
 #include "services/archive_reader.h"
 #include "platform/files.h"
+#include "platform/threads.h"
 
 namespace {
 
@@ -126,9 +127,10 @@ void preparePictures(const std::string& archivePath) {
         }
         offset += entry.size;
     }
-    // Half the cores: the GL driver starts threads of its own while the window is made.
-    unsigned cores = std::thread::hardware_concurrency();
-    int workers = static_cast<int>(std::min<size_t>(std::max(cores / 2, 1u), 4));
+    // Half the cores: the GL driver starts threads of its own while the window is made. Without
+    // threads every picture is decoded when it is asked for.
+    unsigned cores = platformWorkerThreads();
+    int workers = cores == 0 ? 0 : static_cast<int>(std::min<size_t>(std::max(cores / 2, 1u), 4));
     workers = static_cast<int>(std::min<size_t>(static_cast<size_t>(workers), p->pictures.size()));
     p->workersLeft = workers;
     for (int w = 0; w < workers; w++) std::thread(work, p).detach();

@@ -1,0 +1,5 @@
+#include "platform/threads.h"
+
+#include <thread>
+
+unsigned platformWorkerThreads() { return std::thread::hardware_concurrency(); }
