@@ -2,12 +2,15 @@
 # Both install what is missing, configure and build first.
 # For Windows: `make windows` cross-builds build-win32/ (and its zip), `make test-windows` tests
 # it under Wine.
+# For the browser: `make web` builds the static folder build-web/, `make test-web` plays it in
+# headless Chromium.
 
 BUILD_DIR ?= build
 WIN_BUILD_DIR ?= build-win32
+WEB_BUILD_DIR ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test clean windows test-windows
+.PHONY: all deps configure build run test clean windows test-windows web test-web
 
 all: build
 
@@ -39,5 +42,19 @@ test-windows: windows
 	@cmake --build $(WIN_BUILD_DIR) -j $(JOBS) --target tests_windows glyph_table
 	@tests/windows/run-under-wine $(BUILD_DIR) $(WIN_BUILD_DIR)
 
+# The archive and the outline font's glyph lists come from the native build. emscripten's
+# optimiser needs Debian's acorn, which a node from outside Debian does not look for.
+web: build
+	@scripts/install-web-deps
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target web_glyph_lists
+	@$(BUILD_DIR)/web_glyph_lists $(BUILD_DIR)/merivanth-glyphs.bin
+	@emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DMERIVANTH_NATIVE_ARCHIVE=$(abspath $(BUILD_DIR))/merivanth.dat \
+		-DMERIVANTH_GLYPH_LISTS=$(abspath $(BUILD_DIR))/merivanth-glyphs.bin > /dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+
+test-web: web
+	@tests/web/run-in-chromium $(BUILD_DIR) $(WEB_BUILD_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(WIN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WIN_BUILD_DIR) $(WEB_BUILD_DIR)

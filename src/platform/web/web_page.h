@@ -1,0 +1,7 @@
+// What the web backend's files tell each other and the page.
+#pragma once
+
+// A frame was handed to the browser (the swap); the loop gives the page its turn after it.
+void noteFrameShown();
+// Puts a message box on the page.
+void showMessageOnPage(const char* caption, const char* text);

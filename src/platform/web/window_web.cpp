@@ -1,0 +1,231 @@
+// Web: the window is a canvas on the page, its GL context WebGL, its messages the page's keys.
+// Full screen is the browser's: the page's stage asks for it while a key or click is fresh.
+//   DEPENDENCIES: emscripten's HTML5 and WebGL APIs; the page (shell.html) holds #stage.
+//   LIMITATIONS: no display modes: full screen scales the 800 x 600 picture to the screen; the
+//   page cannot be minimised, so WM_SIZE only says the canvas's size.
+#include "platform/window.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <deque>
+
+#include "platform/clock.h"
+#include "platform/web/gl11_layer.h"
+#include "platform/web/web_page.h"
+
+struct PlatformWindow {
+    PlatformWindowProc proc = nullptr;
+    void* userData = nullptr;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    int width = 0;
+    int height = 0;
+};
+
+namespace {
+
+bool videoReady = false;
+bool headlessVideo = false;
+PlatformWindow* currentWindow = nullptr;
+std::deque<PlatformMessage> queue;
+
+// A fresh canvas for every window: a canvas keeps its one context, and a new generation must
+// start from a context of its own.
+EM_JS(void, webMakeCanvas, (int width, int height, int fullScreen), {
+    var stage = document.getElementById('stage');
+    var old = document.getElementById('canvas');
+    if (old) old.remove();
+    var canvas = document.createElement('canvas');
+    canvas.id = 'canvas';
+    canvas.width = width;
+    canvas.height = height;
+    canvas.tabIndex = 0;
+    canvas.className = fullScreen ? 'full' : '';
+    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    stage.appendChild(canvas);
+    canvas.focus();
+});
+
+EM_JS(void, webRemoveCanvas, (), {
+    var old = document.getElementById('canvas');
+    if (old) old.remove();
+});
+
+EM_JS(int, webRequestFullScreen, (), {
+    var stage = document.getElementById('stage');
+    if (!stage || !stage.requestFullscreen) return 0;
+    if (navigator.userActivation && !navigator.userActivation.isActive) return 0;
+    stage.requestFullscreen().catch(function() {});
+    return 1;
+});
+
+EM_JS(void, webLeaveFullScreen, (), {
+    if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
+});
+
+// The keys the demo reads are taken from the page; the browser keeps the others.
+bool demoKey(uintptr_t key) {
+    return key == VK_ESCAPE || key == VK_F1 || key == VK_SPACE || key == VK_LEFT ||
+           key == VK_RIGHT || key == VK_UP || key == VK_DOWN || key == 36;
+}
+
+EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
+    // The page's keyCode is the Windows virtual-key code for the keys the demo knows.
+    uintptr_t key = event->keyCode;
+    if (key == 0 || key > 255 || !currentWindow) return EM_FALSE;
+    platformPostMessage(currentWindow, eventType == EMSCRIPTEN_EVENT_KEYDOWN ? WM_KEYDOWN : WM_KEYUP,
+                        key, 0);
+    return demoKey(key) ? EM_TRUE : EM_FALSE;
+}
+
+}  // namespace
+
+int platformInitVideo(bool headless) {
+    if (videoReady) return 1;
+    headlessVideo = headless;
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    videoReady = true;
+    return 1;
+}
+
+void platformShutdownVideo() {
+    if (!videoReady) return;
+    queue.clear();
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    videoReady = false;
+}
+
+bool platformIsHeadless() { return headlessVideo; }
+
+bool fullScreenAsked = false;
+
+int platformSwitchDisplayMode(int, int, int) {
+    if (!videoReady || headlessVideo) return 0;
+    fullScreenAsked = webRequestFullScreen() == 1;
+    return fullScreenAsked ? 1 : 0;
+}
+
+void platformRestoreDisplayMode() {
+    if (fullScreenAsked) webLeaveFullScreen();
+    fullScreenAsked = false;
+}
+
+void platformShowCursor(bool) {}
+
+PlatformWindow* platformCreateWindow(const char*, int width, int height,
+                                     const PlatformWindowStyle& style, PlatformWindowProc proc,
+                                     void* createParam) {
+    if (!videoReady) return nullptr;
+    webMakeCanvas(width, height, style.popup ? 1 : 0);
+    auto* window = new PlatformWindow;
+    window->proc = proc;
+    window->width = width;
+    window->height = height;
+    currentWindow = window;
+    if (proc) proc(window, WM_CREATE, 0, reinterpret_cast<intptr_t>(createParam));
+    return window;
+}
+
+void platformDestroyWindow(PlatformWindow* window) {
+    if (!window) return;
+    for (auto it = queue.begin(); it != queue.end();) {
+        it = it->window == window ? queue.erase(it) : it + 1;
+    }
+    platformDeleteGLContext(window);
+    webRemoveCanvas();
+    if (currentWindow == window) currentWindow = nullptr;
+    delete window;
+}
+
+void platformSetWindowUserData(PlatformWindow* window, void* data) {
+    if (window) window->userData = data;
+}
+
+void* platformGetWindowUserData(PlatformWindow* window) { return window ? window->userData : nullptr; }
+
+int platformCreateGLContext(PlatformWindow* window, int, int) {
+    if (!window) return 0;
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.preserveDrawingBuffer = EM_FALSE;
+    attributes.majorVersion = 2;
+    window->context = emscripten_webgl_create_context("#canvas", &attributes);
+    if (window->context <= 0) {
+        attributes.majorVersion = 1;
+        window->context = emscripten_webgl_create_context("#canvas", &attributes);
+    }
+    if (window->context <= 0) {
+        std::fprintf(stderr, "merivanth: this browser gives the page no WebGL\n");
+        window->context = 0;
+        return 0;
+    }
+    return 1;
+}
+
+int platformMakeCurrent(PlatformWindow* window) {
+    if (!window || !window->context) return 0;
+    if (emscripten_webgl_make_context_current(window->context) != EMSCRIPTEN_RESULT_SUCCESS) return 0;
+    makeLayerResources();
+    return 1;
+}
+
+void platformReleaseCurrent() { emscripten_webgl_make_context_current(0); }
+
+void platformDeleteGLContext(PlatformWindow* window) {
+    if (!window || !window->context) return;
+    forgetLayerResources();
+    emscripten_webgl_destroy_context(window->context);
+    window->context = 0;
+}
+
+void platformSetVsync(bool) {}
+
+// The page's frames come with the display's; the loop keeps them to 60 a second.
+int platformSwapRate(PlatformWindow*) {
+    if (platformSimulatedDisplayHz() > 0) return platformSimulatedDisplayHz();
+    return 60;
+}
+
+void platformShowWindow(PlatformWindow* window) {
+    if (!window) return;
+    platformPostMessage(window, WM_SIZE, SIZE_RESTORED, makeSizeParam(window->width, window->height));
+}
+
+void platformSwapBuffers(PlatformWindow* window) {
+    flushBatch();
+    if (window) noteFrameShown();
+    platformAdvanceVirtualFrame();
+}
+
+void platformClientSize(PlatformWindow* window, int* width, int* height) {
+    *width = window ? window->width : 0;
+    *height = window ? window->height : 0;
+}
+
+int platformPeekMessage(PlatformMessage* message) {
+    if (queue.empty()) return 0;
+    *message = queue.front();
+    queue.pop_front();
+    return 1;
+}
+
+// Nothing can block on a page: the loop's next frame looks again.
+void platformWaitMessage() {}
+
+void platformPostMessage(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    queue.push_back(PlatformMessage{window, message, wParam, lParam});
+}
+
+intptr_t platformDispatchMessage(const PlatformMessage& message) {
+    if (!message.window || !message.window->proc) return 0;
+    return message.window->proc(message.window, message.message, message.wParam, message.lParam);
+}
+
+intptr_t platformDefWindowProc(PlatformWindow*, uint32_t, uintptr_t, intptr_t) { return 0; }
