@@ -47,7 +47,10 @@ test-windows: windows
 web: build
 	@scripts/install-web-deps
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target web_glyph_lists
-	@$(BUILD_DIR)/web_glyph_lists $(BUILD_DIR)/merivanth-glyphs.bin
+	@$(BUILD_DIR)/web_glyph_lists $(BUILD_DIR)/merivanth-glyphs.new
+	@cmp -s $(BUILD_DIR)/merivanth-glyphs.new $(BUILD_DIR)/merivanth-glyphs.bin && \
+		rm $(BUILD_DIR)/merivanth-glyphs.new || \
+		mv $(BUILD_DIR)/merivanth-glyphs.new $(BUILD_DIR)/merivanth-glyphs.bin
 	@emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
 		-DMERIVANTH_NATIVE_ARCHIVE=$(abspath $(BUILD_DIR))/merivanth.dat \
 		-DMERIVANTH_GLYPH_LISTS=$(abspath $(BUILD_DIR))/merivanth-glyphs.bin > /dev/null

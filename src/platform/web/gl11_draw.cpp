@@ -3,7 +3,8 @@
 // the fixed pipeline's per-vertex lighting (two lights, colour material, specular) and the
 // texture's modulation.
 //   DEPENDENCIES: WebGL 2 through emscripten.
-//   LIMITATIONS: lines wider than one pixel are drawn as quads without their smoothing; points
+//   LIMITATIONS: lines wider than one pixel are drawn as quads, smooth ones without their
+//   coverage ramp (as Mesa draws them without blending); points
 //   are one pixel; selection mode draws nothing and records no hits.
 #include <cmath>
 #include <cstdio>
@@ -150,8 +151,8 @@ void addTriangle(const LayerVertex& a, const LayerVertex& b, const LayerVertex& 
     addToBatch(GL_TRIANGLES, false, three, 3);
 }
 
-// A segment wider than a pixel, as Mesa draws it: a rectangle of the width in window pixels,
-// its ends cut square, across the segment's major axis.
+// A segment wider than a pixel, as Mesa draws it: a rectangle of the width in window pixels
+// across the segment's major axis.
 void addWideLine(const LayerVertex& a, const LayerVertex& b, float width) {
     const Mat4& p = currentMatrix(1);
     auto clip = [&p](const LayerVertex& v, float* out) {
@@ -168,20 +169,35 @@ void addWideLine(const LayerVertex& a, const LayerVertex& b, float width) {
     float ax = ca[0] / ca[3] * 0.5f * view[2], ay = ca[1] / ca[3] * 0.5f * view[3];
     float bx = cb[0] / cb[3] * 0.5f * view[2], by = cb[1] / cb[3] * 0.5f * view[3];
     float dx = bx - ax, dy = by - ay;
-    // Mesa widens along x or y, whichever is across the line's major direction.
-    float ox = 0.0f, oy = 0.0f;
+    // Mesa widens across the major direction, with a small bias. A smooth line is a pixel wider
+    // and half a pixel longer at each end, for the coverage ramp, which without blending is
+    // drawn solid.
+    const float bias = 0.125f;
+    const bool smooth = layer().lineSmooth;
+    if (smooth) width += 1.0f;
+    const float endExtension = smooth ? 0.5f : 0.0f;
+    float length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0.0f) return;
+    float ex = 0.0f, ey = 0.0f, ox = 0.0f, oy = 0.0f, shiftX = 0.0f, shiftY = 0.0f;
     if (std::fabs(dx) >= std::fabs(dy)) {
         oy = 0.5f * width;
+        shiftY = bias;  // Mesa counts y downwards: its -bias is up here
+        ex = dx > 0.0f ? endExtension : -endExtension;
     } else {
         ox = 0.5f * width;
+        shiftX = bias;
+        ey = dy > 0.0f ? endExtension : -endExtension;
     }
     LayerVertex corners[4] = {a, a, b, b};
     const float* clips[4] = {ca, ca, cb, cb};
     const float signs[4] = {1.0f, -1.0f, -1.0f, 1.0f};
+    const float ends[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
     for (int i = 0; i < 4; ++i) {
         const float* c = clips[i];
-        corners[i].position[0] = c[0] + signs[i] * ox * 2.0f / view[2] * c[3];
-        corners[i].position[1] = c[1] + signs[i] * oy * 2.0f / view[3] * c[3];
+        float px = signs[i] * ox + shiftX + ends[i] * ex;
+        float py = signs[i] * oy + shiftY + ends[i] * ey;
+        corners[i].position[0] = c[0] + px * 2.0f / view[2] * c[3];
+        corners[i].position[1] = c[1] + py * 2.0f / view[3] * c[3];
         corners[i].position[2] = c[2];
         corners[i].position[3] = c[3];
     }

@@ -1,0 +1,220 @@
+"""The browser tests of the web build: the page served on 127.0.0.1 and played in headless
+Chromium, against the native build's runs of the same moments.
+Usage: web_tests.py NATIVE_BUILD_DIR WEB_BUILD_DIR [--full]"""
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import Browser  # noqa: E402
+from page_runs import PageRun, Server  # noqa: E402
+from shots_compare import rms_difference  # noqa: E402
+
+# The largest RMS difference (0 to 1) a shot may have from the Linux build's of the same moment:
+# measured at most 0.017 for the scenes, 0.039 for the countdown, whose wide lines WebGL has not
+# and the layer draws as quads (their edges fall a pixel apart on the rings). Text differs by a
+# pixel at stroke edges.
+SHOT_LIMIT = 0.03
+COUNTDOWN_SHOT_LIMIT = 0.05
+LATE_MOMENTS = ["75", "154", "195", "216", "250", "284"]
+EARLY_SHOTS = ["3", "25.3", "40"]
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL: " + what, flush=True)
+    return condition
+
+
+def native_run(native, args, work):
+    done = subprocess.run([os.path.join(native, "merivanth"), "--headless"] + args,
+                          cwd=work, capture_output=True, text=True,
+                          env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+    return done
+
+
+def page_ok(run, what):
+    check(run.ready, what + ": the page did not get ready")
+    check(run.ended, what + ": the run did not end (%.0f s)" % run.seconds)
+    check(not run.problems(), what + ": script errors: %s" % run.problems())
+
+
+def shot_limit(label):
+    return COUNTDOWN_SHOT_LIMIT if float(label) < 21.0 else SHOT_LIMIT
+
+
+def compare_shot(run, native_dir, label, work, figures):
+    png = run.read("/shot-%s.png" % label)
+    if not check(png is not None, "shot %s: the page wrote no shot" % label):
+        return
+    web_png = os.path.join(work, "web-%s.png" % label)
+    with open(web_png, "wb") as f:
+        f.write(png)
+    rms = rms_difference(web_png, os.path.join(native_dir, "shot-%s.png" % label))
+    figures["shot_rms"][label] = rms
+    print("shot %s: RMS difference %.4f" % (label, rms), flush=True)
+    check(rms <= shot_limit(label), "shot %s: RMS difference %.4f above %.3f" % (label, rms, shot_limit(label)))
+
+
+def glyph_lists_increments(path):
+    data = open(path, "rb").read()
+    at = 4 + 4 * 4
+    (name_length,) = struct.unpack_from("<i", data, at)
+    at += 4 + name_length
+    (solids,) = struct.unpack_from("<i", data, at)
+    at += 4
+    increments = []
+    for _ in range(solids):
+        metrics = struct.unpack_from("<6f", data, at)
+        at += 24 + 4
+        (caps,) = struct.unpack_from("<i", data, at)
+        at += 4 + caps * 8
+        (sides,) = struct.unpack_from("<i", data, at)
+        at += 4 + sides * 24
+        increments.append(metrics[4])
+    codes = struct.unpack_from("<255i", data, at)
+    return [increments[i] for i in codes]
+
+
+def main():
+    native = os.path.abspath(sys.argv[1])
+    web = os.path.abspath(sys.argv[2])
+    full = "--full" in sys.argv[3:]
+    work = tempfile.mkdtemp(prefix="merivanth-web-")
+    figures = {"shot_rms": {}}
+    browser = None
+    servers = []
+    try:
+        print("== the archive: the native build's, byte for byte", flush=True)
+        check(open(os.path.join(native, "merivanth.dat"), "rb").read() ==
+              open(os.path.join(web, "merivanth.dat"), "rb").read(), "merivanth.dat differs from the native build's")
+
+        print("== the outline font: the glyph lists' cell increments against the native build's", flush=True)
+        table = subprocess.run([os.path.join(native, "tests", "glyph_table")], capture_output=True, text=True,
+                               env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
+        lists = glyph_lists_increments(os.path.join(native, "merivanth-glyphs.bin"))
+        if check(table.returncode == 0, "glyph_table failed: " + table.stderr.strip()):
+            native_table = table.stdout.split("\n")
+            web_table = ["%d %.7f" % (code, inc) for code, inc in enumerate(lists)]
+            check(native_table[:255] == web_table, "the glyph lists' cell increments differ from the native build's")
+
+        figures["bundle_bytes"] = {name: os.path.getsize(os.path.join(web, name))
+                                   for name in ("index.html", "index.js", "index.wasm", "merivanth.dat")}
+        figures["bundle_gzip_bytes"] = {
+            name: len(subprocess.run(["gzip", "-9c", os.path.join(web, name)], capture_output=True).stdout)
+            for name in figures["bundle_bytes"]}
+
+        server = Server(web)
+        servers.append(server)
+        browser = Browser()
+
+        print("== options from the address: refused as on the command line", flush=True)
+        for query, args in [("?fps=0", ["--fps", "0"]), ("?until=abc", ["--until", "abc"]),
+                            ("?bogus", ["--bogus"])]:
+            run = PageRun(browser, server.url(query), 60)
+            native_done = native_run(native, args, work)
+            page_ok(run, query)
+            check(run.status == native_done.returncode == 2,
+                  "%s: exit status %s, the native build's %s" % (query, run.status, native_done.returncode))
+            first = native_done.stderr.split("\n")[0]
+            check(first in run.page["lines"], "%s: the page did not say %r" % (query, first))
+
+        print("== 45 s at 60 fps: the same sounds at the same times, shots at 3, 25.3 and 40 s", flush=True)
+        shots = ",".join(EARLY_SHOTS)
+        native_dir = os.path.join(work, "native-early")
+        os.mkdir(native_dir)
+        native_done = native_run(native, ["--fps", "60", "--until", "45", "--shots", shots, "--shot-dir",
+                                          native_dir, "--stats", os.path.join(native_dir, "stats.json")], work)
+        check(native_done.returncode == 0, "the native run failed: " + native_done.stderr)
+        native_stats = json.load(open(os.path.join(native_dir, "stats.json")))
+        run = PageRun(browser, server.url("?fps=60&until=45&shots=%s&stats=/stats.json" % shots), 600)
+        page_ok(run, "45 s")
+        check(run.status == 0, "45 s: exit status %s" % run.status)
+        stats_bytes = run.read("/stats.json")
+        if check(stats_bytes is not None, "45 s: the page wrote no stats"):
+            stats = json.loads(stats_bytes)
+            check(stats["exit"] == "until", "45 s: ended by %s" % stats["exit"])
+            check(stats["frames"] == native_stats["frames"],
+                  "45 s: %d frames, the native build %d" % (stats["frames"], native_stats["frames"]))
+            check(stats["sounds"] == native_stats["sounds"],
+                  "45 s: sounds %s, the native build's %s" % (stats["sounds"], native_stats["sounds"]))
+            check(not stats["messages"], "45 s: messages %s" % stats["messages"])
+            figures["early_run_seconds"] = run.seconds
+            figures["startup_ms_page"] = stats["startup_ms"]
+            figures["click_to_first_frame_ms"] = stats["startup_ms"] - run.page["clickedAt"]
+            figures["load_to_ready_ms"] = run.page["loadedAt"]
+            figures["scenes_web"] = stats["scenes"]
+        for label in EARLY_SHOTS:
+            compare_shot(run, native_dir, label, work, figures)
+
+        print("== later moments reached with from", flush=True)
+        for moment in LATE_MOMENTS:
+            native_dir = os.path.join(work, "native-" + moment)
+            os.mkdir(native_dir)
+            native_run(native, ["--fps", "60", "--from", moment, "--until", moment, "--shots", moment,
+                                "--shot-dir", native_dir], work)
+            run = PageRun(browser, server.url("?fps=60&from=%s&until=%s&shots=%s" % (moment, moment, moment)), 600)
+            page_ok(run, "from " + moment)
+            check(run.status == 0, "from %s: exit status %s" % (moment, run.status))
+            compare_shot(run, native_dir, moment, work, figures)
+
+        print("== a broken or missing archive: \"Error de puta madre\" on the page", flush=True)
+        for kind in ("missing", "broken"):
+            folder = os.path.join(work, "page-" + kind)
+            os.mkdir(folder)
+            for name in ("index.html", "index.js", "index.wasm"):
+                shutil.copy(os.path.join(web, name), folder)
+            if kind == "broken":
+                with open(os.path.join(folder, "merivanth.dat"), "wb") as f:
+                    f.write(struct.pack("<i", 3) + b"Merivanths.bmp".ljust(100, b"\0"))
+            broken_server = Server(folder)
+            servers.append(broken_server)
+            run = PageRun(browser, broken_server.url("?fps=60&until=5"), 120)
+            page_ok(run, kind + " archive")
+            check("Error de puta madre" in run.page["messages"],
+                  "%s archive: the page shows %r" % (kind, run.page["messages"]))
+            check(run.status == 1, "%s archive: exit status %s" % (kind, run.status))
+
+        if full:
+            print("== the whole timeline to the credits", flush=True)
+            native_done = native_run(native, ["--fps", "60", "--stats", os.path.join(work, "native-full.json")], work)
+            run = PageRun(browser, server.url("?fps=60&stats=/stats.json"), 3600)
+            page_ok(run, "whole timeline")
+            check(run.status == 0, "whole timeline: exit status %s" % run.status)
+            stats_bytes = run.read("/stats.json")
+            if check(stats_bytes is not None, "whole timeline: the page wrote no stats"):
+                stats = json.loads(stats_bytes)
+                native_stats = json.load(open(os.path.join(work, "native-full.json")))
+                check(stats["exit"] == "credits", "whole timeline: ended by %s" % stats["exit"])
+                check(not stats["messages"], "whole timeline: messages %s" % stats["messages"])
+                check(stats["sounds"] == native_stats["sounds"], "whole timeline: the sounds differ from the native build's")
+                figures["full_run_seconds"] = run.seconds
+                figures["full_scenes_web"] = stats["scenes"]
+                figures["full_scenes_native"] = native_stats["scenes"]
+    finally:
+        if browser:
+            browser.close()
+        for server in servers:
+            server.close()
+        figures_path = os.environ.get("MERIVANTH_WEB_FIGURES")
+        if figures_path:
+            with open(figures_path, "w") as f:
+                json.dump(figures, f, indent=1)
+        shutil.rmtree(work, ignore_errors=True)
+    if failures:
+        print("%d browser test(s) failed" % len(failures))
+        return 1
+    print("all browser tests passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
