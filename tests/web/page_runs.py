@@ -40,7 +40,7 @@ return btoa(s)}catch(e){return null}})()"""
 
 
 class PageRun:
-    def __init__(self, browser, url, timeout):
+    def __init__(self, browser, url, timeout, during=None):
         self.browser = browser
         self.url = url
         started = time.time()
@@ -52,12 +52,15 @@ class PageRun:
             x, y = browser.evaluate("""(function(){var c=document.getElementById('card');
                 var r=c.getBoundingClientRect();return [r.x+r.width/2,r.y+r.height/2]})()""")
             browser.click(x, y)
+            if during:
+                during(browser)
             self.ended = bool(browser.wait_for("merivanth.state === 'ended'", timeout, poll=0.5))
         self.seconds = time.time() - started
         page = browser.evaluate("""JSON.stringify({state: merivanth.state, status: merivanth.exitStatus,
             errors: merivanth.errors, lines: merivanth.lines, loadedAt: merivanth.loadedAt,
             clickedAt: merivanth.clickedAt, endedAt: merivanth.endedAt,
-            messages: document.getElementById('messages').innerText})""")
+            messages: document.getElementById('messages').innerText,
+            windows: Module.merivanthWindows || 0, audio: Module.merivanthAudioStates || []})""")
         import json
         self.page = json.loads(page)
         self.exceptions = browser.exceptions()

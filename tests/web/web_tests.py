@@ -1,6 +1,6 @@
 """The browser tests of the web build: the page served on 127.0.0.1 and played in headless
 Chromium, against the native build's runs of the same moments.
-Usage: web_tests.py NATIVE_BUILD_DIR WEB_BUILD_DIR [--full]"""
+Usage: web_tests.py NATIVE_BUILD_DIR WEB_BUILD_DIR [--quick]  (--quick: not the whole timeline)"""
 import json
 import os
 import shutil
@@ -87,7 +87,7 @@ def glyph_lists_increments(path):
 def main():
     native = os.path.abspath(sys.argv[1])
     web = os.path.abspath(sys.argv[2])
-    full = "--full" in sys.argv[3:]
+    full = "--quick" not in sys.argv[3:]
     work = tempfile.mkdtemp(prefix="merivanth-web-")
     figures = {"shot_rms": {}}
     browser = None
@@ -166,6 +166,25 @@ def main():
             check(run.status == 0, "from %s: exit status %s" % (moment, run.status))
             compare_shot(run, native_dir, moment, work, figures)
 
+        print("== keys on the page: F1 makes a new window and the demo goes on, Escape ends it", flush=True)
+
+        def f1_then_escape(b):
+            time.sleep(1.5)
+            b.press("F1", 112)
+            time.sleep(2.0)
+            check(b.evaluate("document.fullscreenElement && document.fullscreenElement.id") == "stage",
+                  "F1 and Escape: F1 did not bring the page to full screen")
+            b.press("Escape", 27)
+
+        run = PageRun(browser, server.url("?stats=/stats.json"), 120, during=f1_then_escape)
+        page_ok(run, "F1 and Escape")
+        check(run.status == 0, "F1 and Escape: exit status %s" % run.status)
+        check(run.page["windows"] == 2, "F1 and Escape: %s windows, not 2" % run.page["windows"])
+        check("running" in run.page["audio"], "F1 and Escape: the sound never ran (%s)" % run.page["audio"])
+        stats_bytes = run.read("/stats.json")
+        if check(stats_bytes is not None, "F1 and Escape: the page wrote no stats"):
+            check(json.loads(stats_bytes)["exit"] == "escape", "F1 and Escape: not ended by Escape")
+
         print("== a broken or missing archive: \"Error de puta madre\" on the page", flush=True)
         for kind in ("missing", "broken"):
             folder = os.path.join(work, "page-" + kind)
@@ -184,7 +203,7 @@ def main():
             check(run.status == 1, "%s archive: exit status %s" % (kind, run.status))
 
         if full:
-            print("== the whole timeline to the credits", flush=True)
+            print("== the whole timeline to the credits, with the native build's sounds", flush=True)
             native_done = native_run(native, ["--fps", "60", "--stats", os.path.join(work, "native-full.json")], work)
             run = PageRun(browser, server.url("?fps=60&stats=/stats.json"), 3600)
             page_ok(run, "whole timeline")

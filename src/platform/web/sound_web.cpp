@@ -39,6 +39,9 @@ EM_JS(int, webOpenAudio, (int rate), {
         }
     };
     node.connect(context.destination);
+    // What the page can tell of it: whether the browser let it play.
+    Module.merivanthAudioStates = [context.state];
+    context.onstatechange = function() { Module.merivanthAudioStates.push(context.state); };
     if (context.resume) context.resume();
     Module.merivanthAudio = {context: context, node: node};
     return 1;

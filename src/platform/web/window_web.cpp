@@ -41,10 +41,11 @@ EM_JS(void, webMakeCanvas, (int width, int height, int fullScreen), {
     canvas.width = width;
     canvas.height = height;
     canvas.tabIndex = 0;
-    canvas.className = fullScreen ? 'full' : '';
+    canvas.className = fullScreen ? "full" : "";
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     stage.appendChild(canvas);
     canvas.focus();
+    Module.merivanthWindows = (Module.merivanthWindows || 0) + 1;
 });
 
 EM_JS(void, webRemoveCanvas, (), {
@@ -56,11 +57,15 @@ EM_JS(int, webRequestFullScreen, (), {
     var stage = document.getElementById('stage');
     if (!stage || !stage.requestFullscreen) return 0;
     if (navigator.userActivation && !navigator.userActivation.isActive) return 0;
-    stage.requestFullscreen().catch(function() {});
+    // Escape is the demo's: the browser would take it to leave full screen (holding it still does).
+    stage.requestFullscreen().then(function() {
+        if (navigator.keyboard && navigator.keyboard.lock) return navigator.keyboard.lock(["Escape"]);
+    }).catch(function() {});
     return 1;
 });
 
 EM_JS(void, webLeaveFullScreen, (), {
+    if (navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
     if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
 });
 
