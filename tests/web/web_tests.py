@@ -45,6 +45,8 @@ def page_ok(run, what):
     check(run.ready, what + ": the page did not get ready")
     check(run.ended, what + ": the run did not end (%.0f s)" % run.seconds)
     check(not run.problems(), what + ": script errors: %s" % run.problems())
+    unsupported = [line for line in run.page["lines"] if "does not support" in line]
+    check(not unsupported, what + ": the GL layer met calls it does not support: %s" % unsupported)
 
 
 def shot_limit(label):
