@@ -135,9 +135,11 @@ const char* usageText() {
            "  --shot-dir DIR       where the shots go (default: the current directory)\n"
            "  --press T:KEY,...    press KEY (ESC or F1) at demo time T\n"
            "  --stats FILE         write frame times, sounds and messages as JSON at the end\n"
+#ifndef MERIVANTH_NO_CAPTURE  // a build without the video module refuses --capture
            "  --capture FILE       record the run with its sound to FILE.mp4 (H.264 and AAC)\n"
            "                       or FILE.mkv (lossless FFV1 and FLAC), on the virtual clock\n"
            "                       (60 fps unless --fps says otherwise)\n"
+#endif
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n"
