@@ -31,6 +31,7 @@ add_library(merivanth_core STATIC ${CORE_SOURCES})
 target_include_directories(merivanth_core PUBLIC ${SRC})
 target_compile_definitions(merivanth_core PUBLIC MERIVANTH_VERSION="${PROJECT_VERSION}")
 target_link_libraries(merivanth_core PUBLIC merivanth_platform)
+target_compile_definitions(merivanth_core PRIVATE MERIVANTH_NO_CAPTURE)  # --help leaves it out
 
 set(WEB_DIR ${SRC}/platform/web/page)
 add_executable(merivanth ${SRC}/demo/main.cpp)

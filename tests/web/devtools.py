@@ -88,7 +88,7 @@ class Browser:
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
-    def press(self, key, code, hold=0.2):
+    def press(self, key, code, hold=0.3):
         """A key pressed, held a moment (the demo reads keys held at a frame) and released."""
         for kind in ("rawKeyDown", "keyUp"):
             self.call("Input.dispatchKeyEvent", type=kind, key=key, code=key,

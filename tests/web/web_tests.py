@@ -16,12 +16,12 @@ from page_runs import PageRun, Server  # noqa: E402
 from shots_compare import rms_difference  # noqa: E402
 
 # The largest RMS difference (0 to 1) a shot may have from the Linux build's of the same moment:
-# measured at most 0.017 for the scenes, 0.039 for the countdown, whose wide lines WebGL has not
-# and the layer draws as quads (their edges fall a pixel apart on the rings). Text differs by a
-# pixel at stroke edges.
-SHOT_LIMIT = 0.03
+# measured at most 0.021 for the scenes with solids and text (text differs by a pixel at stroke
+# edges), 0.032 for the life helix's one-pixel lines, 0.039 for the countdown, whose wide lines
+# WebGL has not and the layer draws as quads (their edges fall a pixel apart on the rings).
+SHOT_LIMIT = 0.04
 COUNTDOWN_SHOT_LIMIT = 0.05
-LATE_MOMENTS = ["75", "154", "195", "216", "250", "284"]
+LATE_MOMENTS = ["75", "90", "154", "195", "216", "250", "284"]
 EARLY_SHOTS = ["3", "25.3", "40"]
 
 failures = []
@@ -171,11 +171,13 @@ def main():
         print("== keys on the page: F1 makes a new window and the demo goes on, Escape ends it", flush=True)
 
         def f1_then_escape(b):
-            time.sleep(1.5)
+            b.wait_for("merivanth.state === 'playing'", 60)
+            time.sleep(0.5)
             b.press("F1", 112)
-            time.sleep(2.0)
-            check(b.evaluate("document.fullscreenElement && document.fullscreenElement.id") == "stage",
+            check(b.wait_for("(Module.merivanthWindows || 0) >= 2 && document.fullscreenElement &&"
+                             " document.fullscreenElement.id === 'stage'", 30),
                   "F1 and Escape: F1 did not bring the page to full screen")
+            time.sleep(0.5)
             b.press("Escape", 27)
 
         run = PageRun(browser, server.url("?stats=/stats.json"), 120, during=f1_then_escape)
