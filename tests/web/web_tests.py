@@ -168,7 +168,7 @@ def main():
             check(run.status == 0, "from %s: exit status %s" % (moment, run.status))
             compare_shot(run, native_dir, moment, work, figures)
 
-        print("== keys on the page: F1 makes a new window and the demo goes on, Escape ends it", flush=True)
+        print("== keys on the page: F1 to full screen and back, each a new window, Escape ends it", flush=True)
 
         def f1_then_escape(b):
             b.wait_for("merivanth.state === 'playing'", 60)
@@ -178,12 +178,16 @@ def main():
                              " document.fullscreenElement.id === 'stage'", 30),
                   "F1 and Escape: F1 did not bring the page to full screen")
             time.sleep(0.5)
+            b.press("F1", 112)
+            check(b.wait_for("(Module.merivanthWindows || 0) >= 3 && !document.fullscreenElement", 30),
+                  "F1 and Escape: the second F1 did not leave full screen")
+            time.sleep(0.5)
             b.press("Escape", 27)
 
         run = PageRun(browser, server.url("?stats=/stats.json"), 120, during=f1_then_escape)
         page_ok(run, "F1 and Escape")
         check(run.status == 0, "F1 and Escape: exit status %s" % run.status)
-        check(run.page["windows"] == 2, "F1 and Escape: %s windows, not 2" % run.page["windows"])
+        check(run.page["windows"] == 3, "F1 and Escape: %s windows, not 3" % run.page["windows"])
         check("running" in run.page["audio"], "F1 and Escape: the sound never ran (%s)" % run.page["audio"])
         stats_bytes = run.read("/stats.json")
         if check(stats_bytes is not None, "F1 and Escape: the page wrote no stats"):
