@@ -60,7 +60,8 @@ class PageRun:
             errors: merivanth.errors, lines: merivanth.lines, loadedAt: merivanth.loadedAt,
             clickedAt: merivanth.clickedAt, endedAt: merivanth.endedAt,
             messages: document.getElementById('messages').innerText,
-            windows: Module.merivanthWindows || 0, audio: Module.merivanthAudioStates || []})""")
+            windows: Module.merivanthWindows || 0, audio: Module.merivanthAudioStates || [],
+            audioPeak: Module.merivanthAudioPeak || 0})""")
         import json
         self.page = json.loads(page)
         self.exceptions = browser.exceptions()

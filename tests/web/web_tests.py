@@ -168,11 +168,12 @@ def main():
             check(run.status == 0, "from %s: exit status %s" % (moment, run.status))
             compare_shot(run, native_dir, moment, work, figures)
 
-        print("== keys on the page: F1 to full screen and back, each a new window, Escape ends it", flush=True)
+        print("== keys on the page: F1 to full screen and back, each a new window, Escape ends it; the beeps heard", flush=True)
 
         def f1_then_escape(b):
             b.wait_for("merivanth.state === 'playing'", 60)
-            time.sleep(0.5)
+            # The first beep, at 1 s, from the mixer through Web Audio.
+            b.wait_for("(Module.merivanthAudioPeak || 0) > 1000", 10)
             b.press("F1", 112)
             check(b.wait_for("(Module.merivanthWindows || 0) >= 2 && document.fullscreenElement &&"
                              " document.fullscreenElement.id === 'stage'", 30),
@@ -189,6 +190,7 @@ def main():
         check(run.status == 0, "F1 and Escape: exit status %s" % run.status)
         check(run.page["windows"] == 3, "F1 and Escape: %s windows, not 3" % run.page["windows"])
         check("running" in run.page["audio"], "F1 and Escape: the sound never ran (%s)" % run.page["audio"])
+        check(run.page["audioPeak"] > 1000, "F1 and Escape: Web Audio got no sound (peak %s)" % run.page["audioPeak"])
         stats_bytes = run.read("/stats.json")
         if check(stats_bytes is not None, "F1 and Escape: the page wrote no stats"):
             check(json.loads(stats_bytes)["exit"] == "escape", "F1 and Escape: not ended by Escape")

@@ -33,10 +33,15 @@ EM_JS(int, webOpenAudio, (int rate), {
         var n = left.length;
         var at = Module._webPullAudio(n) >> 1;
         var samples = HEAP16;
+        var peak = 0;
         for (var i = 0; i < n; i++) {
-            left[i] = samples[at + 2 * i] / 32768;
-            right[i] = samples[at + 2 * i + 1] / 32768;
+            var l = samples[at + 2 * i], r = samples[at + 2 * i + 1];
+            left[i] = l / 32768;
+            right[i] = r / 32768;
+            peak = Math.max(peak, Math.abs(l), Math.abs(r));
         }
+        // The loudest sample so far, for the page's tests.
+        Module.merivanthAudioPeak = Math.max(Module.merivanthAudioPeak || 0, peak);
     };
     node.connect(context.destination);
     // What the page can tell of it: whether the browser let it play.
