@@ -62,6 +62,11 @@ int main(int argc, char** argv) {
     }
     // This build or this machine may have no encoders: a capture is then an option it cannot do.
     if (capturing && platformVideoAvailable() != 0) return 2;
+    if (capturing && !platformFileWritable(options.capturePath)) {
+        std::fprintf(stderr, "merivanth: --capture %s: cannot write that file\n",
+                     options.capturePath.c_str());
+        return 2;
+    }
 
     platformUseVirtualClock(options.fps);
     if (options.displayHz > 0) platformUseSimulatedDisplay(options.displayHz);
@@ -69,8 +74,8 @@ int main(int argc, char** argv) {
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);
-    if (capturing && captureStart(options.capturePath, options.fps) != 0) return 3;
-    if (capturing || options.headless) progressStart(options.until, capturing);
+    if (capturing && captureStart(options.capturePath, options.fps) != 0) return 2;
+    if (capturing || options.headless) progressStart(options.until, capturing, options.fps);
 
     prepareOutlineFont();
     preparePictures(resolveArchivePath("merivanth.dat"));
@@ -85,7 +90,8 @@ int main(int argc, char** argv) {
     progressFinish();
     int captureResult = captureFinish();
 
-    bool outputLost = shotsNotWritten() > 0;
+    bool startupFailed = entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE;
+    bool outputLost = shotsNotWritten() > 0 || (!startupFailed && reportShotsNotReached() > 0);
     if (!options.statsPath.empty() &&
         statsWrite(options.statsPath, quitReasonName(quitReason), demoTime) != 0) {
         std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
@@ -93,6 +99,6 @@ int main(int argc, char** argv) {
     }
     platformCloseAudio();
     platformShutdownVideo();
-    if (entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE) return 1;
+    if (startupFailed) return 1;
     return outputLost || captureResult != 0 ? 3 : 0;
 }

@@ -27,6 +27,6 @@ int platformDeleteFile(const std::string& path);
 bool platformDirectoryExists(const std::string& path);
 // Whether files can be made in an existing directory.
 bool platformDirectoryWritable(const std::string& path);
-// Whether a file can be written at path: an existing one that is writable and not a directory,
-// or a new one in a writable directory.
+// Whether a file can be written at path: an existing one that opens for writing and is not a
+// directory, or a new one, found out by making it under that name and removing it again.
 bool platformFileWritable(const std::string& path);

@@ -136,7 +136,20 @@ bool platformDirectoryWritable(const std::string& path) {
 bool platformFileWritable(const std::string& path) {
     if (path.empty() || path.back() == '/') return false;
     struct stat info {};
-    if (stat(path.c_str(), &info) == 0) return !S_ISDIR(info.st_mode) && access(path.c_str(), W_OK) == 0;
-    size_t slash = path.rfind('/');
-    return platformDirectoryWritable(slash == std::string::npos ? "." : path.substr(0, slash + 1));
+    if (stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return false;
+        // Opened for writing as it is, neither truncated nor made, and without waiting for a
+        // reader when it is a FIFO.
+        int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) return false;
+        close(fd);
+        return true;
+    }
+    // Made under its own name and removed again: a name the directory check passes can still
+    // be one no file can have (too long for the file system, say).
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(path.c_str());
+    return true;
 }

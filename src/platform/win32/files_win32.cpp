@@ -210,6 +210,11 @@ bool platformFileWritable(const std::string& path) {
         CloseHandle(file);
         return true;
     }
-    size_t slash = path.find_last_of("\\/");
-    return platformDirectoryWritable(slash == std::string::npos ? "." : path.substr(0, slash + 1));
+    // Made under its own name and removed again: a name the directory check passes can still
+    // be one no file can have (too long, a character Windows refuses).
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
 }
