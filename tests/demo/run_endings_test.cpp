@@ -95,6 +95,8 @@ TEST_F(RunEndings, OutputsThatCannotBeWrittenAreRefusedBeforePlaying) {
         {"--stats", work.path + "a-file/s.json"},
         {"--shots", "1", "--shot-dir", "/nonexistent"},
         {"--shots", "1", "--shot-dir", work.path + "a-file"},
+        // The directory takes files, but not one of this name.
+        {"--stats", work.path + std::string(300, 'a') + ".json"},
     };
     if (geteuid() != 0) {  // the superuser may write anywhere
         makeDirectory(work.path + "locked");
