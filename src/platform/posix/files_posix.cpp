@@ -153,3 +153,46 @@ bool platformFileWritable(const std::string& path) {
     unlink(path.c_str());
     return true;
 }
+
+std::FILE* platformOpenRegularFile(const std::string& path, int64_t maxBytes, std::string* problem) {
+    // Without O_NONBLOCK the open of a FIFO waits for a writer.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        *problem = "cannot be opened";
+        return nullptr;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        *problem = "is not a regular file";
+        return nullptr;
+    }
+    if (info.st_size > maxBytes) {
+        close(fd);
+        *problem = "is larger than " + std::to_string(maxBytes) + " bytes";
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file) {
+        close(fd);
+        *problem = "cannot be opened";
+    }
+    return file;
+}
+
+std::FILE* platformOpenOutputFile(const std::string& path) {
+    // O_NOFOLLOW refuses a link as the last part of the path; a FIFO without a reader fails at
+    // once, and anything else that opens is no regular file.
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ftruncate(fd, 0) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) close(fd);
+    return file;
+}
