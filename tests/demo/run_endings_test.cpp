@@ -166,6 +166,23 @@ TEST_F(RunEndings, ARefusedArchiveSaysWhyOnStandardError) {
     }
 }
 
+TEST_F(RunEndings, ShortOfAddressSpaceARunFailsWithItsBoxAndNeverCrashes) {
+    // From too little for the window to enough for the whole run; each run stops within a second.
+    for (int megabytes : {100, 200, 350, 500, 650, 700, 750, 800, 1000}) {
+        SCOPED_TRACE(megabytes);
+        DemoRun result = runProgram(
+            "sh", {"-c", "ulimit -v " + std::to_string(megabytes * 1024) + " && exec \"$0\" --headless --fps 60 --until 1",
+                   builtDemo()},
+            MERIVANTH_BUILD_DIR, temp.path, false);
+        EXPECT_TRUE(result.exitStatus == 0 || result.exitStatus == 1) << result.exitStatus << "\n" << result.errorOutput;
+        if (result.exitStatus == 1) {
+            EXPECT_NE(result.errorOutput.find("Error: "), std::string::npos) << result.errorOutput;
+        }
+        EXPECT_EQ(result.errorOutput.find("terminate"), std::string::npos) << result.errorOutput;
+        EXPECT_TRUE(temp.entries().empty());
+    }
+}
+
 // The archive with every picture replaced by bytes of its own.
 std::string withPictures(const std::string& archive, const std::string& picture) {
     auto int32At = [&](size_t at) {
