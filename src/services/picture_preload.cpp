@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <system_error>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -140,8 +140,9 @@ void preparePictures(const std::string& archivePath) {
     for (int w = 0; w < workers; w++) {
         try {
             std::thread(work, p).detach();
-        } catch (const std::system_error&) {
-            // No thread to spare: the loads decode what no worker takes.
+        } catch (const std::exception&) {
+            // No thread or memory to spare (system_error, bad_alloc): the loads decode what
+            // no worker takes.
             std::lock_guard<std::mutex> hold(p->lock);
             p->workersLeft--;
         }
