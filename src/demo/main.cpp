@@ -1,5 +1,6 @@
 // merivanth: plays the demo. See README.md for the options.
 #include <cstdio>
+#include <new>
 
 #include "services/archive.h"
 #include "demo/capture.h"
@@ -27,6 +28,18 @@ namespace {
 std::string absoluteFromStart(const std::string& path) {
     if (path.empty() || platformIsAbsolutePath(path)) return path;
     return platformCurrentDirectory() + path;
+}
+
+// The standard containers say a lack of memory by throwing; caught here, it ends the run as a
+// failed start-up does, with its files removed, instead of aborting.
+int runDemoOrFail(const RunOptions& options) {
+    try {
+        return runDemo(options.windowed, options.width, options.height);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "merivanth: out of memory\n");
+        noteQuitReason(QUIT_STARTUP_FAILURE);
+        return -1;
+    }
 }
 
 }  // namespace
@@ -84,7 +97,7 @@ int main(int argc, char** argv) {
     // A capture pulls the mixer itself, in demo time.
     platformOpenAudioInBackground(options.headless || capturing);
 
-    int entryResult = runDemo(options.windowed, options.width, options.height);
+    int entryResult = runDemoOrFail(options);
     discardPreparedPictures();
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
     progressFinish();
