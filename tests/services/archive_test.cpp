@@ -130,6 +130,13 @@ TEST_F(ArchiveTest, DamagedOrHostileArchivesAreRefusedBeforeAnythingIsWritten) {
         {"dot", [] { return archiveBytes({{".", "x"}}); }},
         {"dot dot", [] { return archiveBytes({{"..", "x"}}); }},
         {"name without terminator", [] { return archiveBytes({{std::string(100, 'n'), "x"}}); }},
+        // What Windows would take for a device, a drive or a stream, or would quietly rename.
+        {"device name", [] { return archiveBytes({{"a.bmp", "aaaa"}, {"NUL", "x"}}); }},
+        {"device name with an extension", [] { return archiveBytes({{"aux.wav", "x"}}); }},
+        {"port name", [] { return archiveBytes({{"Com7.bmp", "x"}}); }},
+        {"drive-relative name", [] { return archiveBytes({{"C:evil", "x"}}); }},
+        {"trailing dot", [] { return archiveBytes({{"Merivanths.bmp.", "x"}}); }},
+        {"trailing blank", [] { return archiveBytes({{"step.wav ", "x"}}); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
