@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/common/private_directory_name.h"
@@ -73,4 +74,30 @@ bool platformFileWritable(const std::string& path) {
     if (stat(path.c_str(), &info) == 0) return !S_ISDIR(info.st_mode);
     size_t slash = path.rfind('/');
     return platformDirectoryWritable(slash == std::string::npos ? "." : path.substr(0, slash + 1));
+}
+
+// MEMFS holds only files and directories: no FIFOs or devices to wait on, no links to follow.
+std::FILE* platformOpenRegularFile(const std::string& path, int64_t maxBytes, std::string* problem) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        *problem = "cannot be opened";
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *problem = "is not a regular file";
+        return nullptr;
+    }
+    if (info.st_size > maxBytes) {
+        *problem = "is larger than " + std::to_string(maxBytes) + " bytes";
+        return nullptr;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) *problem = "cannot be opened";
+    return file;
+}
+
+std::FILE* platformOpenOutputFile(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return nullptr;
+    return std::fopen(path.c_str(), "wb");
 }
