@@ -16,11 +16,10 @@ from page_runs import PageRun, Server  # noqa: E402
 from shots_compare import rms_difference  # noqa: E402
 
 # The largest RMS difference (0 to 1) a shot may have from the Linux build's of the same moment:
-# measured at most 0.021 for the scenes with solids and text (text differs by a pixel at stroke
-# edges), 0.032 for the life helix's one-pixel lines, 0.039 for the countdown, whose wide lines
-# WebGL has not and the layer draws as quads (their edges fall a pixel apart on the rings).
-SHOT_LIMIT = 0.04
-COUNTDOWN_SHOT_LIMIT = 0.05
+# measured at most 0.021 (the credits' text, which differs by a pixel at stroke edges); the
+# countdown's wide lines and the helix's smooth ones, which WebGL has not and the layer draws as
+# Mesa does, 0.007.
+SHOT_LIMIT = 0.03
 LATE_MOMENTS = ["75", "90", "154", "195", "216", "250", "284"]
 EARLY_SHOTS = ["3", "25.3", "40"]
 
@@ -49,10 +48,6 @@ def page_ok(run, what):
     check(not unsupported, what + ": the GL layer met calls it does not support: %s" % unsupported)
 
 
-def shot_limit(label):
-    return COUNTDOWN_SHOT_LIMIT if float(label) < 21.0 else SHOT_LIMIT
-
-
 def compare_shot(run, native_dir, label, work, figures):
     png = run.read("/shot-%s.png" % label)
     if not check(png is not None, "shot %s: the page wrote no shot" % label):
@@ -63,7 +58,7 @@ def compare_shot(run, native_dir, label, work, figures):
     rms = rms_difference(web_png, os.path.join(native_dir, "shot-%s.png" % label))
     figures["shot_rms"][label] = rms
     print("shot %s: RMS difference %.4f" % (label, rms), flush=True)
-    check(rms <= shot_limit(label), "shot %s: RMS difference %.4f above %.3f" % (label, rms, shot_limit(label)))
+    check(rms <= SHOT_LIMIT, "shot %s: RMS difference %.4f above %.3f" % (label, rms, SHOT_LIMIT))
 
 
 def glyph_lists_increments(path):

@@ -3,8 +3,8 @@
 // the fixed pipeline's per-vertex lighting (two lights, colour material, specular) and the
 // texture's modulation.
 //   DEPENDENCIES: WebGL 2 through emscripten.
-//   LIMITATIONS: lines wider than one pixel are drawn as quads, smooth ones without their
-//   coverage ramp (as Mesa draws them without blending); points
+//   LIMITATIONS: wide and smooth lines are drawn as rectangles, as Mesa does, unlit and with no
+//   ramp of coverage at their ends; points
 //   are one pixel; selection mode draws nothing and records no hits.
 #include <cmath>
 #include <cstdio>
@@ -151,9 +151,11 @@ void addTriangle(const LayerVertex& a, const LayerVertex& b, const LayerVertex& 
     addToBatch(GL_TRIANGLES, false, three, 3);
 }
 
-// A segment wider than a pixel, as Mesa draws it: a rectangle of the width in window pixels
-// across the segment's major axis.
-void addWideLine(const LayerVertex& a, const LayerVertex& b, float width) {
+// Lines as Mesa draws them, in window pixels: a wide line is a rectangle widened across its major
+// direction, with a small bias; a smooth line (any width) a rectangle across its own direction,
+// half a pixel longer at each end and a pixel wider, whose outer pixel fades out (its coverage,
+// which counts only with blending).
+void addRectangleLine(const LayerVertex& a, const LayerVertex& b, float width, bool smooth) {
     const Mat4& p = currentMatrix(1);
     auto clip = [&p](const LayerVertex& v, float* out) {
         for (int r = 0; r < 4; ++r) {
@@ -166,49 +168,57 @@ void addWideLine(const LayerVertex& a, const LayerVertex& b, float width) {
     clip(b, cb);
     if (ca[3] <= 0.0f || cb[3] <= 0.0f) return;  // behind the eye: no clipping here
     const int* view = layer().viewport;
-    float ax = ca[0] / ca[3] * 0.5f * view[2], ay = ca[1] / ca[3] * 0.5f * view[3];
-    float bx = cb[0] / cb[3] * 0.5f * view[2], by = cb[1] / cb[3] * 0.5f * view[3];
-    float dx = bx - ax, dy = by - ay;
-    // Mesa widens across the major direction, with a small bias. A smooth line is a pixel wider
-    // and half a pixel longer at each end, for the coverage ramp, which without blending is
-    // drawn solid.
-    const float bias = 0.125f;
-    const bool smooth = layer().lineSmooth;
-    if (smooth) width += 1.0f;
-    const float endExtension = smooth ? 0.5f : 0.0f;
+    float dx = (cb[0] / cb[3] - ca[0] / ca[3]) * 0.5f * view[2];
+    float dy = (cb[1] / cb[3] - ca[1] / ca[3]) * 0.5f * view[3];
     float length = std::sqrt(dx * dx + dy * dy);
     if (length == 0.0f) return;
-    float ex = 0.0f, ey = 0.0f, ox = 0.0f, oy = 0.0f, shiftX = 0.0f, shiftY = 0.0f;
-    if (std::fabs(dx) >= std::fabs(dy)) {
-        oy = 0.5f * width;
-        shiftY = bias;  // Mesa counts y downwards: its -bias is up here
-        ex = dx > 0.0f ? endExtension : -endExtension;
-    } else {
-        ox = 0.5f * width;
-        shiftX = bias;
-        ey = dy > 0.0f ? endExtension : -endExtension;
+    // A corner: the end's vertex moved by (px, py) pixels, its alpha scaled by coverage.
+    auto corner = [&view](const LayerVertex& v, const float* c, float px, float py, float coverage) {
+        LayerVertex out = v;
+        out.position[0] = c[0] + px * 2.0f / view[2] * c[3];
+        out.position[1] = c[1] + py * 2.0f / view[3] * c[3];
+        out.position[2] = c[2];
+        out.position[3] = c[3];
+        out.colour[3] *= coverage;
+        return out;
+    };
+    auto quad = [](const LayerVertex& a0, const LayerVertex& a1, const LayerVertex& b1,
+                   const LayerVertex& b0) {
+        LayerVertex six[6] = {a0, a1, b1, a0, b1, b0};
+        addToBatch(GL_TRIANGLES, true, six, 6);
+    };
+    if (!smooth) {
+        float ox = 0.0f, oy = 0.0f, shiftX = 0.0f, shiftY = 0.0f;
+        if (std::fabs(dx) >= std::fabs(dy)) {
+            oy = 0.5f * width;
+            shiftY = 0.125f;  // Mesa counts y downwards: its -bias is up here
+        } else {
+            ox = 0.5f * width;
+            shiftX = 0.125f;
+        }
+        quad(corner(a, ca, ox + shiftX, oy + shiftY, 1.0f), corner(a, ca, -ox + shiftX, -oy + shiftY, 1.0f),
+             corner(b, cb, -ox + shiftX, -oy + shiftY, 1.0f), corner(b, cb, ox + shiftX, oy + shiftY, 1.0f));
+        return;
     }
-    LayerVertex corners[4] = {a, a, b, b};
-    const float* clips[4] = {ca, ca, cb, cb};
-    const float signs[4] = {1.0f, -1.0f, -1.0f, 1.0f};
-    const float ends[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
-    for (int i = 0; i < 4; ++i) {
-        const float* c = clips[i];
-        float px = signs[i] * ox + shiftX + ends[i] * ex;
-        float py = signs[i] * oy + shiftY + ends[i] * ey;
-        corners[i].position[0] = c[0] + px * 2.0f / view[2] * c[3];
-        corners[i].position[1] = c[1] + py * 2.0f / view[3] * c[3];
-        corners[i].position[2] = c[2];
-        corners[i].position[3] = c[3];
+    const float ux = dx / length, uy = dy / length;  // along the line
+    const float nx = -uy, ny = ux;                    // across it
+    const float inner = 0.5f * width - 0.5f;
+    const float outer = 0.5f * width + 0.5f;
+    auto at = [&](const LayerVertex& v, const float* c, float end, float side, float coverage) {
+        return corner(v, c, end * 0.5f * ux + side * nx, end * 0.5f * uy + side * ny, coverage);
+    };
+    if (inner > 0.0f) {
+        quad(at(a, ca, -1, inner, 1), at(a, ca, -1, -inner, 1), at(b, cb, 1, -inner, 1), at(b, cb, 1, inner, 1));
     }
-    LayerVertex six[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
-    addToBatch(GL_TRIANGLES, true, six, 6);
+    quad(at(a, ca, -1, outer, 0), at(a, ca, -1, inner, 1), at(b, cb, 1, inner, 1), at(b, cb, 1, outer, 0));
+    quad(at(a, ca, -1, -inner, 1), at(a, ca, -1, -outer, 0), at(b, cb, 1, -outer, 0), at(b, cb, 1, -inner, 1));
 }
 
 void addLine(const LayerVertex& a, const LayerVertex& b) {
     float width = layer().lineWidth;
-    if (width > 1.5f) {
-        addWideLine(a, b, width);
+    bool smooth = layer().lineSmooth;
+    if (smooth || width > 1.5f) {
+        addRectangleLine(a, b, width, smooth);
         return;
     }
     LayerVertex two[2] = {a, b};
