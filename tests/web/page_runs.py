@@ -4,11 +4,11 @@ the page knows (state, exit status, console lines, script errors) and files from
 import base64
 import functools
 import http.server
-import os
+import json
 import threading
 import time
 
-from devtools import Browser, free_port
+from devtools import free_port
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -62,7 +62,6 @@ class PageRun:
             messages: document.getElementById('messages').innerText,
             windows: Module.merivanthWindows || 0, audio: Module.merivanthAudioStates || [],
             audioPeak: Module.merivanthAudioPeak || 0})""")
-        import json
         self.page = json.loads(page)
         self.exceptions = browser.exceptions()
 
