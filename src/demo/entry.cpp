@@ -75,11 +75,12 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
             startupInProgress = false;
             break;
         }
-        int started = startDemo(&state, &keys);
-        startupInProgress = false;
-        if (!started) {
+        // A failed start-up ends the run: the steps after the failure were not run.
+        if (startDemo(&state, &keys) != 1) {
             quitDemo(&state);
+            startupInProgress = false;
         } else {
+            startupInProgress = false;
             pumpMessages(&state);
         }
         captureWindowClosing();

@@ -1,6 +1,7 @@
 #include "demo/fast_forward.h"
 
 #include "demo/run_controls.h"
+#include "demo/stats.h"
 #include "demo/timeline.h"
 #include "platform/clock.h"
 #include "platform/gl.h"
@@ -34,6 +35,7 @@ void handOver() {
 }  // namespace
 
 void setFastForward(float from, int framesPerSecond) {
+    routeDemoSounds();
     startTime = from;
     hiding = from > 0.0f;
     wallClockAfter = hiding && framesPerSecond <= 0;

@@ -8,6 +8,7 @@
 #include "demo/timeline.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "services/sounds.h"
 
 namespace {
 
@@ -111,7 +112,17 @@ void writeMessages(FILE* file) {
 
 }  // namespace
 
-void statsEnable() { enabled = true; }
+void routeDemoSounds() {
+    SoundRoute route;
+    route.silenced = frameIsHidden;
+    route.started = statsRecordSound;
+    routeSounds(route);
+}
+
+void statsEnable() {
+    enabled = true;
+    routeDemoSounds();
+}
 bool statsEnabled() { return enabled; }
 
 void statsBeginFrame() {

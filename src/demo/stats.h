@@ -5,6 +5,9 @@
 
 // Turns recording on (off by default: a plain run keeps nothing).
 void statsEnable();
+// Hands the sound service the conductor's view of a frame: hidden frames are silent, and every
+// sound started is recorded (when recording is on).
+void routeDemoSounds();
 bool statsEnabled();
 
 // Frame timing: from the start of the frame step to the end of the swap.

@@ -13,21 +13,16 @@
 #include "scenes/duel_setup.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
+#include "scenes/title_and_credits.h"
 
 WindowState* mainWindow = nullptr;
 KeyState* mainKeys = nullptr;
 
-int32_t elapsedMs = 0;
-float demoTime = 0.0f;
 float previousDemoTime = 0.0f;
-const float sceneStartTimes[8] = {21.0f, 25.0f, 29.0f, 45.0f, 106.0f, 215.0f, 217.0f, 280.0f};
 bool clockStarted = false;
 bool lightOneReady = false;
-float creditsScroll = 0.0f;
-float piFloat = 0.0f;
-GLUquadric* sharedQuadric = nullptr;
-const int32_t explosionFrameCount = 20;
 int32_t frameScene = -1;
 
 namespace {
@@ -129,22 +124,26 @@ int startDemo(WindowState* state, KeyState* keys) {
     mainKeys = keys;
 
     if (archivePath.empty()) archivePath = resolveArchivePath("merivanth.dat");
-    unpackArchive(archivePath.c_str());
-
-    setInitialGlState();
-    buildOutlineFont();
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-    platformSrand(static_cast<unsigned int>(platformCalendarTime()));
-    buildLogoShards();
-    loadStartupTextures();
-    buildParticleFields();
-    loadElasticBodies();
-    if (sharedQuadric) gluDeleteQuadric(sharedQuadric);  // made in the last window's context
-    sharedQuadric = gluNewQuadric();
-    loadDuel();
-    setMaterialAndLightZero();
+    // A failed step has shown its box; every later one would fail for want of its files.
+    int result = unpackArchive(archivePath.c_str()) == 0 ? 1 : 0;
+    if (result == 1) {
+        setInitialGlState();
+        buildOutlineFont(sceneTexts());
+        piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+        platformSrand(static_cast<unsigned int>(platformCalendarTime()));
+        if (buildLogoShards() != 0 || loadStartupTextures() != 0 || buildParticleFields() != 0 ||
+            loadElasticBodies() != 0) {
+            result = 0;
+        }
+    }
+    if (result == 1) {
+        if (sharedQuadric) gluDeleteQuadric(sharedQuadric);  // made in the last window's context
+        sharedQuadric = gluNewQuadric();
+        if (loadDuel() != 0) result = 0;
+    }
+    if (result == 1) setMaterialAndLightZero();
     discardPreparedPictures();  // only the first start-up finds the archive as they were read
-    return 1;
+    return result;
 }
 
 void updateClockAndKeys(int32_t milliseconds) {

@@ -6,23 +6,18 @@
 
 #include "demo/demo_window.h"
 #include "platform/gl.h"
+#include "services/demo_clock.h"
 
 extern WindowState* mainWindow;
 extern KeyState* mainKeys;
 
-extern int32_t elapsedMs;     // milliseconds since the clock origin
-extern float demoTime;        // elapsedMs x 0.001, recomputed at the top of every frame step
 extern float previousDemoTime;
-extern const float sceneStartTimes[8];  // 21, 25, 29, 45, 106, 215, 217, 280
 extern bool clockStarted;
 extern bool lightOneReady;
-extern float creditsScroll;
-extern float piFloat;
-extern GLUquadric* sharedQuadric;
-extern const int32_t explosionFrameCount;
 // The scene the last frame step drew (a SceneIndex), or -1 when it drew none.
 extern int32_t frameScene;
 
+// 1 when every step succeeded; 0 when one failed, after its box: the steps after it are not run.
 int startDemo(WindowState* state, KeyState* keys);
 void updateClockAndKeys(int32_t milliseconds);
 void drawDemoFrame();

@@ -1,9 +1,8 @@
 #include <cmath>
 #include <new>
 
-#include "demo/demo_window.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_pieces.h"
 #include "particles/particle_random.h"
@@ -34,33 +33,24 @@ void releaseParticleFields() {
     lifeParticleCapacity = 0;
 }
 
-void reportArrayFailure(const char* message) {
+int reportArrayFailure(const char* message) {
     platformMessageBox(message, "ERROR, ERROR, WINDOWS ES UNA MIERDA", MB_OK | MB_ICONEXCLAMATION);
-    quitDemo(mainWindow);
+    return -1;
 }
 
 }  // namespace
 
-void buildParticleFields() {
+int buildParticleFields() {
     releaseParticleFields();
     int32_t count = chaosParticleCount > 0 ? chaosParticleCount : 0;
 
     chaosParticles = new (std::nothrow) RigidBody*[count + 1]();
-    if (!chaosParticles) {
-        reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
-        return;
-    }
+    if (!chaosParticles) return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
     lifeParticles = new (std::nothrow) RigidBody*[count + 1]();
-    if (!lifeParticles) {
-        reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras LIFE");
-        return;
-    }
+    if (!lifeParticles) return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras LIFE");
     lifeParticleCapacity = count;
     builtPieces = new (std::nothrow) RigidBody*[count + 1]();
-    if (!builtPieces) {
-        reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
-        return;
-    }
+    if (!builtPieces) return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
 
     float h = particleHalfSize;
     for (int32_t i = 0; i < count; i++) {
@@ -70,10 +60,7 @@ void buildParticleFields() {
         float y = rho * std::sin(theta);
 
         RigidBody* particle = makeQuadPiece();
-        if (!particle) {
-            reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
-            return;
-        }
+        if (!particle) return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
         chaosParticles[i] = particle;
         builtPieces[builtPieceCount++] = particle;
         FaceMesh* mesh = particle->mesh;
@@ -99,4 +86,5 @@ void buildParticleFields() {
         Vector3 n = mesh->centre.normalized();
         particle->velocity = Vector3(-n.y, n.x, 0.0) * particleSwirlSpeed;
     }
+    return 0;
 }

@@ -1,7 +1,5 @@
 #include <new>
 
-#include "demo/demo_window.h"
-#include "demo/timeline.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_pieces.h"
 #include "particles/particle_random.h"
@@ -24,25 +22,22 @@ void releaseLogoShards() {
     logoShardCount = 0;
 }
 
-void reportShardFailure() {
+int reportShardFailure() {
     platformMessageBox("Lo flipas: No hay memoria para una minucia de matriz de floats",
                        "ERROR, ERROR, WINDOWS ES UNA MIERDA", MB_OK | MB_ICONEXCLAMATION);
-    quitDemo(mainWindow);
+    return -1;
 }
 
 }  // namespace
 
-void buildLogoShards() {
+int buildLogoShards() {
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
     float step = sceneScale * 0.1;
     float jitter = step * 0.4;
 
     releaseLogoShards();
     logoShards = new (std::nothrow) RigidBody*[400]();
-    if (!logoShards) {
-        reportShardFailure();
-        return;
-    }
+    if (!logoShards) return reportShardFailure();
     logoShardCount = 400;
 
     // Jitter moves interior points right and up only, by less than a cell, so nothing folds.
@@ -72,8 +67,7 @@ void buildLogoShards() {
         RigidBody* shard = makeQuadPiece();
         if (!shard) {
             logoShardCount = g;
-            reportShardFailure();
-            return;
+            return reportShardFailure();
         }
         logoShards[g] = shard;
         FaceMesh* mesh = shard->mesh;
@@ -102,4 +96,5 @@ void buildLogoShards() {
         float spin = (1.0f + unitRandom()) * 0.5f;
         shard->angularVelocity = Vector3(centre.y, -centre.x, 0.0) * 10.0 * spin;
     }
+    return 0;
 }

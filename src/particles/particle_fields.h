@@ -21,10 +21,10 @@ extern float particleHalfSize;    // half the side of a chaos particle
 extern float particleSwirlSpeed;  // initial speed of a chaos particle
 
 // Seeds the generator with the calendar second, then builds the 400 shards. A second call
-// releases the first call's shards.
-void buildLogoShards();
+// releases the first call's shards. 0, or -1 after its box when memory ran out.
+int buildLogoShards();
 // Builds chaosParticleCount chaos particles and an empty life array of that size, releasing the
-// pieces and arrays of an earlier call.
-void buildParticleFields();
+// pieces and arrays of an earlier call. 0, or -1 after its box when memory ran out.
+int buildParticleFields();
 // 2u - 1 from one draw of the generator, uniform in [-1, 1].
 float randomSigned();

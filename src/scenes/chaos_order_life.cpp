@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/text.h"
 #include "services/textures.h"
 #include "geometry/face_batch.h"

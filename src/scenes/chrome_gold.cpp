@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "geometry/face_batch.h"
 #include "platform/gl.h"
 #include "scenes/words_stage.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/sounds.h"
 #include "services/text.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "platform/gl.h"
 #include "particles/particle_fields.h"
 #include "platform/random.h"

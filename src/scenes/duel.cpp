@@ -3,7 +3,7 @@
 #include "scenes/duel.h"
 
 #include "services/sounds.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "scenes/duel_setup.h"
 #include "scenes/scenes.h"
 

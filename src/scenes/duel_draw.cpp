@@ -1,5 +1,5 @@
 // The duel's picture: the sky cylinder, the corridor, the figures and the additive glows.
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/textures.h"
 #include "geometry/face_batch.h"
 #include "platform/gl.h"

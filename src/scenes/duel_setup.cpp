@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "demo/demo_window.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
 #include "geometry/face_file.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
@@ -52,11 +50,11 @@ namespace {
 
 const char* const textureCaption = "ESTO ES UNA MIERDA...";
 
-void loadOrComplain(uint32_t* texture, const char* fileName, const char* message) {
+int loadOrComplain(uint32_t* texture, const char* fileName, const char* message) {
     *texture = loadTexture(fileName);
-    if (*texture != 0) return;
+    if (*texture != 0) return 0;
     platformMessageBox(message, textureCaption, MB_OK | MB_ICONEXCLAMATION);
-    quitDemo(mainWindow);
+    return -1;
 }
 
 // What an earlier start-up built goes first, so that a second one rebuilds instead of adding.
@@ -110,12 +108,11 @@ void loadPieces(const char* fileName, PlanarFace** faces, int32_t& faceCount, in
     for (int32_t k = 0; k < meshCount; k++) armPiece(meshes[k], pieces, k);
 }
 
-void loadStepSound() {
+int loadStepSound() {
     std::FILE* file = std::fopen("step.wav", "rb");
     if (!file) {
         platformMessageBox("Error al abrir el sonido de pasos", "Error", MB_OK | MB_ICONEXCLAMATION);
-        quitDemo(mainWindow);
-        return;
+        return -1;
     }
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
@@ -126,14 +123,14 @@ void loadStepSound() {
         size >= 0 ? static_cast<unsigned char*>(std::malloc(size > 0 ? size : 1)) : nullptr;
     if (!bytes) {
         platformMessageBox("Error al pedir la memoria para el sonido", "Error", MB_OK | MB_ICONEXCLAMATION);
-        quitDemo(mainWindow);
         std::fclose(file);
-        return;
+        return -1;
     }
     size_t read = size > 0 ? std::fread(bytes, 1, static_cast<size_t>(size), file) : 0;
     std::fclose(file);
     stepSound = bytes;
     stepSoundSize = read;  // a short read keeps only what is really there
+    return 0;
 }
 
 }  // namespace
@@ -153,10 +150,12 @@ void armPiece(FaceMesh* mesh, RigidBody** pieces, int32_t k) {
 int loadDuel() {
     releaseEarlierDuel();
 
-    loadOrComplain(&floorTexture, "suelo.bmp", "No he podido cargar la textura del suelo");
-    loadOrComplain(&wallTexture, "stone12.bmp", "No he podido cargar la textura del muro");
-    loadOrComplain(&doorTexture, "tablones.bmp", "No he podido cargar la textura de la puerta");
-    loadOrComplain(&skyTexture, "sky.bmp", "No he podido cargar la textura del cielo");
+    if (loadOrComplain(&floorTexture, "suelo.bmp", "No he podido cargar la textura del suelo") != 0 ||
+        loadOrComplain(&wallTexture, "stone12.bmp", "No he podido cargar la textura del muro") != 0 ||
+        loadOrComplain(&doorTexture, "tablones.bmp", "No he podido cargar la textura de la puerta") != 0 ||
+        loadOrComplain(&skyTexture, "sky.bmp", "No he podido cargar la textura del cielo") != 0) {
+        return -1;
+    }
 
     loadPieces("muro_exploso.pfc", burstWallFaces, burstWallFaceCount, burstWallFaceCapacity,
                burstWallMeshes, burstWallMeshCount, burstWallMeshCapacity, burstWallPieces,
@@ -173,6 +172,5 @@ int loadDuel() {
     groupFaces(wizardMeshes, wizardFaces, wizardFaceCount, wizardMeshCount, wizardMeshCapacity);
 
     duelQuadric = gluNewQuadric();
-    loadStepSound();
-    return 0;
+    return loadStepSound();
 }

@@ -63,7 +63,8 @@ extern size_t stepSoundSize;
 // The pieces of the wall and the door fly away from here.
 extern const Vector3 burstCentre;
 
-// Always 0. A failure shows its box (and, for a texture or the sound, ends the demo) and goes on.
+// 0, or -1 after the box of the first texture or of the sound that could not be had. A model
+// file that gives no faces shows its boxes and the duel goes on without it.
 int loadDuel();
 
 // Sets up the body in slot k for mesh m: centre, gravity, launch away from the burst centre and a

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "services/sounds.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "math/matrix3.h"
 #include "scenes/duel.h"
 #include "scenes/duel_setup.h"

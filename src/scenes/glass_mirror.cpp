@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "ebody/ebody.h"
 #include "geometry/face_batch.h"
 #include "platform/gl.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"

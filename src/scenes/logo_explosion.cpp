@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/sounds.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"

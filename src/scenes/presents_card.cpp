@@ -5,7 +5,7 @@
 
 #include "services/text.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "platform/gl.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"

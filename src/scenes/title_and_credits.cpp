@@ -1,10 +1,13 @@
 // The title card between the words scene and the duel, and the closing credits.
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/text.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "platform/gl.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
+#include "scenes/title_and_credits.h"
+
+float creditsScroll = 0.0f;
 
 namespace {
 

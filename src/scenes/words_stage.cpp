@@ -2,10 +2,10 @@
 // scene's clock (glass_mirror.cpp, chrome_gold.cpp).
 #include "scenes/words_stage.h"
 
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/text.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "platform/gl.h"
 #include "scenes/chrome_gold.h"
 #include "scenes/glass_mirror.h"

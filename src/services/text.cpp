@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "platform/gl.h"
-#include "scenes/scene_texts.h"
 
 uint32_t fontListBase = 0;
 GLYPHMETRICSFLOAT glyphMetrics[256] = {};
@@ -63,14 +62,14 @@ void prepareOutlineFont() {
     platformPrepareOutlineFont(fontFace, fontWeight, 0, fontCodes, fontDeviation);
 }
 
-// The metrics of every code and the lists of the scenes' texts; any other code's list is built
+// The metrics of every code and the lists of the given texts; any other code's list is built
 // the first time it is printed, into the same place.
-void buildOutlineFont() {
+void buildOutlineFont(const std::vector<std::string>& texts) {
     fontListBase = glGenLists(256);
     glyphMetrics[255] = GLYPHMETRICSFLOAT{};
     // Code 0 cannot be printed, but its list is the default glyph as a caller of the lists sees it.
     bool wanted[256] = {true};
-    for (const std::string& text : sceneTexts()) {
+    for (const std::string& text : texts) {
         for (unsigned char c : text) {
             if (c < fontCodes) wanted[c] = true;
         }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/outline_font.h"
 
@@ -10,7 +12,8 @@ extern GLYPHMETRICSFLOAT glyphMetrics[256];
 
 // Starts reading the font's glyphs ahead, while the window opens; buildOutlineFont waits for it.
 void prepareOutlineFont();
-void buildOutlineFont();
+// Reserves the 256 lists, fills the metrics and builds the lists of every code the texts use.
+void buildOutlineFont(const std::vector<std::string>& texts);
 // Centres the text on (x, y) and leaves the model-view matrix advanced by its width.
 void printCentred(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // Centres the text horizontally on x with its baseline at y; restores the model-view matrix.

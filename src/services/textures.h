@@ -18,5 +18,5 @@ BitmapImage* readBitmapFile(const char* fileName);
 // The texture object name, bound to GL_TEXTURE_2D, or 0 when the file could not be loaded.
 uint32_t loadTexture(const char* fileName);
 
-// Loads the start-up textures with their messages; a failure shows its box and calls quitDemo.
-void loadStartupTextures();
+// Loads the start-up textures in order; 0, or -1 after the box of the first that failed.
+int loadStartupTextures();

@@ -20,6 +20,12 @@ protected:
     ScratchDirectory temp;
 };
 
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
 TEST_F(DemoRunTest, WholeTimelineEndsByItselfAfterTheCreditsAndLeavesNothing) {
     DemoRun result = run({"--headless", "--fps", "60"});
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
@@ -68,6 +74,26 @@ TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.errorOutput.find("Error: Error de puta madre"), std::string::npos)
         << result.errorOutput;
+    EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
+    EXPECT_TRUE(temp.entries().empty());
+    // One box: start-up stops at the step that failed.
+    EXPECT_EQ(occurrences(result.errorOutput, "Error: "), 1u) << result.errorOutput;
+    EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+}
+
+// A picture missing from the archive: its box alone, then the run ends and leaves nothing.
+TEST_F(DemoRunTest, AMissingPictureShowsItsOneBoxAndEndsWithStatusOne) {
+    std::string archive = readWholeFile(archiveInBuild());
+    size_t name = archive.find(std::string("Particle.bmp\0", 13));
+    ASSERT_NE(name, std::string::npos);
+    archive[name + 11] = 'q';  // the entry is now "Particle.bmq"
+    writeWholeFile(work.path + "merivanth.dat", archive);
+    DemoRun result = runDemo({"--headless", "--fps", "60", "--until", "1"}, work.path, temp.path,
+                             true);
+    EXPECT_EQ(result.exitStatus, 1) << result.errorOutput;
+    EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+    EXPECT_NE(result.stats.find("No he podido cargar la textura CHAOS"), std::string::npos)
+        << result.stats;
     EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
     EXPECT_TRUE(temp.entries().empty());
 }

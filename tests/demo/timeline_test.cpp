@@ -2,6 +2,7 @@
 // from the first frame to the end of the credits.
 #include <gtest/gtest.h>
 
+#include "scenes/title_and_credits.h"
 #include "services/archive.h"
 #include "demo/timeline.h"
 #include "platform/clock.h"

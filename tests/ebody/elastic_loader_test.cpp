@@ -164,16 +164,14 @@ TEST_F(ElasticLoaderTest, BrokenFilesAreRefusedWithTheLoadersBox) {
     }
 }
 
-TEST_F(ElasticLoaderTest, StartUpQuitsWhenAFileIsMissingAndRebuildsOverTheFirstRun) {
+TEST_F(ElasticLoaderTest, AMissingFileFailsTheLoadAndRebuildsOverTheFirstRun) {
     std::string dir = ::testing::TempDir() + "ebody_startup/";
     std::string here = platformCurrentDirectory();
     std::filesystem::create_directories(dir);
     ASSERT_EQ(platformSetCurrentDirectory(dir), 0);
     std::ofstream("elipsoide.fac") << facText(tetrahedronVertices(), tetrahedronFaces());
     std::ofstream("piba.fac") << facText(tetrahedronVertices(), tetrahedronFaces());
-    keepRunning = 1;
-    loadElasticBodies();
-    EXPECT_EQ(keepRunning, 1);
+    EXPECT_EQ(loadElasticBodies(), 0);
     EXPECT_EQ(ellipsoidBody.linkCount, 10);
     EXPECT_EQ(ellipsoidBody.links[6].restLength, 1.2);
     EXPECT_NEAR(pibaBody.links[6].restLength, std::sqrt(3.0) * 0.1, 1e-12);
@@ -181,15 +179,13 @@ TEST_F(ElasticLoaderTest, StartUpQuitsWhenAFileIsMissingAndRebuildsOverTheFirstR
     EXPECT_EQ(pibaBody.bodyVertexCount, 4);
     std::remove("piba.fac");
     platformClearRecordedMessages();
-    loadElasticBodies();
-    EXPECT_EQ(keepRunning, 0);
+    EXPECT_EQ(loadElasticBodies(), -1);
     EXPECT_EQ(pibaBody.bodyVertexCount, 0);
     EXPECT_EQ(ellipsoidBody.bodyVertexCount, 4);
     ASSERT_EQ(platformRecordedMessages().size(), 1u);
     EXPECT_EQ(platformRecordedMessages()[0].text, loaderMessage);
     std::remove("elipsoide.fac");
     platformSetCurrentDirectory(here);
-    keepRunning = 1;
     ellipsoidBody.release();
 }
 

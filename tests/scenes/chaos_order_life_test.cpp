@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "services/textures.h"
 #include "demo/timeline.h"
@@ -50,7 +51,7 @@ protected:
         ASSERT_TRUE(context.ok());
         chaosParticleCount = 200;  // a field the size of a first start-up's
         piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-        buildOutlineFont();
+        buildOutlineFont(sceneTexts());
         glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);

@@ -53,13 +53,26 @@ std::string square(int body, double x, double y, double z, int texture = -1) {
     return text;
 }
 
-TEST_F(DuelSetup, MissingFilesShowTheirBoxesInOrderAndLeaveNothingToDraw) {
+// A missing texture ends the loading with its box; a model file that gives nothing shows its boxes
+// and the loading goes on, up to the step sound.
+TEST_F(DuelSetup, AMissingTextureStopsTheLoadingWithItsBox) {
     keepRunning = 1;
-    EXPECT_EQ(loadDuel(), 0);
+    EXPECT_EQ(loadDuel(), -1);
     const std::vector<RecordedMessage>& messages = platformRecordedMessages();
-    std::vector<std::string> expected = {
-        "No he podido cargar la textura del suelo", "No he podido cargar la textura del muro",
-        "No he podido cargar la textura de la puerta", "No he podido cargar la textura del cielo"};
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "No he podido cargar la textura del suelo");
+    EXPECT_EQ(messages[0].caption, "ESTO ES UNA MIERDA...");
+    EXPECT_EQ(messages[0].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(keepRunning, 1);  // ending the run is the conductor's business
+    EXPECT_EQ(floorTexture, 0u);
+    EXPECT_EQ(skyTexture, 0u);
+}
+
+TEST_F(DuelSetup, MissingModelsShowTheirBoxesInOrderAndLeaveNothingToDraw) {
+    writeTextures();
+    EXPECT_EQ(loadDuel(), -1);  // for want of the step sound
+    const std::vector<RecordedMessage>& messages = platformRecordedMessages();
+    std::vector<std::string> expected;
     for (const char* model : {"muro_exploso.pfc", "puerta_exploso.pfc", "muro.pfc", "suelo.pfc", "rey_brujo.pfc",
                               "gandalf.pfc"}) {
         expected.push_back(std::string("Error al abrir el fichero ") + model);
@@ -70,20 +83,15 @@ TEST_F(DuelSetup, MissingFilesShowTheirBoxesInOrderAndLeaveNothingToDraw) {
     ASSERT_EQ(messages.size(), expected.size());
     for (size_t i = 0; i < expected.size(); i++) {
         EXPECT_EQ(messages[i].text, expected[i]) << i;
-        if (i < 4) {
-            EXPECT_EQ(messages[i].caption, "ESTO ES UNA MIERDA...");
-            EXPECT_EQ(messages[i].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
-        } else if (i + 1 < expected.size()) {
+        if (i + 1 < expected.size()) {
             EXPECT_EQ(messages[i].caption, "Error") << i;
             EXPECT_EQ(messages[i].type, unsigned(MB_OK)) << i;
         }
     }
     EXPECT_EQ(messages.back().caption, "Error");
     EXPECT_EQ(messages.back().type, unsigned(MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_EQ(keepRunning, 0);  // the textures and the sound end the demo
 
-    EXPECT_EQ(floorTexture, 0u);
-    EXPECT_EQ(skyTexture, 0u);
+    EXPECT_NE(floorTexture, 0u);
     EXPECT_EQ(burstWallFaceCount + burstDoorFaceCount + wallFaceCount + floorFaceCount + kingFaceCount +
                   wizardFaceCount,
               0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "services/textures.h"
 #include "demo/timeline.h"
@@ -69,7 +70,7 @@ void lightTheDuel() {
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     static WindowState window;
     static KeyState keys;
     mainWindow = &window;

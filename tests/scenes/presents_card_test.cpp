@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "demo/timeline.h"
 #include "platform/gl.h"
@@ -43,7 +44,7 @@ TEST(PresentsCard, TheLineParksApproachesSpinsAndTheRibbonBouncesWithoutLoss) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
     piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     glDisable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "scenes/title_and_credits.h"
+#include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "demo/timeline.h"
 #include "platform/gl.h"
@@ -39,7 +41,7 @@ protected:
     static void SetUpTestSuite() {
         context = new GlTestContext;
         if (!context->ok()) return;
-        buildOutlineFont();
+        buildOutlineFont(sceneTexts());
         glViewport(0, 0, 800, 600);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/scene_texts.h"
 #include "demo/demo_window.h"
 #include "services/text.h"
 #include "demo/timeline.h"
@@ -178,7 +179,7 @@ TEST(WordsStage, TheClockBackdropSpinAndWordProjectionFrameByFrame) {
     arcticTexture = loadTexture(builtContent("FondoArtico_b.bmp").c_str());
     ASSERT_NE(arcticTexture, 0u);
     if (!sharedQuadric) sharedQuadric = gluNewQuadric();
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
 
     auto blackShare = [] {
         std::vector<unsigned char> pixels = readFrameRgb();
@@ -241,7 +242,7 @@ TEST(WordsStage, VoidShowsOverTheGlowTheSceneBeforeLeftBound) {
     ASSERT_TRUE(context.ok());
     resetWordsScene();
     piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     GLuint glow = loadTexture(builtContent("Particle.bmp").c_str());
     ASSERT_NE(glow, 0u);
     glEnable(GL_TEXTURE_2D);
@@ -290,7 +291,7 @@ WordColumns findWord(const FrameWord& word, int background) {
 TEST(WordsStage, WordsShowTheirColoursInsideTheViewOverALitTexturedPhase) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     const unsigned char blackTexel[3] = {0, 0, 0};
     GLuint black = 0;
     glGenTextures(1, &black);
@@ -365,7 +366,7 @@ TEST(WordsStage, AWordKeepsItsShapeInAWiderWindow) {
         ASSERT_TRUE(context.ok());
         sceneWidth = sizes[k].width;
         sceneHeight = sizes[k].height;
-        buildOutlineFont();
+        buildOutlineFont(sceneTexts());
         FrameWord word;
         word.text = "NATURE";
         word.red = word.green = word.blue = word.alpha = 1.0f;

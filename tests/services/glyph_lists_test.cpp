@@ -56,7 +56,7 @@ GlTestContext* GlyphListsTest::context = nullptr;
 // A code from the texts, codes none of them uses (capital Z, a percent sign, e acute in
 // Windows-1252, a code without a character, which shows the default glyph) and the empty 255.
 TEST_F(GlyphListsTest, EveryCodeEndsUpAsAFullBuildMakesIt) {
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     const unsigned int fullBase = glGenLists(256);
     GLYPHMETRICSFLOAT fullMetrics[256] = {};
     ASSERT_EQ(platformBuildOutlineFont("Arial", 100, 0, 255, fullBase, 0.0f, 0.1f, fullMetrics), 1);
@@ -92,10 +92,10 @@ TEST_F(GlyphListsTest, EveryCodeEndsUpAsAFullBuildMakesIt) {
 // A new start-up (a new window after F1) reserves new lists: a code built late in the old ones
 // must be built again in the new ones when it is next printed.
 TEST_F(GlyphListsTest, ANewStartUpBuildsLateCodesAgain) {
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     printCentredBaseline(0.0f, 0.0f, "Z");
     unsigned int oldBase = fontListBase;
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     ASSERT_NE(fontListBase, oldBase);
     EXPECT_FALSE(anyLit(pictureOf(fontListBase, 'Z')));
     printCentredBaseline(0.0f, 0.0f, "Z");

@@ -155,10 +155,9 @@ TEST_F(PicturePreload, AFailingStartUpShowsTheSameBoxesInTheSameOrder) {
         if (ahead) preparePictures(archive);
         keepRunning = 1;
         platformClearRecordedMessages();
-        unpackArchive(archive.c_str());
-        loadStartupTextures();
+        EXPECT_EQ(unpackArchive(archive.c_str()), 0);
+        EXPECT_EQ(loadStartupTextures(), -1);
         discardPreparedPictures();
-        EXPECT_EQ(keepRunning, 0);
         EXPECT_NE(titleTexture, 0u);
         EXPECT_NE(explosionTextures[6], 0u);
         EXPECT_EQ(explosionTextures[7], 0u);
@@ -167,7 +166,7 @@ TEST_F(PicturePreload, AFailingStartUpShowsTheSameBoxesInTheSameOrder) {
         for (const RecordedMessage& m : platformRecordedMessages()) texts.push_back(m.caption + ": " + m.text);
         shown.push_back(texts);
     }
-    ASSERT_EQ(shown[0].size(), 13u + 5u);  // explosions 7 to 19, then the five pictures after them
+    ASSERT_EQ(shown[0].size(), 1u);  // explosion 7; the loading stops there
     EXPECT_EQ(shown[0][0], "ESTO ES UNA MIERDA...: No he podido cargar la textura de EXPLOSION");
     EXPECT_EQ(shown[0], shown[1]);
 }

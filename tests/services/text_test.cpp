@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "platform/gl.h"
 #include "support/gl_test_context.h"
@@ -13,7 +14,7 @@ class TextTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         context = new GlTestContext;
-        if (context->ok()) buildOutlineFont();
+        if (context->ok()) buildOutlineFont(sceneTexts());
     }
     static void TearDownTestSuite() {
         delete context;
