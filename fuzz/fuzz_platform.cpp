@@ -1,12 +1,10 @@
 // The few platform and start-up services the readers call, without SDL: boxes are kept (and
-// dropped when many), the calendar stands still, quitting only counts.
+// dropped when many), the calendar stands still.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "demo/demo_window.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 
@@ -25,8 +23,4 @@ void platformClearRecordedMessages() { recorded.clear(); }
 
 int64_t platformCalendarTime() { return 1000000000; }
 
-WindowState* mainWindow = nullptr;
-int32_t keepRunning = 1;
-void quitDemo(WindowState*) { keepRunning = 0; }
-uint32_t chromeTexture = 0;
-uint32_t goldenTexture = 0;
+StartupTextureNames startupTextures;

@@ -37,7 +37,7 @@ void pumpMessages(WindowState* state) {
         if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
         captureAfterFrame(state);        // before the swap: the back buffer is the frame
         platformSwapBuffers(state->window);
-        statsEndFrame(frameScene);
+        statsEndFrame(timeline.frameScene);
         progressAfterFrame();
     }
 }

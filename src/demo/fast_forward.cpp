@@ -18,7 +18,7 @@ GLuint selectionHits[64];
 
 // The demo time the next frame step will compute, computed the way it computes it.
 bool nextFrameBeforeStart(const WindowState* state) {
-    if (!clockStarted) return true;
+    if (!timeline.clockStarted) return true;
     int32_t elapsed = static_cast<int32_t>(platformTickCount() - state->clockOrigin);
     return static_cast<float>(elapsed) * 0.001f < startTime;
 }

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
 
     bool outputLost = shotsNotWritten() > 0;
     if (!options.statsPath.empty() &&
-        statsWrite(options.statsPath, quitReasonName(quitReason), demoTime) != 0) {
+        statsWrite(options.statsPath, quitReasonName(quitReason), demoClock.demoTime) != 0) {
         std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
         outputLost = true;
     }

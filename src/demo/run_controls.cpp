@@ -43,7 +43,7 @@ int saveShot(WindowState* state, const TimedShot& shot) {
 void saveDueShots(WindowState* state) {
     bool finished = false;
     for (TimedShot& shot : runOptions->shots) {
-        if (shot.taken || demoTime < shot.time || frameIsHidden()) continue;
+        if (shot.taken || demoClock.demoTime < shot.time || frameIsHidden()) continue;
         if (!finished && statsEnabled()) glFinish();  // the frame's own GL work stays in its time
         finished = true;
         statsBeginShot();
@@ -58,7 +58,7 @@ void injectPresses(WindowState* state) {
         if (press.pressed && !press.released) {
             platformPostMessage(state->window, WM_KEYUP, press.key, 0);
             press.released = true;
-        } else if (!press.pressed && demoTime >= press.time) {
+        } else if (!press.pressed && demoClock.demoTime >= press.time) {
             platformPostMessage(state->window, WM_KEYDOWN, press.key, 0);
             press.pressed = true;
         }
@@ -72,10 +72,10 @@ void setRunOptions(RunOptions* options) { runOptions = options; }
 int shotsNotWritten() { return lostShots; }
 
 void runControlsAfterFrame(WindowState* state) {
-    if (!runOptions || frameScene < 0 || !state->window) return;
+    if (!runOptions || timeline.frameScene < 0 || !state->window) return;
     saveDueShots(state);
     injectPresses(state);
-    if (runOptions->until >= 0.0f && demoTime >= runOptions->until) {
+    if (runOptions->until >= 0.0f && demoClock.demoTime >= runOptions->until) {
         noteQuitReason(QUIT_UNTIL);
         quitDemo(state);
     }

@@ -159,7 +159,7 @@ void statsEndFrame(int scene) {
 }
 
 void statsRecordSound(const char* sound, int hz, int ms) {
-    if (enabled) sounds.push_back(SoundRecord{demoTime, sound ? sound : "", hz, ms});
+    if (enabled) sounds.push_back(SoundRecord{demoClock.demoTime, sound ? sound : "", hz, ms});
 }
 
 int statsWrite(const std::string& path, const char* exitReason, float endDemoTime) {

@@ -17,17 +17,10 @@
 #include "scenes/scenes.h"
 #include "scenes/title_and_credits.h"
 
-WindowState* mainWindow = nullptr;
-KeyState* mainKeys = nullptr;
-
-float previousDemoTime = 0.0f;
-bool clockStarted = false;
-bool lightOneReady = false;
-int32_t frameScene = -1;
+TimelineState timeline;
 
 namespace {
 
-bool creditsScrollSet = false;
 // Found once, at the first start-up, so that later start-ups (after F1) open the same file
 // although the current directory has moved to the unpacked files.
 std::string archivePath;
@@ -72,12 +65,12 @@ void setUpLightOne() {
     glEnable(GL_LIGHT1);
     glDisable(GL_LIGHT0);
     glEnable(GL_LIGHTING);
-    lightOneReady = true;
+    timeline.lightOneReady = true;
 }
 
 void dispatchScene(float frameDelta) {
-    SceneIndex scene = sceneAt(demoTime);
-    frameScene = scene;
+    SceneIndex scene = sceneAt(demoClock.demoTime);
+    timeline.frameScene = scene;
     switch (scene) {
         case SCENE_COUNTDOWN: drawCountdown(); break;
         case SCENE_LOGO: drawLogoExplosion(frameDelta); break;
@@ -92,7 +85,7 @@ void dispatchScene(float frameDelta) {
         case SCENE_WORDS: drawWordsAndBodies(static_cast<double>(frameDelta)); break;
         case SCENE_TITLE: drawTitleCard(); break;
         case SCENE_DUEL:
-            if (!lightOneReady) setUpLightOne();
+            if (!timeline.lightOneReady) setUpLightOne();
             drawDuel(frameDelta);
             break;
         case SCENE_CREDITS:
@@ -120,8 +113,8 @@ const char* sceneName(SceneIndex scene) {
 }
 
 int startDemo(WindowState* state, KeyState* keys) {
-    mainWindow = state;
-    mainKeys = keys;
+    timeline.mainWindow = state;
+    timeline.mainKeys = keys;
 
     if (archivePath.empty()) archivePath = resolveArchivePath("merivanth.dat");
     // A failed step has shown its box; every later one would fail for want of its files.
@@ -129,7 +122,7 @@ int startDemo(WindowState* state, KeyState* keys) {
     if (result == 1) {
         setInitialGlState();
         buildOutlineFont(sceneTexts());
-        piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+        demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
         platformSrand(static_cast<unsigned int>(platformCalendarTime()));
         if (buildLogoShards() != 0 || loadStartupTextures() != 0 || buildParticleFields() != 0 ||
             loadElasticBodies() != 0) {
@@ -137,8 +130,8 @@ int startDemo(WindowState* state, KeyState* keys) {
         }
     }
     if (result == 1) {
-        if (sharedQuadric) gluDeleteQuadric(sharedQuadric);  // made in the last window's context
-        sharedQuadric = gluNewQuadric();
+        if (demoClock.sharedQuadric) gluDeleteQuadric(demoClock.sharedQuadric);  // made in the last window's context
+        demoClock.sharedQuadric = gluNewQuadric();
         if (loadDuel() != 0) result = 0;
     }
     if (result == 1) setMaterialAndLightZero();
@@ -147,34 +140,34 @@ int startDemo(WindowState* state, KeyState* keys) {
 }
 
 void updateClockAndKeys(int32_t milliseconds) {
-    if (mainKeys->keyDown[VK_ESCAPE] == 1) {
+    if (timeline.mainKeys->keyDown[VK_ESCAPE] == 1) {
         noteQuitReason(QUIT_ESCAPE);
-        quitDemo(mainWindow);
+        quitDemo(timeline.mainWindow);
     }
-    if (mainKeys->keyDown[VK_F1] == 1) requestModeToggle(mainWindow);
-    elapsedMs = milliseconds;
+    if (timeline.mainKeys->keyDown[VK_F1] == 1) requestModeToggle(timeline.mainWindow);
+    demoClock.elapsedMs = milliseconds;
 }
 
 void drawDemoFrame() {
-    demoTime = static_cast<float>(elapsedMs) * 0.001f;
-    frameScene = -1;
-    if (!creditsScrollSet) {
-        creditsScroll = -3.85f;
-        creditsScrollSet = true;
+    demoClock.demoTime = static_cast<float>(demoClock.elapsedMs) * 0.001f;
+    timeline.frameScene = -1;
+    if (!timeline.creditsScrollSet) {
+        credits.creditsScroll = -3.85f;
+        timeline.creditsScrollSet = true;
     }
-    if (!clockStarted) {
+    if (!timeline.clockStarted) {
         // The time spent starting up does not count: demo time 0 is the next frame.
-        clockStarted = true;
-        mainWindow->clockOrigin = platformTickCount();
+        timeline.clockStarted = true;
+        timeline.mainWindow->clockOrigin = platformTickCount();
     } else {
-        float frameDelta = demoTime - previousDemoTime;
+        float frameDelta = demoClock.demoTime - timeline.previousDemoTime;
         dispatchScene(frameDelta);
-        previousDemoTime = demoTime;
+        timeline.previousDemoTime = demoClock.demoTime;
         glFlush();
     }
-    if (static_cast<double>(creditsScroll) > 10.85) {
+    if (static_cast<double>(credits.creditsScroll) > 10.85) {
         noteQuitReason(QUIT_CREDITS);
-        quitDemo(mainWindow);
+        quitDemo(timeline.mainWindow);
     }
 }
 

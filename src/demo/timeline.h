@@ -8,14 +8,20 @@
 #include "platform/gl.h"
 #include "services/demo_clock.h"
 
-extern WindowState* mainWindow;
-extern KeyState* mainKeys;
+// The frame step's own values. The latches, creditsScroll's first set-up and previousDemoTime are
+// the process's: a second start-up (F1) keeps them; resetDemoState puts them back.
+struct TimelineState {
+    WindowState* mainWindow = nullptr;
+    KeyState* mainKeys = nullptr;
 
-extern float previousDemoTime;
-extern bool clockStarted;
-extern bool lightOneReady;
-// The scene the last frame step drew (a SceneIndex), or -1 when it drew none.
-extern int32_t frameScene;
+    float previousDemoTime = 0.0f;
+    bool clockStarted = false;
+    bool lightOneReady = false;
+    // The scene the last frame step drew (a SceneIndex), or -1 when it drew none.
+    int32_t frameScene = -1;
+    bool creditsScrollSet = false;
+};
+extern TimelineState timeline;
 
 // 1 when every step succeeded; 0 when one failed, after its box: the steps after it are not run.
 int startDemo(WindowState* state, KeyState* keys);

@@ -7,7 +7,7 @@
 #include "scenes/scenes.h"
 #include "scenes/title_and_credits.h"
 
-float creditsScroll = 0.0f;
+CreditsState credits;
 
 namespace {
 
@@ -65,14 +65,14 @@ void drawCredits(float dt) {
     beginFlatText();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     for (const CreditLine& line : creditLines) {
-        if (!line.name) printCentredBaseline(0.0f, creditsScroll - line.offset, "%s", line.text);
+        if (!line.name) printCentredBaseline(0.0f, credits.creditsScroll - line.offset, "%s", line.text);
     }
     glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
     for (const CreditLine& line : creditLines) {
-        if (line.name) printCentredBaseline(0.0f, creditsScroll - line.offset, "%s", line.text);
+        if (line.name) printCentredBaseline(0.0f, credits.creditsScroll - line.offset, "%s", line.text);
     }
     endFlatText();
-    creditsScroll += dt * 0.7f;
+    credits.creditsScroll += dt * 0.7f;
 }
 
 void addTitleAndCreditsTexts(std::vector<std::string>& texts) {

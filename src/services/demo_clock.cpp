@@ -1,8 +1,6 @@
 #include "services/demo_clock.h"
 
-int32_t elapsedMs = 0;
-float demoTime = 0.0f;
+DemoClock demoClock;
+
 const float sceneStartTimes[8] = {21.0f, 25.0f, 29.0f, 45.0f, 106.0f, 215.0f, 217.0f, 280.0f};
-float piFloat = 0.0f;
-GLUquadric* sharedQuadric = nullptr;
 const int32_t explosionFrameCount = 20;

@@ -6,9 +6,14 @@
 
 #include "platform/gl.h"
 
-extern int32_t elapsedMs;  // milliseconds since the clock origin
-extern float demoTime;     // elapsedMs x 0.001, recomputed at the top of every frame step
 extern const float sceneStartTimes[8];  // 21, 25, 29, 45, 106, 215, 217, 280
-extern float piFloat;
-extern GLUquadric* sharedQuadric;
+
+// Stored by the conductor at every frame (piFloat and the quadric by every start-up).
+struct DemoClock {
+    int32_t elapsedMs = 0;  // milliseconds since the clock origin
+    float demoTime = 0.0f;     // elapsedMs x 0.001, recomputed at the top of every frame step
+    float piFloat = 0.0f;
+    GLUquadric* sharedQuadric = nullptr;
+};
+extern DemoClock demoClock;
 extern const int32_t explosionFrameCount;

@@ -6,8 +6,7 @@
 
 #include "platform/gl.h"
 
-uint32_t fontListBase = 0;
-GLYPHMETRICSFLOAT glyphMetrics[256] = {};
+OutlineFontState outlineFont;
 
 namespace {
 
@@ -22,17 +21,14 @@ const int fontCodes = 255;
 const float fontDeviation = 0.0f;
 const float fontExtrusion = 0.1f;
 
-// Which codes have their list in the current context. Compiling all 255 costs more than the
-// rest of the start-up; the demo's texts use a fifth of them.
-bool glyphBuilt[256] = {};
 
 void buildGlyphs(const bool* wanted, GLYPHMETRICSFLOAT* metrics) {
-    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, fontListBase, fontDeviation,
+    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, outlineFont.fontListBase, fontDeviation,
                                    fontExtrusion, wanted, metrics) == 0) {
         return;
     }
     for (int code = 0; code < fontCodes; ++code) {
-        if (wanted[code]) glyphBuilt[code] = true;
+        if (wanted[code]) outlineFont.glyphBuilt[code] = true;
     }
 }
 
@@ -41,7 +37,7 @@ void buildMissingGlyphs(const char* text) {
     bool wanted[256] = {};
     bool missing = false;
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
-        if (*c < fontCodes && !glyphBuilt[*c]) wanted[*c] = missing = true;
+        if (*c < fontCodes && !outlineFont.glyphBuilt[*c]) wanted[*c] = missing = true;
     }
     if (missing) buildGlyphs(wanted, nullptr);
 }
@@ -49,7 +45,7 @@ void buildMissingGlyphs(const char* text) {
 void callGlyphLists(const char* text) {
     buildMissingGlyphs(text);
     glPushAttrib(GL_LIST_BIT);
-    glListBase(fontListBase);
+    glListBase(outlineFont.fontListBase);
     int length = 0;
     while (text[length] != '\0') ++length;
     glCallLists(length, GL_UNSIGNED_BYTE, text);
@@ -65,8 +61,8 @@ void prepareOutlineFont() {
 // The metrics of every code and the lists of the given texts; any other code's list is built
 // the first time it is printed, into the same place.
 void buildOutlineFont(const std::vector<std::string>& texts) {
-    fontListBase = glGenLists(256);
-    glyphMetrics[255] = GLYPHMETRICSFLOAT{};
+    outlineFont.fontListBase = glGenLists(256);
+    outlineFont.glyphMetrics[255] = GLYPHMETRICSFLOAT{};
     // Code 0 cannot be printed, but its list is the default glyph as a caller of the lists sees it.
     bool wanted[256] = {true};
     for (const std::string& text : texts) {
@@ -74,14 +70,14 @@ void buildOutlineFont(const std::vector<std::string>& texts) {
             if (c < fontCodes) wanted[c] = true;
         }
     }
-    for (bool& built : glyphBuilt) built = false;
-    buildGlyphs(wanted, glyphMetrics);
+    for (bool& built : outlineFont.glyphBuilt) built = false;
+    buildGlyphs(wanted, outlineFont.glyphMetrics);
 }
 
 float textWidth(const char* text) {
     float width = 0.0f;
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
-        width += glyphMetrics[*c].gmfCellIncX;
+        width += outlineFont.glyphMetrics[*c].gmfCellIncX;
     }
     return width;
 }
@@ -95,7 +91,7 @@ void printCentred(float x, float y, const char* format, ...) {
     va_end(values);
 
     float halfWidth = 0.5f * textWidth(text);
-    float halfHeight = 0.5f * glyphMetrics[0].gmfBlackBoxY;
+    float halfHeight = 0.5f * outlineFont.glyphMetrics[0].gmfBlackBoxY;
     glTranslatef(x - halfWidth, y - halfHeight, 0.0f);
     callGlyphLists(text);
     // Undoes the opening move but not the glyphs' advances: what follows is shifted by the width.

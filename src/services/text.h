@@ -7,8 +7,15 @@
 
 #include "platform/outline_font.h"
 
-extern uint32_t fontListBase;
-extern GLYPHMETRICSFLOAT glyphMetrics[256];
+// The font's lists and metrics, rebuilt by every start-up into the new GL context.
+struct OutlineFontState {
+    uint32_t fontListBase = 0;
+    GLYPHMETRICSFLOAT glyphMetrics[256] = {};
+    // Which codes have their list in the current context. Compiling all 255 costs more than the
+    // rest of the start-up; the demo's texts use a fifth of them.
+    bool glyphBuilt[256] = {};
+};
+extern OutlineFontState outlineFont;
 
 // Starts reading the font's glyphs ahead, while the window opens; buildOutlineFont waits for it.
 void prepareOutlineFont();

@@ -8,13 +8,7 @@
 #include "platform/gl.h"
 #include "platform/message_box.h"
 
-uint32_t titleTexture = 0;
-uint32_t explosionTextures[20] = {};
-uint32_t logoTexture = 0;
-uint32_t particleTexture = 0;
-uint32_t arcticTexture = 0;
-uint32_t chromeTexture = 0;
-uint32_t goldenTexture = 0;
+StartupTextureNames startupTextures;
 
 BitmapImage* readBitmapFile(const char* fileName) {
     if (!fileName) return nullptr;
@@ -68,13 +62,13 @@ int loadOrComplain(uint32_t* texture, const char* fileName, const char* message)
 }  // namespace
 
 int loadStartupTextures() {
-    if (loadOrComplain(&titleTexture, "Merivanths.bmp", "No he podido cargar la textura MERIVANTH") != 0) {
+    if (loadOrComplain(&startupTextures.titleTexture, "Merivanths.bmp", "No he podido cargar la textura MERIVANTH") != 0) {
         return -1;
     }
     for (int i = 0; i < 20; ++i) {
         char fileName[32];
         std::snprintf(fileName, sizeof fileName, "explosion00%.2d.bmp", i);
-        if (loadOrComplain(&explosionTextures[i], fileName,
+        if (loadOrComplain(&startupTextures.explosionTextures[i], fileName,
                            "No he podido cargar la textura de EXPLOSION") != 0) {
             return -1;
         }
@@ -84,11 +78,11 @@ int loadStartupTextures() {
         const char* fileName;
         const char* message;
     } rest[] = {
-        {&logoTexture, "logo-principal.bmp", "No he podido cargar la textura de la Marvek"},
-        {&particleTexture, "Particle.bmp", "No he podido cargar la textura CHAOS"},
-        {&arcticTexture, "FondoArtico_b.bmp", "No he podido cargar la textura de FONDO ART"},
-        {&chromeTexture, "CHROME_1.bmp", "No he podido cargar la textura para el EBody"},
-        {&goldenTexture, "GOLDEN_2.bmp", "No he podido cargar la textura para el EBody"},
+        {&startupTextures.logoTexture, "logo-principal.bmp", "No he podido cargar la textura de la Marvek"},
+        {&startupTextures.particleTexture, "Particle.bmp", "No he podido cargar la textura CHAOS"},
+        {&startupTextures.arcticTexture, "FondoArtico_b.bmp", "No he podido cargar la textura de FONDO ART"},
+        {&startupTextures.chromeTexture, "CHROME_1.bmp", "No he podido cargar la textura para el EBody"},
+        {&startupTextures.goldenTexture, "GOLDEN_2.bmp", "No he podido cargar la textura para el EBody"},
     };
     for (const auto& each : rest) {
         if (loadOrComplain(each.texture, each.fileName, each.message) != 0) return -1;

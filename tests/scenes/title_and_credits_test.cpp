@@ -97,7 +97,7 @@ TEST_F(TitleAndCreditsTest, CreditsRiseWhiteThenTheBlueName) {
         {9.0f, false, true},     // only the name is left
     };
     for (const auto& m : moments) {
-        creditsScroll = m.scroll;
+        credits.creditsScroll = m.scroll;
         leaveLitTexturedState();
         drawCredits(0.0f);
         expectLitTexturedState();
@@ -109,9 +109,9 @@ TEST_F(TitleAndCreditsTest, CreditsRiseWhiteThenTheBlueName) {
             EXPECT_NEAR((c.left + c.right) / 2.0, 400.0, 30.0);
         }
     }
-    creditsScroll = 1.0f;
+    credits.creditsScroll = 1.0f;
     drawCredits(0.5f);
-    EXPECT_FLOAT_EQ(creditsScroll, 1.0f + 0.5f * 0.7f);
+    EXPECT_FLOAT_EQ(credits.creditsScroll, 1.0f + 0.5f * 0.7f);
 }
 
 }  // namespace

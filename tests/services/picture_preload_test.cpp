@@ -158,10 +158,10 @@ TEST_F(PicturePreload, AFailingStartUpShowsTheSameBoxesInTheSameOrder) {
         EXPECT_EQ(unpackArchive(archive.c_str()), 0);
         EXPECT_EQ(loadStartupTextures(), -1);
         discardPreparedPictures();
-        EXPECT_NE(titleTexture, 0u);
-        EXPECT_NE(explosionTextures[6], 0u);
-        EXPECT_EQ(explosionTextures[7], 0u);
-        EXPECT_EQ(goldenTexture, 0u);
+        EXPECT_NE(startupTextures.titleTexture, 0u);
+        EXPECT_NE(startupTextures.explosionTextures[6], 0u);
+        EXPECT_EQ(startupTextures.explosionTextures[7], 0u);
+        EXPECT_EQ(startupTextures.goldenTexture, 0u);
         std::vector<std::string> texts;
         for (const RecordedMessage& m : platformRecordedMessages()) texts.push_back(m.caption + ": " + m.text);
         shown.push_back(texts);

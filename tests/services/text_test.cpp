@@ -66,8 +66,8 @@ protected:
 GlTestContext* TextTest::context = nullptr;
 
 TEST_F(TextTest, WidthIsTheSumOfTheCellIncrements) {
-    float a = glyphMetrics[static_cast<unsigned char>('A')].gmfCellIncX;
-    float b = glyphMetrics[static_cast<unsigned char>('B')].gmfCellIncX;
+    float a = outlineFont.glyphMetrics[static_cast<unsigned char>('A')].gmfCellIncX;
+    float b = outlineFont.glyphMetrics[static_cast<unsigned char>('B')].gmfCellIncX;
     EXPECT_GT(a, 0.3f);
     EXPECT_FLOAT_EQ(textWidth("AB"), a + b);
     EXPECT_FLOAT_EQ(textWidth(""), 0.0f);

@@ -214,9 +214,9 @@ TEST_F(StartupTextures, AllPresentLoadsEveryOneSilently) {
     loadStartupTextures();
     EXPECT_TRUE(platformRecordedMessages().empty());
     EXPECT_EQ(keepRunning, 1);
-    std::vector<uint32_t> names = {titleTexture, logoTexture, particleTexture, arcticTexture,
-                                   chromeTexture, goldenTexture};
-    names.insert(names.end(), explosionTextures, explosionTextures + 20);
+    std::vector<uint32_t> names = {startupTextures.titleTexture, startupTextures.logoTexture, startupTextures.particleTexture, startupTextures.arcticTexture,
+                                   startupTextures.chromeTexture, startupTextures.goldenTexture};
+    names.insert(names.end(), startupTextures.explosionTextures, startupTextures.explosionTextures + 20);
     for (size_t i = 0; i < names.size(); ++i) {
         EXPECT_NE(names[i], 0u) << i;
         for (size_t k = 0; k < i; ++k) EXPECT_NE(names[i], names[k]);
@@ -248,10 +248,10 @@ TEST_F(StartupTextures, TheFirstMissingFileShowsItsMessageAndStopsTheLoading) {
         EXPECT_EQ(shown[0].text, c.message);
         EXPECT_EQ(shown[0].caption, "ESTO ES UNA MIERDA...");
         EXPECT_EQ(shown[0].type, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
-        std::vector<uint32_t> names = {titleTexture};
-        names.insert(names.end(), explosionTextures, explosionTextures + 20);
-        names.insert(names.end(), {logoTexture, particleTexture, arcticTexture, chromeTexture,
-                                   goldenTexture});
+        std::vector<uint32_t> names = {startupTextures.titleTexture};
+        names.insert(names.end(), startupTextures.explosionTextures, startupTextures.explosionTextures + 20);
+        names.insert(names.end(), {startupTextures.logoTexture, startupTextures.particleTexture, startupTextures.arcticTexture, startupTextures.chromeTexture,
+                                   startupTextures.goldenTexture});
         for (int k = 0; k < static_cast<int>(names.size()); ++k) {
             if (k < c.loadedBefore) {
                 EXPECT_NE(names[k], 0u) << k;
