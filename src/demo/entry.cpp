@@ -4,6 +4,7 @@
 #include "demo/demo_window.h"
 #include "demo/fast_forward.h"
 #include "demo/frame_pacing.h"
+#include "demo/loop.h"
 #include "demo/progress.h"
 #include "demo/quit_reason.h"
 #include "demo/run_controls.h"
@@ -39,6 +40,10 @@ void pumpMessages(WindowState* state) {
         platformSwapBuffers(state->window);
         statsEndFrame(timeline.frameScene);
         progressAfterFrame();
+        if (passEnded() && startNextPass(state) != 1) {
+            noteQuitReason(QUIT_STARTUP_FAILURE);
+            quitDemo(state);
+        }
     }
 }
 
@@ -75,6 +80,7 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
             startupInProgress = false;
             break;
         }
+        keepStartingGlState();
         // A failed start-up ends the run: the steps after the failure were not run.
         if (startDemo(&state, &keys) != 1) {
             quitDemo(&state);

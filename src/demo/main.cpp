@@ -5,6 +5,7 @@
 #include "demo/capture.h"
 #include "demo/entry.h"
 #include "demo/fast_forward.h"
+#include "demo/loop.h"
 #include "demo/options.h"
 #include "services/picture_preload.h"
 #include "demo/progress.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);
+    setLoop(&options);
     if (capturing && captureStart(options.capturePath, options.fps) != 0) return 3;
     if (capturing || options.headless) progressStart(options.until, capturing);
 

@@ -115,6 +115,15 @@ int checkAgainstStart(const RunOptions& options) {
     return 0;
 }
 
+// A loop plays every pass alike; a capture places its sound by demo time, which starts again with
+// each pass, and a start after the credits' start would leave nothing of a pass to show.
+int checkLoop(const RunOptions& options) {
+    if (!options.loop) return 0;
+    if (!options.capturePath.empty()) return badLine("--loop", "cannot be used with --capture");
+    if (options.from > 280.0f) return badLine("--from", "with --loop, cannot be after 280 (the credits)");
+    return 0;
+}
+
 }  // namespace
 
 const char* usageText() {
@@ -128,6 +137,7 @@ const char* usageText() {
            "                       swaps wait for its refresh and the demo keeps 60 frames a\n"
            "                       second on it as on a real display (not with --fps)\n"
            "  --until T            quit at the first frame at or after demo time T seconds\n"
+           "                       (with --loop: T counts the demo time of every pass)\n"
            "  --from T             start at demo time T: the frames before it run unseen and\n"
            "                       unheard, as fast as they can (at the --fps rate, else 60)\n"
            "  --size WxH           the window's size inside its frame (default 800x600)\n"
@@ -138,6 +148,10 @@ const char* usageText() {
            "  --capture FILE       record the run with its sound to FILE.mp4 (H.264 and AAC)\n"
            "                       or FILE.mkv (lossless FFV1 and FLAC), on the virtual clock\n"
            "                       (60 fps unless --fps says otherwise)\n"
+           "  --loop               after the credits, start again from demo time 0, until\n"
+           "                       quit; --from, --shots and --press then hold for every pass,\n"
+           "                       a shot of pass N is saved as shot-T-passN.png (not with\n"
+           "                       --capture)\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n"
@@ -193,6 +207,8 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
         } else if (std::strcmp(option, "--stats") == 0) {
             if (!hasValue || argv[i + 1][0] == '\0') return badLine(option, "needs a file name");
             options->statsPath = argv[++i];
+        } else if (std::strcmp(option, "--loop") == 0) {
+            options->loop = true;
         } else if (std::strcmp(option, "--capture") == 0) {
             if (!hasValue || platformVideoKindOf(argv[i + 1]) == PLATFORM_VIDEO_UNKNOWN) {
                 return badLine(option, "needs a file name ending in .mp4 or .mkv");
@@ -205,5 +221,6 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
     if (options->fps > 0 && options->displayHz > 0) {
         return badLine("--display-hz", "cannot be used with --fps");
     }
+    if (checkLoop(*options) != 0) return -1;
     return checkAgainstStart(*options);
 }

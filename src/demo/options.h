@@ -31,6 +31,7 @@ struct RunOptions {
     std::vector<TimedPress> presses;
     std::string statsPath;
     std::string capturePath;  // empty: no capture
+    bool loop = false;        // after the credits, start again from demo time 0
     bool help = false;
     bool version = false;
 };

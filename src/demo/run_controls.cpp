@@ -14,6 +14,8 @@ namespace {
 
 RunOptions* runOptions = nullptr;
 int lostShots = 0;
+int pass = 1;               // with --loop, the pass being played, from 1
+double earlierPasses = 0.0;  // the demo time of the passes before it, for --until
 
 // Reads the back buffer (the frame about to be shown) and writes it top row first.
 // 0 when written, -1 otherwise.
@@ -32,7 +34,9 @@ int saveShot(WindowState* state, const TimedShot& shot) {
         const unsigned char* from = &bottomUp[static_cast<size_t>(height - 1 - y) * row];
         std::copy(from, from + row, &topDown[static_cast<size_t>(y) * row]);
     }
-    std::string path = runOptions->shotDir + "/shot-" + shot.label + ".png";
+    std::string name = "shot-" + shot.label;
+    if (runOptions->loop) name += "-pass" + std::to_string(pass);
+    std::string path = runOptions->shotDir + "/" + name + ".png";
     if (platformWritePng(path.c_str(), width, height, topDown.data()) != 0) {
         std::fprintf(stderr, "merivanth: could not write the shot %s\n", path.c_str());
         return -1;
@@ -71,11 +75,19 @@ void setRunOptions(RunOptions* options) { runOptions = options; }
 
 int shotsNotWritten() { return lostShots; }
 
+void runControlsNextPass(float endedAt) {
+    ++pass;
+    earlierPasses += endedAt;
+    if (!runOptions) return;
+    for (TimedShot& shot : runOptions->shots) shot.taken = false;
+    for (TimedPress& press : runOptions->presses) press.pressed = press.released = false;
+}
+
 void runControlsAfterFrame(WindowState* state) {
     if (!runOptions || timeline.frameScene < 0 || !state->window) return;
     saveDueShots(state);
     injectPresses(state);
-    if (runOptions->until >= 0.0f && demoClock.demoTime >= runOptions->until) {
+    if (runOptions->until >= 0.0f && earlierPasses + demoClock.demoTime >= runOptions->until) {
         noteQuitReason(QUIT_UNTIL);
         quitDemo(state);
     }

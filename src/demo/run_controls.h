@@ -10,3 +10,6 @@ void setRunOptions(RunOptions* options);
 void runControlsAfterFrame(WindowState* state);
 // How many of the requested shots could not be written.
 int shotsNotWritten();
+// With --loop: the pass that ended at demo time endedAt is over; the shots and presses come
+// again in the next, and --until counts on from endedAt.
+void runControlsNextPass(float endedAt);

@@ -24,6 +24,7 @@ namespace {
 // Found once, at the first start-up, so that later start-ups (after F1) open the same file
 // although the current directory has moved to the unpacked files.
 std::string archivePath;
+bool loopAfterCredits = false;
 
 void setInitialGlState() {
     glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
@@ -112,32 +113,46 @@ const char* sceneName(SceneIndex scene) {
     return scene >= 0 && scene < SCENE_COUNT ? names[scene] : "none";
 }
 
+namespace {
+
+// Every step of the start-up after the archive, in order; stops at the first that fails.
+int buildDemo() {
+    setInitialGlState();
+    buildOutlineFont(sceneTexts());
+    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    platformSrand(static_cast<unsigned int>(platformCalendarTime()));
+    if (buildLogoShards() != 0 || loadStartupTextures() != 0 || buildParticleFields() != 0 ||
+        loadElasticBodies() != 0) {
+        return 0;
+    }
+    // Made in the last window's context.
+    if (demoClock.sharedQuadric) gluDeleteQuadric(demoClock.sharedQuadric);
+    demoClock.sharedQuadric = gluNewQuadric();
+    if (loadDuel() != 0) return 0;
+    setMaterialAndLightZero();
+    return 1;
+}
+
+}  // namespace
+
 int startDemo(WindowState* state, KeyState* keys) {
     timeline.mainWindow = state;
     timeline.mainKeys = keys;
 
     if (archivePath.empty()) archivePath = resolveArchivePath("merivanth.dat");
     // A failed step has shown its box; every later one would fail for want of its files.
-    int result = unpackArchive(archivePath.c_str()) == 0 ? 1 : 0;
-    if (result == 1) {
-        setInitialGlState();
-        buildOutlineFont(sceneTexts());
-        demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-        platformSrand(static_cast<unsigned int>(platformCalendarTime()));
-        if (buildLogoShards() != 0 || loadStartupTextures() != 0 || buildParticleFields() != 0 ||
-            loadElasticBodies() != 0) {
-            result = 0;
-        }
-    }
-    if (result == 1) {
-        if (demoClock.sharedQuadric) gluDeleteQuadric(demoClock.sharedQuadric);  // made in the last window's context
-        demoClock.sharedQuadric = gluNewQuadric();
-        if (loadDuel() != 0) result = 0;
-    }
-    if (result == 1) setMaterialAndLightZero();
+    int result = unpackArchive(archivePath.c_str()) == 0 ? buildDemo() : 0;
     discardPreparedPictures();  // only the first start-up finds the archive as they were read
     return result;
 }
+
+int startDemoAgain(WindowState* state, KeyState* keys) {
+    timeline.mainWindow = state;
+    timeline.mainKeys = keys;
+    return buildDemo();
+}
+
+void setLoopAfterCredits(bool loop) { loopAfterCredits = loop; }
 
 void updateClockAndKeys(int32_t milliseconds) {
     if (timeline.mainKeys->keyDown[VK_ESCAPE] == 1) {
@@ -166,8 +181,12 @@ void drawDemoFrame() {
         glFlush();
     }
     if (static_cast<double>(credits.creditsScroll) > 10.85) {
-        noteQuitReason(QUIT_CREDITS);
-        quitDemo(timeline.mainWindow);
+        if (loopAfterCredits) {
+            timeline.passEnded = true;
+        } else {
+            noteQuitReason(QUIT_CREDITS);
+            quitDemo(timeline.mainWindow);
+        }
     }
 }
 

@@ -20,11 +20,18 @@ struct TimelineState {
     // The scene the last frame step drew (a SceneIndex), or -1 when it drew none.
     int32_t frameScene = -1;
     bool creditsScrollSet = false;
+    // With --loop, set by the frame that ends the credits instead of quitting.
+    bool passEnded = false;
 };
 extern TimelineState timeline;
 
 // 1 when every step succeeded; 0 when one failed, after its box: the steps after it are not run.
 int startDemo(WindowState* state, KeyState* keys);
+// The start-up again in the same window and GL context, with the archive as it was unpacked: for
+// a new pass after resetDemoState. 1, or 0 after the box of the step that failed.
+int startDemoAgain(WindowState* state, KeyState* keys);
+// With true, the end of the credits ends the pass (timeline.passEnded) instead of the run.
+void setLoopAfterCredits(bool loop);
 void updateClockAndKeys(int32_t milliseconds);
 void drawDemoFrame();
 void stopDemo();

@@ -15,8 +15,6 @@
 
 LifeHelixState lifeHelix;
 
-bool lifeStarted = false;
-
 const Vector3 helixStartPoint(4.0, 0.0, 0.0);
 
 namespace {
@@ -226,8 +224,8 @@ void launchTowardStart(RigidBody* body, float tau) {
 void drawLifeHelix(float s, float dt) {
     // Only the first frame of the phase is left black: the clock's sums in single precision
     // can put the next one a hair below 30 s too.
-    if (!lifeStarted) {
-        lifeStarted = true;
+    if (!lifeHelix.lifeStarted) {
+        lifeHelix.lifeStarted = true;
         return;
     }
     lifeHelix.lifeClock = s - 30.0f - dt;

@@ -22,6 +22,8 @@ struct LifeHelixState {
     double helixTilt = 0.0;      // radians
     Vector3 helixDrift{};
     Vector3 helixAxis{};
+    // The first frame of the phase has passed (it is left black).
+    bool lifeStarted = false;
 };
 extern LifeHelixState lifeHelix;
 extern const Vector3 helixStartPoint;

@@ -113,6 +113,9 @@ TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
         {"--size"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x"},
         {"--size", "-800x600"}, {"--size", "800x600x2"}, {"--size", "800 x600"},
         {"--size", "9000x600"}, {"--size", "800x+600"},
+        // A capture places its sound by demo time, which starts again with every pass; a pass
+        // that starts after the credits' start would show nothing.
+        {"--loop", "--capture", "run.mp4"}, {"--loop", "--from", "290"},
     };
     for (const auto& args : badLines) {
         DemoRun result = run(args, false);

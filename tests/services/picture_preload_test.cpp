@@ -74,7 +74,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_TRUE(context->ok());
-        setenv("TEMP", temp.path.c_str(), 1);
+        pointTempAt(temp.path);
         startDirectory = platformCurrentDirectory();
         platformSetDialogsEnabled(false);
         platformClearRecordedMessages();
@@ -84,6 +84,7 @@ protected:
         discardPreparedPictures();
         deleteUnpackedFiles();
         platformSetCurrentDirectory(startDirectory);
+        pointTempAt("");
         keepRunning = 1;
     }
     std::string writeArchive(const std::vector<Entry>& entries) {

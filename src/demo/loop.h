@@ -1,0 +1,20 @@
+// --loop: after the credits the demo starts again from demo time 0, with every state as at process
+// start, in the same window and GL context, with the archive still unpacked.
+#pragma once
+
+#include "demo/demo_window.h"
+#include "demo/options.h"
+
+// Turns the loop on for the run (null or options without --loop: off).
+void setLoop(const RunOptions* options);
+bool looping();
+
+// Keeps the GL state of a context that has just been made, for the passes to start from.
+void keepStartingGlState();
+
+// True when the frame just shown ended a pass.
+bool passEnded();
+// Puts the demo back as at process start and runs the start-up again, in the same context:
+// the GL state as the context started, the virtual clock at its start, the shots and presses
+// armed again. 1, or 0 after the box of the start-up step that failed.
+int startNextPass(WindowState* state);
