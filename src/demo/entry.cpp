@@ -5,6 +5,7 @@
 #include "demo/fast_forward.h"
 #include "demo/frame_pacing.h"
 #include "demo/loop.h"
+#include "demo/player.h"
 #include "demo/progress.h"
 #include "demo/quit_reason.h"
 #include "demo/run_controls.h"
@@ -29,6 +30,7 @@ void pumpMessages(WindowState* state) {
             platformWaitMessage();
             continue;
         }
+        if (runPlayerTurn(state)) continue;
         if (runHiddenFrame(state)) continue;
         waitForFrameSlot(state->window);
         statsBeginFrame();

@@ -5,7 +5,7 @@
 #include "demo/demo_window.h"
 #include "demo/options.h"
 
-// Turns the loop on for the run (null or options without --loop: off).
+// The run's options; the loop is on when they ask for it (null: off).
 void setLoop(const RunOptions* options);
 bool looping();
 
@@ -14,7 +14,9 @@ void keepStartingGlState();
 
 // True when the frame just shown ended a pass.
 bool passEnded();
-// Puts the demo back as at process start and runs the start-up again, in the same context:
-// the GL state as the context started, the virtual clock at its start, the shots and presses
-// armed again. 1, or 0 after the box of the start-up step that failed.
+// Puts the demo back as at process start and runs the start-up again in the same context, to
+// show it from demo time from (the frames before it run unseen): the GL state as the context
+// started, the virtual clock at its start. 1, or 0 after the box of the start-up step that failed.
+int restartDemo(WindowState* state, float from);
+// A new pass: restartDemo at --from, with the shots and presses armed again. 1, or 0 as there.
 int startNextPass(WindowState* state);

@@ -7,6 +7,7 @@
 #include "demo/fast_forward.h"
 #include "demo/loop.h"
 #include "demo/options.h"
+#include "demo/player.h"
 #include "services/picture_preload.h"
 #include "demo/progress.h"
 #include "demo/quit_reason.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);
     setLoop(&options);
+    setPlayerOptions(&options);
     if (capturing && captureStart(options.capturePath, options.fps) != 0) return 3;
     if (capturing || options.headless) progressStart(options.until, capturing);
 

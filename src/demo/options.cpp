@@ -83,14 +83,16 @@ bool parsePresses(const char* text, std::vector<TimedPress>* presses) {
         if (colon == std::string::npos) return false;
         TimedPress press;
         if (!parseTime(part.substr(0, colon), &press.time)) return false;
-        std::string key = part.substr(colon + 1);
-        if (key == "ESC") {
-            press.key = VK_ESCAPE;
-        } else if (key == "F1") {
-            press.key = VK_F1;
-        } else {
-            return false;
+        const struct {
+            const char* name;
+            unsigned int key;
+        } keys[] = {{"ESC", VK_ESCAPE}, {"F1", VK_F1},     {"SPACE", VK_SPACE},
+                    {"LEFT", VK_LEFT},  {"RIGHT", VK_RIGHT}, {"HOME", VK_HOME}};
+        std::string name = part.substr(colon + 1);
+        for (const auto& key : keys) {
+            if (name == key.name) press.key = key.key;
         }
+        if (press.key == 0) return false;
         presses->push_back(press);
     }
     return true;
@@ -143,7 +145,9 @@ const char* usageText() {
            "  --size WxH           the window's size inside its frame (default 800x600)\n"
            "  --shots T1,T2,...    save the frames at these demo times as PNG files\n"
            "  --shot-dir DIR       where the shots go (default: the current directory)\n"
-           "  --press T:KEY,...    press KEY (ESC or F1) at demo time T\n"
+           "  --press T:KEY,...    press KEY (ESC, F1, SPACE, LEFT, RIGHT or HOME) at demo time\n"
+           "                       T, one key at a time; times a jump passes over come when\n"
+           "                       played, and while paused only those of the paused time come\n"
            "  --stats FILE         write frame times, sounds and messages as JSON at the end\n"
            "  --capture FILE       record the run with its sound to FILE.mp4 (H.264 and AAC)\n"
            "                       or FILE.mkv (lossless FFV1 and FLAC), on the virtual clock\n"
@@ -155,7 +159,9 @@ const char* usageText() {
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n"
-           "Keys: Escape quits, F1 switches between full screen and a window.\n"
+           "Keys: Escape quits, F1 switches between full screen and a window, Space pauses and\n"
+           "resumes, Right and Left jump 10 s forward and back, Home starts again from 0\n"
+           "(Space, Right, Left and Home do nothing while capturing).\n"
            "Exit status: 0 when the demo ended normally, 1 when start-up failed, 2 for a bad\n"
            "command line or an output that cannot be written, 3 when an output (a shot, the\n"
            "stats file, the capture) was lost.\n";
@@ -202,7 +208,9 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
             options->shotDir = argv[++i];
         } else if (std::strcmp(option, "--press") == 0) {
             if (!hasValue || !parsePresses(argv[++i], &options->presses)) {
-                return badLine(option, "needs TIME:KEY pairs (KEY is ESC or F1), separated by commas");
+                return badLine(option,
+                               "needs TIME:KEY pairs (KEY is ESC, F1, SPACE, LEFT, RIGHT or HOME), "
+                               "separated by commas");
             }
         } else if (std::strcmp(option, "--stats") == 0) {
             if (!hasValue || argv[i + 1][0] == '\0') return badLine(option, "needs a file name");

@@ -47,7 +47,11 @@ int saveShot(WindowState* state, const TimedShot& shot) {
 void saveDueShots(WindowState* state) {
     bool finished = false;
     for (TimedShot& shot : runOptions->shots) {
-        if (shot.taken || demoClock.demoTime < shot.time || frameIsHidden()) continue;
+        if (shot.taken || shot.skipped || demoClock.demoTime < shot.time) continue;
+        if (frameIsHidden()) {
+            shot.skipped = true;
+            continue;
+        }
         if (!finished && statsEnabled()) glFinish();  // the frame's own GL work stays in its time
         finished = true;
         statsBeginShot();
@@ -57,16 +61,28 @@ void saveDueShots(WindowState* state) {
     }
 }
 
-void injectPresses(WindowState* state) {
+// One key at a time, as fingers do: a press goes down, comes up on the next turn, and only then
+// may the next one go down, so that two presses of one key are two presses.
+// Returns whether it posted one.
+bool injectPresses(WindowState* state) {
     for (TimedPress& press : runOptions->presses) {
         if (press.pressed && !press.released) {
             platformPostMessage(state->window, WM_KEYUP, press.key, 0);
             press.released = true;
-        } else if (!press.pressed && demoClock.demoTime >= press.time) {
-            platformPostMessage(state->window, WM_KEYDOWN, press.key, 0);
-            press.pressed = true;
+            return true;
         }
     }
+    for (TimedPress& press : runOptions->presses) {
+        if (press.pressed || press.skipped || demoClock.demoTime < press.time) continue;
+        if (frameIsHidden()) {
+            press.skipped = true;
+            continue;
+        }
+        platformPostMessage(state->window, WM_KEYDOWN, press.key, 0);
+        press.pressed = true;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -79,15 +95,29 @@ void runControlsNextPass(float endedAt) {
     ++pass;
     earlierPasses += endedAt;
     if (!runOptions) return;
-    for (TimedShot& shot : runOptions->shots) shot.taken = false;
-    for (TimedPress& press : runOptions->presses) press.pressed = press.released = false;
+    for (TimedShot& shot : runOptions->shots) shot.taken = shot.skipped = false;
+    for (TimedPress& press : runOptions->presses) {
+        press.pressed = press.released = press.skipped = false;
+    }
+}
+
+void runControlsRestarted() {
+    if (!runOptions) return;
+    for (TimedShot& shot : runOptions->shots) shot.skipped = false;
+    for (TimedPress& press : runOptions->presses) press.skipped = false;
+}
+
+bool runControlsWhilePaused(WindowState* state) {
+    return runOptions && state->window && injectPresses(state);
 }
 
 void runControlsAfterFrame(WindowState* state) {
     if (!runOptions || timeline.frameScene < 0 || !state->window) return;
     saveDueShots(state);
     injectPresses(state);
-    if (runOptions->until >= 0.0f && earlierPasses + demoClock.demoTime >= runOptions->until) {
+    // The demo time shown: a jump that lands past T ends the run there.
+    if (runOptions->until >= 0.0f && !frameIsHidden() &&
+        earlierPasses + demoClock.demoTime >= runOptions->until) {
         noteQuitReason(QUIT_UNTIL);
         quitDemo(state);
     }

@@ -28,6 +28,8 @@ CaptureStats capture;
 double startupMs = -1.0;
 double shotStart = 0.0;
 double shotsMs = 0.0;
+long pauses = 0;
+long jumps = 0;
 std::vector<float> sceneFrameMs[SCENE_COUNT];
 std::vector<SoundRecord> sounds;
 
@@ -158,6 +160,9 @@ void statsEndFrame(int scene) {
     sceneFrameMs[scene].push_back(static_cast<float>(now - frameStart - frameExcludedMs));
 }
 
+void statsRecordPause() { ++pauses; }
+void statsRecordJump() { ++jumps; }
+
 void statsRecordSound(const char* sound, int hz, int ms) {
     if (enabled) sounds.push_back(SoundRecord{demoClock.demoTime, sound ? sound : "", hz, ms});
 }
@@ -171,6 +176,7 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
     std::fprintf(file, "  \"shots_ms\": %.1f,\n", shotsMs);
     std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForwardFrom(),
                  fastForwardMilliseconds());
+    std::fprintf(file, "  \"pauses\": %ld,\n  \"jumps\": %ld,\n", pauses, jumps);
     writeScenes(file);
     writeSounds(file);
     writeCapture(file);

@@ -38,6 +38,10 @@ struct CaptureStats {
 };
 void statsRecordCapture(const CaptureStats& capture);
 
+// The player's keys: a pause that held the picture, a jump (Right, Left, Home).
+void statsRecordPause();
+void statsRecordJump();
+
 // A sound started by the frame being drawn (hz and ms for beeps, 0 otherwise).
 void statsRecordSound(const char* sound, int hz, int ms);
 

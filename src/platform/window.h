@@ -29,6 +29,7 @@ enum : uintptr_t {
 enum : uintptr_t {
     VK_ESCAPE = 27,
     VK_SPACE = 32,
+    VK_HOME = 36,
     VK_LEFT = 37,
     VK_UP = 38,
     VK_RIGHT = 39,
