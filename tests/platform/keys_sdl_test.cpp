@@ -11,7 +11,7 @@ TEST(SdlKeys, TheDemosKeysHaveTheirWindowsCodes) {
         uintptr_t code;
     } cases[] = {{SDLK_ESCAPE, 27}, {SDLK_F1, 112}, {SDLK_SPACE, 32},
                  {SDLK_HOME, 36},   {SDLK_LEFT, 37}, {SDLK_RIGHT, 39}};
-    for (const auto& c : cases) EXPECT_EQ(virtualKeyFromSdl(c.key), c.code) << SDL_GetKeyName(c.key);
+    for (const auto& c : cases) EXPECT_EQ(virtualKeyFromSdl(c.key), c.code) << c.code;
 }
 
 }  // namespace
