@@ -207,6 +207,23 @@ TEST_F(CaptureTest, TwoCapturesWithTheSameOptionsDecodeToTheSameFramesAndSamples
     EXPECT_EQ(hashes, frameHashes(work.path + "second.mp4"));
 }
 
+// A capture records the demo as it plays: Space, Right, Left and Home are said to do nothing,
+// once, and the file holds every frame up to --until.
+TEST_F(CaptureTest, ThePlayersKeysDoNothingWhileCapturing) {
+    DemoRun run = capture("keys.mkv", {"--press", "0.5:RIGHT,0.6:SPACE,0.7:LEFT,0.8:HOME",
+                                       "--until", "1.5"});
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    EXPECT_EQ(jsonNumber(run.stats, "jumps"), 0.0);
+    EXPECT_EQ(jsonNumber(run.stats, "pauses"), 0.0);
+    const std::string said = "Space, Right, Left and Home do nothing while capturing";
+    size_t at = run.errorOutput.find(said);
+    EXPECT_NE(at, std::string::npos) << run.errorOutput;
+    EXPECT_EQ(run.errorOutput.find(said, at + 1), std::string::npos) << run.errorOutput;
+    long frames = static_cast<long>(jsonNumber(run.stats, "frames")) - 1;
+    EXPECT_EQ(static_cast<long>(jsonNumber(captureRecord(run.stats), "frames")), frames);
+    EXPECT_EQ(frames, 90);
+}
+
 TEST_F(CaptureTest, AFileThatCannotBeMadeEndsTheRunWithStatusThree) {
     DemoRun run = capture("no-such-directory/demo.mp4", {"--until", "1"});
     EXPECT_EQ(run.exitStatus, 3);
