@@ -162,11 +162,14 @@ TEST(CountdownView, TheLeaderStandsInTheMiddleOfAWindowOfTheRunsSize) {
     GlTestContext context(1280, 720);
     ASSERT_TRUE(context.ok());
     demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    const int32_t runWidth = sceneWidth, runHeight = sceneHeight;
     sceneWidth = 1280;
     sceneHeight = 720;
     demoClock.elapsedMs = 1000;
     demoClock.demoTime = 1.0f;
     drawCountdown();
+    sceneWidth = runWidth;  // the size is the run's, not this test's
+    sceneHeight = runHeight;
     std::vector<unsigned char> row = readFrameRgb(0, 360, 1280, 1);
     int left = -1, right = -1;
     for (int x = 0; x < 1280; ++x) {
