@@ -23,7 +23,7 @@ const double pi = 3.14159265358979;
 // Every angle of the turn, away from the sector bounds: the end lies on the square's edge, in
 // the hand's direction, in the sector that holds the angle.
 TEST(SweepSector, TheHandEndsOnTheSquaresEdgeInItsOwnSector) {
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     for (int step = 0; step < 1000; ++step) {
         float angle = static_cast<float>(step) * demoClock.piFloat * 0.002f;
         double eighths = angle / (pi / 4.0);
@@ -51,7 +51,7 @@ class CountdownRun : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(context.ok());
-        demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+        setPiFloat();
         glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -161,7 +161,7 @@ TEST_F(CountdownRun, CountsBeepsFreezesTurnsAndFallsApart) {
 TEST(CountdownView, TheLeaderStandsInTheMiddleOfAWindowOfTheRunsSize) {
     GlTestContext context(1280, 720);
     ASSERT_TRUE(context.ok());
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     const int32_t runWidth = sceneWidth, runHeight = sceneHeight;
     sceneWidth = 1280;
     sceneHeight = 720;
