@@ -1,6 +1,8 @@
 // The whole program, run as users and CI run it: headless, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "demo/demo_end.h"
 #include "support/command_output.h"
 #include "support/demo_process.h"
@@ -85,6 +87,21 @@ TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
     // One box: start-up stops at the step that failed.
     EXPECT_EQ(occurrences(result.errorOutput, "Error: "), 1u) << result.errorOutput;
     EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+}
+
+// The program alone, with no archive beside it, here or installed: one box, not one per load.
+TEST_F(DemoRunTest, AMissingArchiveShowsItsBoxOnceAndEndsWithStatusOne) {
+    std::string program = work.path + "merivanth";
+    std::filesystem::copy_file(std::string(MERIVANTH_BUILD_DIR) + "merivanth", program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    DemoRun result = runProgram(program, {"--headless", "--fps", "60", "--until", "1"}, work.path,
+                                temp.path, true);
+    EXPECT_EQ(result.exitStatus, 1) << result.errorOutput;
+    EXPECT_EQ(occurrences(result.errorOutput, "Error: "), 1u) << result.errorOutput;
+    EXPECT_EQ(occurrences(result.errorOutput, "Error: Error de puta madre\n"), 1u);
+    EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+    EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
+    EXPECT_TRUE(temp.entries().empty());
 }
 
 // A picture missing from the archive: its box alone, then the run ends and leaves nothing.
