@@ -1,12 +1,13 @@
 #!/bin/sh
 # Memory over a looping run: the demo's resident size at the end of pass 1 and of pass PASSES
-# (default 10), headless on the virtual clock. Each pass is shown from FROM (default 280: the
-# frames before it still run, unseen, so every scene's state is built and moved as in a full pass,
-# at a fraction of the time; 0 shows whole passes, about 40 s each).
+# (default 10), headless on the virtual clock. Each pass is shown whole (about 40 s of this
+# machine's time each), or from FROM: the frames before it still run, unseen, in a few seconds,
+# but those hidden frames grow the heap by themselves (about 27 KB a frame in the words scene,
+# inside the GL's selection mode), so only whole passes measure the loop.
 # Usage: bench/loop_soak.sh [PASSES] [FROM] (after a build)
 set -eu
 passes=${1:-10}
-from=${2:-280}
+from=${2:-0}
 build="$(dirname "$0")/../build"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

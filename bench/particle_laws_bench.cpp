@@ -13,7 +13,7 @@ namespace {
 const float frame = 1.0f / 60;
 
 void buildChaos() {
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     particleFields.chaosParticleCount = 200;
     buildParticleFields();
 }

@@ -6,6 +6,7 @@
 
 #include "services/textures.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -24,3 +25,11 @@ void platformClearRecordedMessages() { recorded.clear(); }
 int64_t platformCalendarTime() { return 1000000000; }
 
 StartupTextureNames startupTextures;
+
+// The targets read from memory; a file read or written goes through plain streams.
+std::FILE* platformOpenRegularFile(const std::string& path, int64_t, std::string* problem) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) *problem = "cannot be opened";
+    return file;
+}
+std::FILE* platformOpenOutputFile(const std::string& path) { return std::fopen(path.c_str(), "wb"); }

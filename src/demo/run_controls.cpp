@@ -16,6 +16,7 @@ RunOptions* runOptions = nullptr;
 int lostShots = 0;
 int pass = 1;               // with --loop, the pass being played, from 1
 double earlierPasses = 0.0;  // the demo time of the passes before it, for --until
+std::vector<bool> takenInEarlierPass;
 
 // Reads the back buffer (the frame about to be shown) and writes it top row first.
 // 0 when written, -1 otherwise.
@@ -95,7 +96,11 @@ void runControlsNextPass(float endedAt) {
     ++pass;
     earlierPasses += endedAt;
     if (!runOptions) return;
-    for (TimedShot& shot : runOptions->shots) shot.taken = shot.skipped = false;
+    takenInEarlierPass.resize(runOptions->shots.size(), false);
+    for (size_t i = 0; i < runOptions->shots.size(); ++i) {
+        if (runOptions->shots[i].taken) takenInEarlierPass[i] = true;
+        runOptions->shots[i].taken = runOptions->shots[i].skipped = false;
+    }
     for (TimedPress& press : runOptions->presses) {
         press.pressed = press.released = press.skipped = false;
     }
@@ -109,6 +114,20 @@ void runControlsRestarted() {
 
 bool runControlsWhilePaused(WindowState* state) {
     return runOptions && state->window && injectPresses(state);
+}
+
+// With --loop a shot's time was reached if any pass took it.
+int reportShotsNotReached() {
+    if (!runOptions) return 0;
+    int missed = 0;
+    for (size_t i = 0; i < runOptions->shots.size(); ++i) {
+        const TimedShot& shot = runOptions->shots[i];
+        if (shot.taken || (i < takenInEarlierPass.size() && takenInEarlierPass[i])) continue;
+        std::fprintf(stderr, "merivanth: the run ended at demo time %.3f s, before the shot at %s s\n",
+                     demoClock.demoTime, shot.label.c_str());
+        ++missed;
+    }
+    return missed;
 }
 
 void runControlsAfterFrame(WindowState* state) {

@@ -19,3 +19,6 @@ int shotsNotWritten();
 // With --loop: the pass that ended at demo time endedAt is over; the shots and presses come
 // again in the next, and --until counts on from endedAt.
 void runControlsNextPass(float endedAt);
+// After the run: says on standard error which shots' times it never reached (it was cut short)
+// and returns how many.
+int reportShotsNotReached();

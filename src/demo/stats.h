@@ -3,7 +3,7 @@
 
 #include <string>
 
-// Turns recording on (off by default: a plain run keeps nothing).
+// Starts recording afresh (off by default: a plain run keeps nothing).
 void statsEnable();
 // Hands the sound service the conductor's view of a frame: hidden frames are silent, and every
 // sound started is recorded (when recording is on).

@@ -119,7 +119,7 @@ namespace {
 int buildDemo() {
     setInitialGlState();
     buildOutlineFont(sceneTexts());
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
     if (buildLogoShards() != 0 || loadStartupTextures() != 0 || buildParticleFields() != 0 ||
         loadElasticBodies() != 0) {

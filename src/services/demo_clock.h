@@ -17,3 +17,6 @@ struct DemoClock {
 };
 extern DemoClock demoClock;
 extern const int32_t explosionFrameCount;
+
+// piFloat = 4 x atan2(1, 1) in single precision, as every start-up sets it.
+void setPiFloat();

@@ -39,6 +39,8 @@ TEST(FrameStep, FirstFrameDrawsNothingAndTheCreditsEndTheRun) {
     state.keys = &keys;
     state.window = context.window;
     keepRunning = 1;
+    // The build's archive, wherever the test program runs from.
+    ASSERT_EQ(platformSetCurrentDirectory(MERIVANTH_BUILD_DIR), 0);
     ASSERT_EQ(startDemo(&state, &keys), 1);
 
     demoClock.elapsedMs = 0;

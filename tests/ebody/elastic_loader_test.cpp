@@ -12,8 +12,15 @@
 #include "ebody/fac_text.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "support/scratch_directory.h"
 
 namespace {
+
+// The system's temporary directory is no place to leave files: these go with the program.
+ScratchDirectory& scratch() {
+    static ScratchDirectory directory;
+    return directory;
+}
 
 const char* const loaderMessage = "No he podido cargar el fichero que define el cuerpo elástico";
 
@@ -22,7 +29,7 @@ protected:
     void SetUp() override { platformClearRecordedMessages(); }
     void TearDown() override { platformClearRecordedMessages(); }
     std::string write(const std::string& text, const std::string& name = "") {
-        std::string path = ::testing::TempDir() + "ebody_" +
+        std::string path = scratch().path + "ebody_" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + name + ".fac";
         std::ofstream(path, std::ios::binary) << text;
         return path;
@@ -165,7 +172,7 @@ TEST_F(ElasticLoaderTest, BrokenFilesAreRefusedWithTheLoadersBox) {
 }
 
 TEST_F(ElasticLoaderTest, AMissingFileFailsTheLoadAndRebuildsOverTheFirstRun) {
-    std::string dir = ::testing::TempDir() + "ebody_startup/";
+    std::string dir = scratch().path + "ebody_startup/";
     std::string here = platformCurrentDirectory();
     std::filesystem::create_directories(dir);
     ASSERT_EQ(platformSetCurrentDirectory(dir), 0);

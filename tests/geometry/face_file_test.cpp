@@ -7,8 +7,15 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "support/scratch_directory.h"
 
 namespace {
+
+// The system's temporary directory is no place to leave files: these go with the program.
+ScratchDirectory& scratch() {
+    static ScratchDirectory directory;
+    return directory;
+}
 
 const char* const triangle =
     "NVERTEX 3 VERTEX 0 0 0 0 VERTEX 1 1 0 0 VERTEX 2 0 1 0 COLOR 10 20 30 40 NORMAL 0 0 1 ";
@@ -31,7 +38,7 @@ protected:
     }
     std::string write(const std::string& text) {
         // ctest runs the cases in parallel processes: one file per case.
-        std::string path = ::testing::TempDir() + "face_file_" +
+        std::string path = scratch().path + "face_file_" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pfc";
         std::ofstream(path, std::ios::binary) << text;
         return path;
@@ -81,6 +88,16 @@ TEST_F(FaceFileTest, KeywordRulesAndMessages) {
          {"Error: Palabra demasiado larga en el fichero FILE"}},
         {"word of 99 letters is a plain comment", std::string(99, 'w') + " " + block(), 1, {}},
         {"word of 40 letters ends a block", block(std::string(40, 'N')) + block(), 2, {}},
+        // Non-finite numbers, which strtod reads, end their block as a bad corner does.
+        {"nan in a vertex", "PLANAR_FACE NVERTEX 3 VERTEX 0 nan 0 0 " + block(), 2,
+         {"Error:: Número no finito en la definición de la cara"}},
+        {"infinity in a normal", "PLANAR_FACE NORMAL 0 0 -INFINITY " + block(), 2,
+         {"Error:: Número no finito en la definición de la cara"}},
+        {"inf in a texture coordinate", "PLANAR_FACE NVERTEX 3 VERTEX 0 0 0 0 TEXCOORD 0 inf 0 0 " + block(), 2,
+         {"Error:: Número no finito en la definición de la cara"}},
+        // A broken file shows its first fault only; its faces are still counted.
+        {"many faults", "PLANAR_FACE NVERTEX 2 PLANAR_FACE PLANAR_FACE NORMAL 1 nan 0 " + block(), 4,
+         {"Error:: Número de vértices no válido"}},
     };
     for (const ReadCase& c : cases) {
         int count = load(c.text);
@@ -136,27 +153,47 @@ TEST_F(FaceFileTest, LongFilesOfLinesReadWhole) {
 TEST_F(FaceFileTest, MissingFileShowsBothBoxes) {
     PlanarFace* out[1];
     int32_t count = -1;
-    std::string missing = ::testing::TempDir() + "no-such-file.pfc";
+    std::string missing = scratch().path + "no-such-file.pfc";
     EXPECT_EQ(loadFaceFile(missing.c_str(), out, count, 1), 0);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Error: Error al abrir el fichero " + missing,
                                                         "Error: Imposible leer el fichero de geometría"}));
 }
 
+TEST_F(FaceFileTest, AFileOfThousandsOfBrokenFacesIsOneBox) {
+    std::string text;
+    for (int i = 0; i < 10000; i++) text += "PLANAR_FACE\n";
+    EXPECT_EQ(load(text, 10000), 10000);  // the faces stay, counted, as a faulty block's face does
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Error:: La cara no está inicializada"});
+    // Beyond the table the file has had its box too.
+    text += "PLANAR_FACE\n";
+    EXPECT_EQ(load(text, 10), 10);
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Error:: La cara no está inicializada"});
+    // The next file has a box of its own.
+    EXPECT_EQ(load("PLANAR_FACE NVERTEX 1 " + block()), 2);
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Error:: Número de vértices no válido"});
+}
+
+TEST_F(FaceFileTest, NonFiniteNumbersNeverReachTheFace) {
+    ASSERT_EQ(load("PLANAR_FACE NVERTEX 3 VERTEX 0 1 2 3 VERTEX 1 nan 0 0 NORMAL 0 0 1 "
+                   "PLANAR_FACE NORMAL inf 0 0"), 2);
+    EXPECT_EQ(faces[0]->vertices[1], nullptr);
+    EXPECT_EQ(faces[0]->vertices[0]->x, 1.0);
+    EXPECT_EQ(faces[1]->normal.x, 0.0);
+    takeMessages();
+}
+
 TEST_F(FaceFileTest, ReaderStopsAtTheFaceTable) {
     std::string text;
-    for (int i = 0; i < faceTableSize + 5; i++) text += "PLANAR_FACE ";
+    for (int i = 0; i < faceTableSize + 5; i++) text += block();
     faces.assign(faceTableSize, nullptr);
     path = write(text);
     int32_t count = 0;
     platformClearRecordedMessages();
     ASSERT_EQ(loadFaceFile(path.c_str(), faces.data(), count, faceTableSize), 1);
     EXPECT_EQ(count, faceTableSize);
-    const std::vector<RecordedMessage>& messages = platformRecordedMessages();
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back().text,
-              "Demasiadas caras en el fichero " + path + ": sólo se leen las 10000 primeras");
-    platformClearRecordedMessages();
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Error: Demasiadas caras en el fichero " + path +
+                                                       ": sólo se leen las 10000 primeras"});
 }
 
 TEST_F(FaceFileTest, CallerArrayIsNeverOverrun) {

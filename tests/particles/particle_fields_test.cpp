@@ -21,7 +21,7 @@ class ParticleFieldsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platformUseVirtualClock(60);
-        demoClock.piFloat = 4.0f * std::atan2(1.0f, 1.0f);
+        setPiFloat();
     }
     void TearDown() override { platformUseVirtualClock(0); }
 };

@@ -165,7 +165,7 @@ class BatchedDrawing : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(context.ok());
-        demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+        setPiFloat();
         glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);

@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(context.ok());
         particleFields.chaosParticleCount = 200;  // a field the size of a first start-up's
-        demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+        setPiFloat();
         buildOutlineFont(sceneTexts());
         glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
         glEnable(GL_DEPTH_TEST);

@@ -23,7 +23,7 @@ const double pi = 3.14159265358979;
 // Every angle of the turn, away from the sector bounds: the end lies on the square's edge, in
 // the hand's direction, in the sector that holds the angle.
 TEST(SweepSector, TheHandEndsOnTheSquaresEdgeInItsOwnSector) {
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     for (int step = 0; step < 1000; ++step) {
         float angle = static_cast<float>(step) * demoClock.piFloat * 0.002f;
         double eighths = angle / (pi / 4.0);
@@ -51,7 +51,7 @@ class CountdownRun : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(context.ok());
-        demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+        setPiFloat();
         glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -161,12 +161,15 @@ TEST_F(CountdownRun, CountsBeepsFreezesTurnsAndFallsApart) {
 TEST(CountdownView, TheLeaderStandsInTheMiddleOfAWindowOfTheRunsSize) {
     GlTestContext context(1280, 720);
     ASSERT_TRUE(context.ok());
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
+    const int32_t runWidth = sceneWidth, runHeight = sceneHeight;
     sceneWidth = 1280;
     sceneHeight = 720;
     demoClock.elapsedMs = 1000;
     demoClock.demoTime = 1.0f;
     drawCountdown();
+    sceneWidth = runWidth;  // the size is the run's, not this test's
+    sceneHeight = runHeight;
     std::vector<unsigned char> row = readFrameRgb(0, 360, 1280, 1);
     int left = -1, right = -1;
     for (int x = 0; x < 1280; ++x) {

@@ -36,7 +36,7 @@ long halfCycle(double walked) { return static_cast<long>(std::floor(2.0 * 0.6 * 
 TEST(Duel, SixtyThreeSecondsAtSixtyFramesASecond) {
     GlTestContext context(160, 120);  // the view is 800 x 600; a small drawable draws less of it
     ASSERT_TRUE(context.ok());
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     ASSERT_NO_FATAL_FAILURE(loadShippedDuel());
     ASSERT_GT(duelSetup.burstWallMeshCount, 0);
     ASSERT_GT(duelSetup.burstDoorMeshCount, 0);

@@ -102,7 +102,7 @@ struct View {
 TEST(DuelViews, NoPatchOfBlackAboveAHundredthOfTheFrame) {
     GlTestContext context(800, 600);
     ASSERT_TRUE(context.ok());
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     ASSERT_NO_FATAL_FAILURE(loadShippedDuel());
     startupTextures.particleTexture = loadTexture((std::string(MERIVANTH_BUILD_DIR) + "content/Particle.bmp").c_str());
     lightTheDuel();

@@ -45,7 +45,7 @@ unsigned char redAt(int x, int y) {
 TEST(LogoExplosion, TheSquareRecedesThenBurstsOnceAfterTwentyFiveSeconds) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     buildLogoShards();

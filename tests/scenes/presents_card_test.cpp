@@ -43,7 +43,7 @@ WhiteArea readWhiteArea() {
 TEST(PresentsCard, TheLineParksApproachesSpinsAndTheRibbonBouncesWithoutLoss) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     buildOutlineFont(sceneTexts());
     glDisable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);

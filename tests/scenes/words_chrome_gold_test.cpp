@@ -38,7 +38,7 @@ double meanRadius(const EBody& body) {
 const EBodyLink& centreLink(const EBody& body, int32_t i) { return body.links[body.edgeLinkCount + i]; }
 
 TEST(SphericalMapping, EachVertexTakesTheLongitudeAndLatitudeOfItsDirection) {
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     const double pi = demoClock.piFloat;
     struct Case {
         Vector3 position;

@@ -18,7 +18,7 @@ inline std::string builtContent(const char* name) {
 
 // Needs a current GL context. The bodies come from loadElasticBodies itself, as at start-up.
 inline void startWordsScene() {
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     startupTextures.arcticTexture = loadTexture(builtContent("FondoArtico_b.bmp").c_str());
@@ -31,9 +31,5 @@ inline void startWordsScene() {
     platformSetCurrentDirectory(here);
 }
 
-inline void resetWordsScene() {
-    wordsStage.sceneTime = 0.0;
-    wordsStage.wordCounter = 0;
-    for (bool& shown : wordsStage.wordShown) shown = false;
-    wordsStage.burst = false;
-}
+// The scene's state as at process start, its start-up pieces kept.
+inline void resetWordsScene() { wordsStage = WordsStageState{}; }

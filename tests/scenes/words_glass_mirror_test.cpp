@@ -33,7 +33,7 @@ double wrapDistance(double a, double b) {
 
 class GlassMirrorMath : public ::testing::Test {
 protected:
-    void SetUp() override { demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0)); }
+    void SetUp() override { setPiFloat(); }
 };
 
 TEST_F(GlassMirrorMath, ARayLeavesTheBackdropOnceAtRadiusSix) {
@@ -170,7 +170,7 @@ TEST(MirrorSeam, CornersNearZeroOfAFaceAcrossTheWrapMovePastOne) {
 TEST(GlassMirrorBackdrop, TracedCoordinatesAreThoseOfTheBackdropSphere) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     GLUquadric* quadric = gluNewQuadric();
     gluQuadricTexture(quadric, GL_TRUE);
     gluQuadricOrientation(quadric, GLU_INSIDE);

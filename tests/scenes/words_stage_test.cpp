@@ -175,7 +175,7 @@ TEST(WordsStage, TheClockBackdropSpinAndWordProjectionFrameByFrame) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
     resetWordsScene();
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     startupTextures.arcticTexture = loadTexture(builtContent("FondoArtico_b.bmp").c_str());
     ASSERT_NE(startupTextures.arcticTexture, 0u);
     if (!demoClock.sharedQuadric) demoClock.sharedQuadric = gluNewQuadric();
@@ -241,7 +241,7 @@ TEST(WordsStage, VoidShowsOverTheGlowTheSceneBeforeLeftBound) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
     resetWordsScene();
-    demoClock.piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     buildOutlineFont(sceneTexts());
     GLuint glow = loadTexture(builtContent("Particle.bmp").c_str());
     ASSERT_NE(glow, 0u);
