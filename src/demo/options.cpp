@@ -259,8 +259,7 @@ const char* usageText() {
 #endif
            "  --loop               after the credits, start again from demo time 0, until\n"
            "                       quit; --from, --shots and --press then hold for every pass,\n"
-           "                       a shot of pass N is saved as shot-T-passN.png (not with\n"
-           "                       --capture)\n"
+           "                       and a shot of pass N is saved as shot-T-passN.png\n"
            "  -h, --help           show this help and exit\n"
            "  -V, --version        show the version and exit\n"
            "\n"

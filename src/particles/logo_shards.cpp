@@ -6,8 +6,6 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 
-ParticleFieldsState particleFields;
-
 namespace {
 
 const int latticeSide = 21;

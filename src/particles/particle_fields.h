@@ -26,7 +26,7 @@ struct ParticleFieldsState {
     RigidBody** builtPieces = nullptr;
     int32_t builtPieceCount = 0;
 };
-extern ParticleFieldsState particleFields;
+extern ParticleFieldsState& particleFields;  // kept by the conductor, which resets it
 
 // Seeds the generator with the calendar second, then builds the 400 shards. A second call
 // releases the first call's shards. 0, or -1 after its box when memory ran out.

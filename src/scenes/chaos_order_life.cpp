@@ -14,8 +14,6 @@
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
-ChaosOrderLifeState chaosOrderLife;
-
 namespace {
 
 const char* const chaosWord = "CHAOS";

@@ -22,7 +22,7 @@ struct ChaosOrderLifeState {
     const char* chaosWordShown = nullptr;
     int32_t chaosParticlesDrawn = 0;
 };
-extern ChaosOrderLifeState chaosOrderLife;
+extern ChaosOrderLifeState& chaosOrderLife;  // kept by the conductor, which resets it
 
 // The chaos field's live particles: none when the field could not be built.
 int32_t liveChaosCount();

@@ -14,8 +14,6 @@
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
-CountdownState countdown;
-
 namespace {
 
 const float gravity = 9.81f;

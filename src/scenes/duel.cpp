@@ -7,8 +7,6 @@
 #include "scenes/duel_setup.h"
 #include "scenes/scenes.h"
 
-DuelState duel;
-
 
 namespace {
 

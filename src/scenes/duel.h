@@ -34,7 +34,7 @@ struct DuelState {
     bool flashVisible = false;
     float twinGlowColour[3] = {0.0f, 0.0f, 0.0f};
 };
-extern DuelState duel;
+extern DuelState& duel;  // kept by the conductor, which resets it
 
 // Advances the duel by dt seconds and draws it.
 void playDuel(float dt);

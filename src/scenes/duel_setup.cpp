@@ -10,8 +10,6 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 
-DuelSetupState duelSetup;
-
 const Vector3 burstCentre(-4.33, -0.04, 1.32);
 
 namespace {

@@ -13,8 +13,6 @@
 #include "platform/gl.h"
 #include "scenes/chaos_order_life.h"
 
-LifeHelixState lifeHelix;
-
 const Vector3 helixStartPoint(4.0, 0.0, 0.0);
 
 namespace {

@@ -25,7 +25,7 @@ struct LifeHelixState {
     // The first frame of the phase has passed (it is left black).
     bool lifeStarted = false;
 };
-extern LifeHelixState lifeHelix;
+extern LifeHelixState& lifeHelix;  // kept by the conductor, which resets it
 extern const Vector3 helixStartPoint;
 
 void computeHelixConstants();

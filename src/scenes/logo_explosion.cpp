@@ -13,8 +13,6 @@
 #include "platform/gl.h"
 #include "scenes/scenes.h"
 
-LogoExplosionState logoExplosion;
-
 const float explosionDuration = 0.9f;
 
 namespace {

@@ -19,4 +19,4 @@ struct LogoExplosionState {
     int32_t explosionSpriteDraws = 0;
     int32_t explosionSpriteFrame = -1;
 };
-extern LogoExplosionState logoExplosion;
+extern LogoExplosionState& logoExplosion;  // kept by the conductor, which resets it

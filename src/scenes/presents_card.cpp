@@ -10,8 +10,6 @@
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
-PresentsCardState presentsCard;
-
 namespace {
 
 const float textPhaseLength = 5.0f;

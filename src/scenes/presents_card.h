@@ -16,4 +16,4 @@ struct PresentsCardState {
     float cardY = 0.2f;
     float cardVelocityY = 0.0f;
 };
-extern PresentsCardState presentsCard;
+extern PresentsCardState& presentsCard;  // kept by the conductor, which resets it

@@ -7,8 +7,6 @@
 #include "scenes/scenes.h"
 #include "scenes/title_and_credits.h"
 
-CreditsState credits;
-
 namespace {
 
 const char* const titleText = "The great merivanth";

@@ -12,8 +12,6 @@
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
-WordsStageState wordsStage;
-
 const Vector3 eyePoint(0.0, 5.4, 0.0);
 
 namespace {

@@ -57,4 +57,4 @@ struct WordsStageState {
     WordsPhase framePhase = WORDS_NO_BODY;
     FrameWord frameWord{};
 };
-extern WordsStageState wordsStage;
+extern WordsStageState& wordsStage;  // kept by the conductor, which resets it

@@ -15,7 +15,7 @@ struct DemoClock {
     float piFloat = 0.0f;
     GLUquadric* sharedQuadric = nullptr;
 };
-extern DemoClock demoClock;
+extern DemoClock& demoClock;  // kept by the conductor, which resets it
 extern const int32_t explosionFrameCount;
 
 // piFloat = 4 x atan2(1, 1) in single precision, as every start-up sets it.

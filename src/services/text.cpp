@@ -6,8 +6,6 @@
 
 #include "platform/gl.h"
 
-OutlineFontState outlineFont;
-
 namespace {
 
 // Texts longer than the buffer are cut at 255 bytes; the demo's own are all short.

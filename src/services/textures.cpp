@@ -8,8 +8,6 @@
 #include "platform/gl.h"
 #include "platform/message_box.h"
 
-StartupTextureNames startupTextures;
-
 BitmapImage* readBitmapFile(const char* fileName) {
     if (!fileName) return nullptr;
     FILE* probe = std::fopen(fileName, "r");
