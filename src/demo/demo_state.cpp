@@ -55,16 +55,12 @@ void resetDemoState(DemoState& state) {
 }
 
 void releaseDemoGlObjects(DemoState& state) {
-    std::vector<GLuint> names = {state.startupTextures.titleTexture,
-                                 state.startupTextures.logoTexture,
-                                 state.startupTextures.particleTexture,
-                                 state.startupTextures.arcticTexture,
-                                 state.startupTextures.chromeTexture,
-                                 state.startupTextures.goldenTexture,
-                                 state.duelSetup.floorTexture,
-                                 state.duelSetup.wallTexture,
-                                 state.duelSetup.doorTexture,
-                                 state.duelSetup.skyTexture};
+    std::vector<GLuint> names = {
+        state.startupTextures.titleTexture,    state.startupTextures.logoTexture,
+        state.startupTextures.particleTexture, state.startupTextures.arcticTexture,
+        state.startupTextures.chromeTexture,   state.startupTextures.goldenTexture,
+        state.duelSetup.floorTexture,          state.duelSetup.wallTexture,
+        state.duelSetup.doorTexture,           state.duelSetup.skyTexture};
     for (uint32_t name : state.startupTextures.explosionTextures) names.push_back(name);
     glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());  // 0s are ignored
     if (state.outlineFont.fontListBase != 0) glDeleteLists(state.outlineFont.fontListBase, 256);

@@ -37,4 +37,4 @@ public:
 };
 
 extern EBody& ellipsoidBody;  // kept by the conductor, which resets it
-extern EBody& pibaBody;  // kept by the conductor, which resets it
+extern EBody& pibaBody;       // kept by the conductor, which resets it

@@ -19,10 +19,9 @@ const int fontCodes = 255;
 const float fontDeviation = 0.0f;
 const float fontExtrusion = 0.1f;
 
-
 void buildGlyphs(const bool* wanted, GLYPHMETRICSFLOAT* metrics) {
-    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, outlineFont.fontListBase, fontDeviation,
-                                   fontExtrusion, wanted, metrics) == 0) {
+    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, outlineFont.fontListBase,
+                                   fontDeviation, fontExtrusion, wanted, metrics) == 0) {
         return;
     }
     for (int code = 0; code < fontCodes; ++code) {
