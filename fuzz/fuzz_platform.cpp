@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ebody/ebody.h"
 #include "services/textures.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -24,7 +25,12 @@ void platformClearRecordedMessages() { recorded.clear(); }
 
 int64_t platformCalendarTime() { return 1000000000; }
 
-StartupTextureNames startupTextures;
+// The state the conductor keeps for the loaders.
+StartupTextureNames fuzzTextures;
+StartupTextureNames& startupTextures = fuzzTextures;
+EBody fuzzEllipsoid, fuzzPiba;
+EBody& ellipsoidBody = fuzzEllipsoid;
+EBody& pibaBody = fuzzPiba;
 
 // The targets read from memory; a file read or written goes through plain streams.
 std::FILE* platformOpenRegularFile(const std::string& path, int64_t, std::string* problem) {

@@ -1,6 +1,8 @@
 // The demo's state, one structure per subsystem: every value that a scene, a loader or the frame
-// step keeps between frames. Each subsystem holds its own structure; this names them all, so that
-// one call puts everything back as at process start (--loop, and a restart).
+// step keeps between frames, all in the one DemoState of the process. Each subsystem reaches its
+// own structure through the reference its header declares (countdown, duel, particleFields...)
+// and knows nothing of the others; one call puts everything back as at process start (--loop, and
+// a restart).
 //
 // What a second start-up (F1) does to them is unchanged: the process's values (the scenes'
 // progress, the frame step's latches, creditsScroll, previousDemoTime, chaosParticleCount) are
@@ -25,22 +27,22 @@
 #include "services/textures.h"
 
 struct DemoState {
-    TimelineState& timeline;
-    DemoClock& demoClock;
-    CountdownState& countdown;
-    LogoExplosionState& logoExplosion;
-    PresentsCardState& presentsCard;
-    ChaosOrderLifeState& chaosOrderLife;
-    LifeHelixState& lifeHelix;
-    WordsStageState& wordsStage;
-    CreditsState& credits;
-    DuelState& duel;
-    DuelSetupState& duelSetup;
-    ParticleFieldsState& particleFields;
-    StartupTextureNames& startupTextures;
-    OutlineFontState& outlineFont;
-    EBody& ellipsoidBody;
-    EBody& pibaBody;
+    TimelineState timeline;
+    DemoClock demoClock;
+    CountdownState countdown;
+    LogoExplosionState logoExplosion;
+    PresentsCardState presentsCard;
+    ChaosOrderLifeState chaosOrderLife;
+    LifeHelixState lifeHelix;
+    WordsStageState wordsStage;
+    CreditsState credits;
+    DuelState duel;
+    DuelSetupState duelSetup;
+    ParticleFieldsState particleFields;
+    StartupTextureNames startupTextures;
+    OutlineFontState outlineFont;
+    EBody ellipsoidBody;
+    EBody pibaBody;
 };
 
 // The process's demo state.

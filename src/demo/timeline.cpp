@@ -17,8 +17,6 @@
 #include "scenes/scenes.h"
 #include "scenes/title_and_credits.h"
 
-TimelineState timeline;
-
 namespace {
 
 // Found once, at the first start-up, so that later start-ups (after F1) open the same file

@@ -23,7 +23,7 @@ struct TimelineState {
     // With --loop, set by the frame that ends the credits instead of quitting.
     bool passEnded = false;
 };
-extern TimelineState timeline;
+extern TimelineState& timeline;  // kept by the conductor, which resets it
 
 // 1 when every step succeeded; 0 when one failed, after its box: the steps after it are not run.
 int startDemo(WindowState* state, KeyState* keys);

@@ -94,7 +94,10 @@ int loadElasticBody(EBody& body, const char* fileName, double scale, bool windOu
 }
 
 int loadElasticBodies() {
-    if (loadElasticBody(ellipsoidBody, "elipsoide.fac", 0.02, true, startupTextures.chromeTexture) != 0) return -1;
+    if (loadElasticBody(ellipsoidBody, "elipsoide.fac", 0.02, true,
+                        startupTextures.chromeTexture) != 0) {
+        return -1;
+    }
     // From the first step on the ellipsoid swells or shrinks toward a sphere of radius 1.2.
     for (int32_t m = ellipsoidBody.edgeLinkCount; m < ellipsoidBody.linkCount; m++) {
         ellipsoidBody.links[m].restLength = 1.2;

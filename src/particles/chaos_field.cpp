@@ -10,7 +10,6 @@
 
 namespace {
 
-
 int reportArrayFailure(const char* message) {
     platformMessageBox(message, "ERROR, ERROR, WINDOWS ES UNA MIERDA", MB_OK | MB_ICONEXCLAMATION);
     return -1;
@@ -19,7 +18,9 @@ int reportArrayFailure(const char* message) {
 }  // namespace
 
 void releaseParticleFields() {
-    for (int32_t i = 0; i < particleFields.builtPieceCount; i++) releasePiece(particleFields.builtPieces[i]);
+    for (int32_t i = 0; i < particleFields.builtPieceCount; i++) {
+        releasePiece(particleFields.builtPieces[i]);
+    }
     delete[] particleFields.builtPieces;
     delete[] particleFields.chaosParticles;
     delete[] particleFields.lifeParticles;
@@ -35,12 +36,18 @@ int buildParticleFields() {
     int32_t count = particleFields.chaosParticleCount > 0 ? particleFields.chaosParticleCount : 0;
 
     particleFields.chaosParticles = new (std::nothrow) RigidBody*[count + 1]();
-    if (!particleFields.chaosParticles) return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
+    if (!particleFields.chaosParticles) {
+        return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
+    }
     particleFields.lifeParticles = new (std::nothrow) RigidBody*[count + 1]();
-    if (!particleFields.lifeParticles) return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras LIFE");
+    if (!particleFields.lifeParticles) {
+        return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras LIFE");
+    }
     particleFields.lifeParticleCapacity = count;
     particleFields.builtPieces = new (std::nothrow) RigidBody*[count + 1]();
-    if (!particleFields.builtPieces) return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
+    if (!particleFields.builtPieces) {
+        return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
+    }
 
     float h = particleFields.particleHalfSize;
     for (int32_t i = 0; i < count; i++) {
@@ -50,7 +57,9 @@ int buildParticleFields() {
         float y = rho * std::sin(theta);
 
         RigidBody* particle = makeQuadPiece();
-        if (!particle) return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
+        if (!particle) {
+            return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
+        }
         particleFields.chaosParticles[i] = particle;
         particleFields.builtPieces[particleFields.builtPieceCount++] = particle;
         FaceMesh* mesh = particle->mesh;

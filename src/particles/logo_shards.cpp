@@ -6,12 +6,9 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 
-ParticleFieldsState particleFields;
-
 namespace {
 
 const int latticeSide = 21;
-
 
 int reportShardFailure() {
     platformMessageBox("Lo flipas: No hay memoria para una minucia de matriz de floats",
@@ -23,7 +20,9 @@ int reportShardFailure() {
 
 void releaseLogoShards() {
     if (!particleFields.logoShards) return;
-    for (int32_t g = 0; g < particleFields.logoShardCount; g++) releasePiece(particleFields.logoShards[g]);
+    for (int32_t g = 0; g < particleFields.logoShardCount; g++) {
+        releasePiece(particleFields.logoShards[g]);
+    }
     delete[] particleFields.logoShards;
     particleFields.logoShards = nullptr;
     particleFields.logoShardCount = 0;
@@ -43,9 +42,11 @@ int buildLogoShards() {
     float latticeX[latticeSide][latticeSide];
     float latticeY[latticeSide][latticeSide];
     int row = 0;
-    for (float y = -particleFields.sceneScale; y <= particleFields.sceneScale + step / 2 && row < latticeSide; y += step, row++) {
+    for (float y = -particleFields.sceneScale;
+         y <= particleFields.sceneScale + step / 2 && row < latticeSide; y += step, row++) {
         int column = 0;
-        for (float x = -particleFields.sceneScale; x <= particleFields.sceneScale + step / 2 && column < latticeSide;
+        for (float x = -particleFields.sceneScale;
+             x <= particleFields.sceneScale + step / 2 && column < latticeSide;
              x += step, column++) {
             bool border = row == 0 || row == latticeSide - 1 || column == 0 || column == latticeSide - 1;
             if (border) {

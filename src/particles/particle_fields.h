@@ -26,13 +26,13 @@ struct ParticleFieldsState {
     RigidBody** builtPieces = nullptr;
     int32_t builtPieceCount = 0;
 };
-extern ParticleFieldsState particleFields;
+extern ParticleFieldsState& particleFields;  // kept by the conductor, which resets it
 
 // Seeds the generator with the calendar second, then builds the 400 shards. A second call
 // releases the first call's shards. 0, or -1 after its box when memory ran out.
 int buildLogoShards();
-// Builds particleFields.chaosParticleCount chaos particles and an empty life array of that size, releasing the
-// pieces and arrays of an earlier call. 0, or -1 after its box when memory ran out.
+// Builds particleFields.chaosParticleCount chaos particles and an empty life array of that size,
+// releasing the pieces and arrays of an earlier call. 0, or -1 after its box when memory ran out.
 int buildParticleFields();
 // Release what the builds above made, leaving the fields empty; harmless when called again.
 void releaseLogoShards();

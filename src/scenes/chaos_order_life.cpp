@@ -14,8 +14,6 @@
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
-ChaosOrderLifeState chaosOrderLife;
-
 namespace {
 
 const char* const chaosWord = "CHAOS";
@@ -95,7 +93,9 @@ void drawWords(float s, float dt) {
     if (s > chaosOrderLife.wordFlashTime) {
         chaosOrderLife.wordFlashTime = s - 0.1f;
         // Past the third word the frame is still a word frame, with nothing on it.
-        printLateWord(chaosOrderLife.wordIndex >= 1 && chaosOrderLife.wordIndex <= 3 ? lateWords[chaosOrderLife.wordIndex - 1] : "");
+        printLateWord(chaosOrderLife.wordIndex >= 1 && chaosOrderLife.wordIndex <= 3
+                          ? lateWords[chaosOrderLife.wordIndex - 1]
+                          : "");
         if (chaosOrderLife.wordFlashFrames > 1) {
             chaosOrderLife.wordFlashTime += 2.4f;
             chaosOrderLife.wordIndex += 1;

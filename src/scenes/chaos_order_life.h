@@ -11,10 +11,10 @@
 struct ChaosOrderLifeState {
     float chaosSceneClock = 0.0f;  // seconds: the sum of the deltas received
     float chaosCameraZ = -20.0f;
-    float wordFlashTime = -5.0f;    // the clock mark after which the next word frame comes
+    float wordFlashTime = -5.0f;  // the clock mark after which the next word frame comes
     int32_t wordFlashFrames = 0;  // word frames shown of the current flash
-    int32_t wordIndex = 1;      // 1 "CHAOS", 2 "MAKES", 3 "LIFE"
-    float orderStarted = 0.0f;     // 1.0 once the orbits have been set
+    int32_t wordIndex = 1;        // 1 "CHAOS", 2 "MAKES", 3 "LIFE"
+    float orderStarted = 0.0f;    // 1.0 once the orbits have been set
 
     // What the last frame did: its phase (1 to 4), the word it printed ("" when none, null when it
     // was not a word frame) and how many chaos particles it drew.
@@ -22,7 +22,7 @@ struct ChaosOrderLifeState {
     const char* chaosWordShown = nullptr;
     int32_t chaosParticlesDrawn = 0;
 };
-extern ChaosOrderLifeState chaosOrderLife;
+extern ChaosOrderLifeState& chaosOrderLife;  // kept by the conductor, which resets it
 
 // The chaos field's live particles: none when the field could not be built.
 int32_t liveChaosCount();

@@ -14,8 +14,6 @@
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
-CountdownState countdown;
-
 namespace {
 
 const float gravity = 9.81f;
@@ -53,7 +51,8 @@ void placePieces(float endX, float endY) {
     countdown.secondBar.startY = -r;
     countdown.secondBar.endX = 0.0f;
     countdown.secondBar.endY = r;
-    countdown.pendulumAcceleration = countdown.pendulumVelocity = countdown.pendulumAngle = countdown.pendulumPreviousTime = 0.0f;
+    countdown.pendulumAcceleration = countdown.pendulumVelocity = countdown.pendulumAngle =
+        countdown.pendulumPreviousTime = 0.0f;
     countdown.fallVelocity = countdown.fallDisplacement = 0.0f;
     countdown.numberX = 0.0f;
     countdown.numberY = 0.2f;
@@ -80,10 +79,13 @@ void moveFallingPieces(float u, float endX) {
         countdown.pendulumPreviousTime = u;
         countdown.pendulumAcceleration = -gravity * std::cos(countdown.pendulumAngle) / r;
         countdown.pendulumVelocity += countdown.pendulumAcceleration * dt;
-        countdown.pendulumAngle += countdown.pendulumVelocity * dt + 0.5f * countdown.pendulumAcceleration * dt * dt;
+        countdown.pendulumAngle +=
+            countdown.pendulumVelocity * dt + 0.5f * countdown.pendulumAcceleration * dt * dt;
         countdown.firstBar.startY -= (r / 3.0f) * dt;
-        countdown.firstBar.endX = countdown.firstBar.startX + 2.0f * r * std::cos(countdown.pendulumAngle);
-        countdown.firstBar.endY = countdown.firstBar.startY + 2.0f * r * std::sin(countdown.pendulumAngle);
+        countdown.firstBar.endX =
+            countdown.firstBar.startX + 2.0f * r * std::cos(countdown.pendulumAngle);
+        countdown.firstBar.endY =
+            countdown.firstBar.startY + 2.0f * r * std::sin(countdown.pendulumAngle);
         countdown.fallDisplacement = countdown.fallVelocity * dt - 0.5f * gravity * dt * dt;
         countdown.fallVelocity -= gravity * dt;
         countdown.secondBar.startY += countdown.fallDisplacement;
@@ -157,9 +159,11 @@ void drawNumber(float t, bool jumping, bool oddSecond) {
     glRotatef(countdown.numberAngle * 180.0f / demoClock.piFloat, 0.0f, 0.0f, 1.0f);
     glColor3f(0.0f, 0.0f, 0.0f);
     if (countdown.numberFrozen) {
-        std::snprintf(countdown.countdownNumberText, sizeof countdown.countdownNumberText, "%s", frozenNumberText);
+        std::snprintf(countdown.countdownNumberText, sizeof countdown.countdownNumberText, "%s",
+                      frozenNumberText);
     } else {
-        formatNumber(countdown.countdownNumberText, sizeof countdown.countdownNumberText, demoClock.elapsedMs / 1000);
+        formatNumber(countdown.countdownNumberText, sizeof countdown.countdownNumberText,
+                     demoClock.elapsedMs / 1000);
         int32_t second = static_cast<int32_t>(t);
         if (second > countdown.lastBeepSecond) {
             countdown.lastBeepSecond = second;
@@ -217,12 +221,14 @@ void drawCountdown() {
         countdown.sweepAngle = 0.0f;
         if (oddSecond && t < 16.0f) translateByJump();
     } else {
-        countdown.sweepAngle = static_cast<float>(demoClock.elapsedMs % 1000) * demoClock.piFloat * 0.002f;
+        countdown.sweepAngle =
+            static_cast<float>(demoClock.elapsedMs % 1000) * demoClock.piFloat * 0.002f;
     }
 
     if (t > numberFreezeTime && countdown.numberAngle < demoClock.piFloat) {
         countdown.numberFrozen = true;
-        countdown.numberAngle += 2.0f * demoClock.piFloat * (t - 11.0f);  // per frame: a slow machine overshoots
+        countdown.numberAngle +=
+            2.0f * demoClock.piFloat * (t - 11.0f);  // per frame: a slow machine overshoots
     }
 
     float endX, endY;

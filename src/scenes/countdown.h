@@ -47,7 +47,7 @@ struct CountdownState {
     // The text the last frame printed, empty when it printed none.
     char countdownNumberText[16] = "";
 };
-extern CountdownState countdown;
+extern CountdownState& countdown;  // kept by the conductor, which resets it
 
 // The end (on the square's edge) of a hand at angle a in [0, 2 pi), and the sector it lies in:
 // sector i runs from corner i to corner i + 1, counter-clockwise from the positive x axis.

@@ -7,9 +7,6 @@
 #include "scenes/duel_setup.h"
 #include "scenes/scenes.h"
 
-DuelState duel;
-
-
 namespace {
 
 void showTwinGlow(float red) {
@@ -21,7 +18,8 @@ void showTwinGlow(float red) {
 
 void walkIn(float dt) {
     duel.walkOrigin = Vector3(15.0, -6.0, 0.0);
-    walkDuelCamera(dt, 0.9, duel.cameraYaw * demoClock.piFloat / 180.0f - demoClock.piFloat / 2.0f, 1);
+    walkDuelCamera(dt, 0.9, duel.cameraYaw * demoClock.piFloat / 180.0f - demoClock.piFloat / 2.0f,
+                   1);
 }
 
 void lookLeft(float t) {
@@ -112,7 +110,9 @@ void answer(float t, float dt) {
     if (t > 51.2f && t < 55.2f) duel.yellowGlowVisible = true;
     if (t > 55.2f && t < 65.2f) {
         if (duel.skyBrightness < 1.0f) duel.skyBrightness += 0.02f;
-        for (int32_t i = 0; i < duelSetup.kingMeshCount; i++) duelSetup.kingMeshes[i]->translate(Vector3(-0.05, 0.0, 0.0));
+        for (int32_t i = 0; i < duelSetup.kingMeshCount; i++) {
+            duelSetup.kingMeshes[i]->translate(Vector3(-0.05, 0.0, 0.0));
+        }
     }
     if (t > 55.2f) duel.twinGlowVisible = false;
     if (t > 49.2f && t < 50.4f) {

@@ -13,11 +13,12 @@
 // back as at process start by resetDemoState.
 struct DuelState {
     float duelClock = 0.0f;
-    Vector3 cameraPosition = Vector3(15.0, -5.0, 0.0);  // the point under the eye; the eye is 0.9 above it
+    Vector3 cameraPosition =
+        Vector3(15.0, -5.0, 0.0);  // the point under the eye; the eye is 0.9 above it
     Vector3 walkOrigin{};
     Vector3 walkOffset{};      // x sway, y distance walked, z bob
-    float cameraYaw = 0.0f;         // degrees; positive turns the view toward -y
-    float cameraPitch = 0.0f;       // degrees; positive looks up
+    float cameraYaw = 0.0f;    // degrees; positive turns the view toward -y
+    float cameraPitch = 0.0f;  // degrees; positive looks up
     double previousBob = 0.0;
     bool spellPlayed = false;
     bool gruntPlayed = false;
@@ -34,7 +35,7 @@ struct DuelState {
     bool flashVisible = false;
     float twinGlowColour[3] = {0.0f, 0.0f, 0.0f};
 };
-extern DuelState duel;
+extern DuelState& duel;  // kept by the conductor, which resets it
 
 // Advances the duel by dt seconds and draws it.
 void playDuel(float dt);

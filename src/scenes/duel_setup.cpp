@@ -10,8 +10,6 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 
-DuelSetupState duelSetup;
-
 const Vector3 burstCentre(-4.33, -0.04, 1.32);
 
 namespace {
@@ -38,7 +36,6 @@ void releaseMeshes(FaceMesh** meshes, int32_t& count, RigidBody** pieces) {
     }
     count = 0;
 }
-
 
 // Reads a model file; on failure, after the reader's own boxes, one more naming the file. The
 // faces all get the given texture.
@@ -73,7 +70,8 @@ int loadStepSound() {
     unsigned char* bytes =
         size >= 0 ? static_cast<unsigned char*>(std::malloc(size > 0 ? size : 1)) : nullptr;
     if (!bytes) {
-        platformMessageBox("Error al pedir la memoria para el sonido", "Error", MB_OK | MB_ICONEXCLAMATION);
+        platformMessageBox("Error al pedir la memoria para el sonido", "Error",
+                           MB_OK | MB_ICONEXCLAMATION);
         std::fclose(file);
         return -1;
     }
@@ -87,8 +85,10 @@ int loadStepSound() {
 }  // namespace
 
 void releaseDuel() {
-    releaseMeshes(duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount, duelSetup.burstWallPieces);
-    releaseMeshes(duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount, duelSetup.burstDoorPieces);
+    releaseMeshes(duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount,
+                  duelSetup.burstWallPieces);
+    releaseMeshes(duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount,
+                  duelSetup.burstDoorPieces);
     releaseMeshes(duelSetup.kingMeshes, duelSetup.kingMeshCount, nullptr);
     releaseMeshes(duelSetup.wizardMeshes, duelSetup.wizardMeshCount, nullptr);
     releaseFaces(duelSetup.burstWallFaces, duelSetup.burstWallFaceCount);
@@ -97,7 +97,8 @@ void releaseDuel() {
     releaseFaces(duelSetup.floorFaces, duelSetup.floorFaceCount);
     releaseFaces(duelSetup.kingFaces, duelSetup.kingFaceCount);
     releaseFaces(duelSetup.wizardFaces, duelSetup.wizardFaceCount);
-    if (duelSetup.duelQuadric) gluDeleteQuadric(duelSetup.duelQuadric);  // made in the last window's context
+    if (duelSetup.duelQuadric)
+        gluDeleteQuadric(duelSetup.duelQuadric);  // made in the last window's context
     duelSetup.duelQuadric = nullptr;
     std::free(duelSetup.stepSound);
     duelSetup.stepSound = nullptr;
@@ -119,26 +120,34 @@ void armPiece(FaceMesh* mesh, RigidBody** pieces, int32_t k) {
 int loadDuel() {
     releaseDuel();
 
-    if (loadOrComplain(&duelSetup.floorTexture, "suelo.bmp", "No he podido cargar la textura del suelo") != 0 ||
-        loadOrComplain(&duelSetup.wallTexture, "stone12.bmp", "No he podido cargar la textura del muro") != 0 ||
-        loadOrComplain(&duelSetup.doorTexture, "tablones.bmp", "No he podido cargar la textura de la puerta") != 0 ||
-        loadOrComplain(&duelSetup.skyTexture, "sky.bmp", "No he podido cargar la textura del cielo") != 0) {
+    if (loadOrComplain(&duelSetup.floorTexture, "suelo.bmp",
+                       "No he podido cargar la textura del suelo") != 0 ||
+        loadOrComplain(&duelSetup.wallTexture, "stone12.bmp",
+                       "No he podido cargar la textura del muro") != 0 ||
+        loadOrComplain(&duelSetup.doorTexture, "tablones.bmp",
+                       "No he podido cargar la textura de la puerta") != 0 ||
+        loadOrComplain(&duelSetup.skyTexture, "sky.bmp",
+                       "No he podido cargar la textura del cielo") != 0) {
         return -1;
     }
 
-    loadPieces("muro_exploso.pfc", duelSetup.burstWallFaces, duelSetup.burstWallFaceCount, burstWallFaceCapacity,
-               duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount, burstWallMeshCapacity, duelSetup.burstWallPieces,
-               duelSetup.wallTexture);
-    loadPieces("puerta_exploso.pfc", duelSetup.burstDoorFaces, duelSetup.burstDoorFaceCount, burstDoorFaceCapacity,
-               duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount, burstDoorMeshCapacity, duelSetup.burstDoorPieces,
-               duelSetup.doorTexture);
-    loadModel("muro.pfc", duelSetup.wallFaces, duelSetup.wallFaceCount, wallFaceCapacity, static_cast<int32_t>(duelSetup.wallTexture));
+    loadPieces("muro_exploso.pfc", duelSetup.burstWallFaces, duelSetup.burstWallFaceCount,
+               burstWallFaceCapacity, duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount,
+               burstWallMeshCapacity, duelSetup.burstWallPieces, duelSetup.wallTexture);
+    loadPieces("puerta_exploso.pfc", duelSetup.burstDoorFaces, duelSetup.burstDoorFaceCount,
+               burstDoorFaceCapacity, duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount,
+               burstDoorMeshCapacity, duelSetup.burstDoorPieces, duelSetup.doorTexture);
+    loadModel("muro.pfc", duelSetup.wallFaces, duelSetup.wallFaceCount, wallFaceCapacity,
+              static_cast<int32_t>(duelSetup.wallTexture));
     loadModel("suelo.pfc", duelSetup.floorFaces, duelSetup.floorFaceCount, floorFaceCapacity,
               static_cast<int32_t>(duelSetup.floorTexture));
     loadModel("rey_brujo.pfc", duelSetup.kingFaces, duelSetup.kingFaceCount, kingFaceCapacity, -1);
-    groupFaces(duelSetup.kingMeshes, duelSetup.kingFaces, duelSetup.kingFaceCount, duelSetup.kingMeshCount, kingMeshCapacity);
-    loadModel("gandalf.pfc", duelSetup.wizardFaces, duelSetup.wizardFaceCount, wizardFaceCapacity, -1);
-    groupFaces(duelSetup.wizardMeshes, duelSetup.wizardFaces, duelSetup.wizardFaceCount, duelSetup.wizardMeshCount, wizardMeshCapacity);
+    groupFaces(duelSetup.kingMeshes, duelSetup.kingFaces, duelSetup.kingFaceCount,
+               duelSetup.kingMeshCount, kingMeshCapacity);
+    loadModel("gandalf.pfc", duelSetup.wizardFaces, duelSetup.wizardFaceCount, wizardFaceCapacity,
+              -1);
+    groupFaces(duelSetup.wizardMeshes, duelSetup.wizardFaces, duelSetup.wizardFaceCount,
+               duelSetup.wizardMeshCount, wizardMeshCapacity);
 
     duelSetup.duelQuadric = gluNewQuadric();
     return loadStepSound();

@@ -62,7 +62,7 @@ struct DuelSetupState {
     unsigned char* stepSound = nullptr;
     size_t stepSoundSize = 0;
 };
-extern DuelSetupState duelSetup;
+extern DuelSetupState& duelSetup;  // kept by the conductor, which resets it
 
 // The pieces of the wall and the door fly away from here.
 extern const Vector3 burstCentre;

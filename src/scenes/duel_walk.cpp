@@ -17,7 +17,9 @@ void walkDuelCamera(float dt, double w, float alpha, int phase) {
     duel.walkOffset.z = std::fabs(b);
     if (std::sin(phi) * duel.previousBob * 0.1 < 0.0) {
         if (phase == 1) {
-            if (duelSetup.stepSound) playSoundImage(duelSetup.stepSound, duelSetup.stepSoundSize, "step.wav");
+            if (duelSetup.stepSound) {
+                playSoundImage(duelSetup.stepSound, duelSetup.stepSoundSize, "step.wav");
+            }
         } else if (!duel.spellPlayed) {
             playSoundFile("step.wav");
         }

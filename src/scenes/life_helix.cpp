@@ -13,8 +13,6 @@
 #include "platform/gl.h"
 #include "scenes/chaos_order_life.h"
 
-LifeHelixState lifeHelix;
-
 const Vector3 helixStartPoint(4.0, 0.0, 0.0);
 
 namespace {
@@ -55,7 +53,8 @@ void handOver(int32_t due) {
         lifeHelix.helixPlaced++;
         lifeHelix.helixInFlight--;
     }
-    while (lifeHelix.helixPlaced < due && liveChaosCount() > 0 && lifeHelix.helixPlaced < lifeSlots()) {
+    while (lifeHelix.helixPlaced < due && liveChaosCount() > 0 &&
+           lifeHelix.helixPlaced < lifeSlots()) {
         placeOnHelix(takeLastChaosParticle(lifeHelix.helixPlaced), lifeHelix.helixPlaced);
         lifeHelix.helixPlaced++;
     }
@@ -65,8 +64,10 @@ void handOver(int32_t due) {
         if (liveChaosCount() <= 0 || slot >= lifeSlots()) break;
         RigidBody* body = takeLastChaosParticle(slot);
         lifeHelix.helixInFlight++;
-        float tau = static_cast<float>(lifeHelix.helixInFlight) * lifeHelix.helixTurnPeriod / 15.0f -
-                    (lifeHelix.lifeClock - static_cast<float>(lifeHelix.helixPlaced - 1) * lifeHelix.helixTurnPeriod / 15.0f);
+        float tau =
+            static_cast<float>(lifeHelix.helixInFlight) * lifeHelix.helixTurnPeriod / 15.0f -
+            (lifeHelix.lifeClock -
+             static_cast<float>(lifeHelix.helixPlaced - 1) * lifeHelix.helixTurnPeriod / 15.0f);
         launchTowardStart(body, tau);
     }
 }
@@ -196,13 +197,15 @@ void computeHelixConstants() {
     lifeHelix.helixTurnPeriod = (pi + pi) / lifeHelix.helixSpinRate;
     lifeHelix.helixTilt = static_cast<double>(pi) * -70.0 * (1.0 / 180.0);
     const float u = particleFields.particleHalfSize * 12.0f * lifeHelix.helixSpinRate / (pi + pi);
-    lifeHelix.helixDrift = Vector3(0.0, -u * std::sin(lifeHelix.helixTilt), u * std::cos(lifeHelix.helixTilt));
+    lifeHelix.helixDrift =
+        Vector3(0.0, -u * std::sin(lifeHelix.helixTilt), u * std::cos(lifeHelix.helixTilt));
     lifeHelix.helixAxis = lifeHelix.helixDrift.normalized();
 }
 
 void placeOnHelix(RigidBody* body, int32_t k) {
     if (!faceOf(body)) return;
-    const float a = lifeHelix.lifeClock - static_cast<float>(k) * lifeHelix.helixTurnPeriod * (1.0f / 15.0f);
+    const float a =
+        lifeHelix.lifeClock - static_cast<float>(k) * lifeHelix.helixTurnPeriod * (1.0f / 15.0f);
     const Vector3 q = Vector3(4.0f * std::cos(2.0f * a), 4.0f * std::sin(2.0f * a), 0.0) +
                       lifeHelix.helixDrift * a;
     body->mesh->translate(q - body->mesh->centre);
@@ -231,7 +234,8 @@ void drawLifeHelix(float s, float dt) {
     lifeHelix.lifeClock = s - 30.0f - dt;
     if (lifeHelix.lifeClock < 0.0f) lifeHelix.lifeClock = 0.0f;
     const int32_t due =
-        static_cast<int32_t>(std::floor(lifeHelix.lifeClock * lifeHelix.helixSpinRate * 15.0f / (demoClock.piFloat + demoClock.piFloat)));
+        static_cast<int32_t>(std::floor(lifeHelix.lifeClock * lifeHelix.helixSpinRate * 15.0f /
+                                        (demoClock.piFloat + demoClock.piFloat)));
     if (liveChaosCount() > 0 || lifeHelix.helixInFlight > 0) handOver(due);
 
     int32_t lifeCount = lifeHelix.helixPlaced + lifeHelix.helixInFlight;

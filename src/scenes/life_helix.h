@@ -12,20 +12,20 @@
 // The life helix's progress: the process's, kept by a second start-up (F1), put
 // back as at process start by resetDemoState.
 struct LifeHelixState {
-    float lifeClock = 0.0f;       // phase time at the start of the current frame
-    int32_t helixPlaced = 0;   // lifeParticles[0 .. helixPlaced - 1] are on the helix
-    int32_t helixInFlight = 0; // the next helixInFlight entries fly to the start point
+    float lifeClock = 0.0f;     // phase time at the start of the current frame
+    int32_t helixPlaced = 0;    // lifeParticles[0 .. helixPlaced - 1] are on the helix
+    int32_t helixInFlight = 0;  // the next helixInFlight entries fly to the start point
 
     // Recomputed every frame of the scene; they never change.
-    float helixSpinRate = 0.0f;   // radians per second
-    float helixTurnPeriod = 0.0f; // seconds
-    double helixTilt = 0.0;      // radians
+    float helixSpinRate = 0.0f;    // radians per second
+    float helixTurnPeriod = 0.0f;  // seconds
+    double helixTilt = 0.0;        // radians
     Vector3 helixDrift{};
     Vector3 helixAxis{};
     // The first frame of the phase has passed (it is left black).
     bool lifeStarted = false;
 };
-extern LifeHelixState lifeHelix;
+extern LifeHelixState& lifeHelix;  // kept by the conductor, which resets it
 extern const Vector3 helixStartPoint;
 
 void computeHelixConstants();

@@ -13,8 +13,6 @@
 #include "platform/gl.h"
 #include "scenes/scenes.h"
 
-LogoExplosionState logoExplosion;
-
 const float explosionDuration = 0.9f;
 
 namespace {
@@ -46,7 +44,8 @@ void drawLogoExplosion(float dt) {
     applyPerspective(sceneWidth, sceneHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    const int32_t shardCount = particleFields.logoShards ? particleFields.logoShardCount : 0;  // none after a failed build
+    const int32_t shardCount =
+        particleFields.logoShards ? particleFields.logoShardCount : 0;  // none after a failed build
     if (demoClock.demoTime > sceneStartTimes[1]) {
         if (!logoExplosion.explodeSoundPlayed) {
             playSoundFile("Explode.wav");
@@ -64,7 +63,8 @@ void drawLogoExplosion(float dt) {
     // its own and the sprite after the first.
     if (shardCount > 0) {
         particleFields.logoShards[0]->mesh->faces[0]->draw();
-        if (logoExplosion.explosionClock > 0.0f && logoExplosion.explosionClock < explosionDuration) {
+        if (logoExplosion.explosionClock > 0.0f &&
+            logoExplosion.explosionClock < explosionDuration) {
             const float picture = logoExplosion.explosionClock * 19.0f / explosionDuration;
             const int32_t n = static_cast<int32_t>(std::floor(picture));
             drawExplosionSprite(n);
@@ -73,6 +73,8 @@ void drawLogoExplosion(float dt) {
         }
     }
     beginFaces();
-    for (int32_t i = 1; i < shardCount; ++i) sendFace(*particleFields.logoShards[i]->mesh->faces[0]);
+    for (int32_t i = 1; i < shardCount; ++i) {
+        sendFace(*particleFields.logoShards[i]->mesh->faces[0]);
+    }
     endFaces();
 }

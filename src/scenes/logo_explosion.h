@@ -10,7 +10,7 @@ extern const float explosionDuration;
 // The logo explosion's progress: the process's, kept by a second start-up (F1), put
 // back as at process start by resetDemoState.
 struct LogoExplosionState {
-    float logoCameraZ = -5.0f;     // z offset of the whole scene
+    float logoCameraZ = -5.0f;    // z offset of the whole scene
     float explosionClock = 0.0f;  // seconds of explosion run so far
     bool explodeSoundPlayed = false;
 
@@ -19,4 +19,4 @@ struct LogoExplosionState {
     int32_t explosionSpriteDraws = 0;
     int32_t explosionSpriteFrame = -1;
 };
-extern LogoExplosionState logoExplosion;
+extern LogoExplosionState& logoExplosion;  // kept by the conductor, which resets it

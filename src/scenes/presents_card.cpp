@@ -10,8 +10,6 @@
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
-PresentsCardState presentsCard;
-
 namespace {
 
 const float textPhaseLength = 5.0f;
@@ -46,7 +44,8 @@ void drawRibbon() {
     for (int i = 0; i <= 10; ++i) {
         x[i] = (presentsCard.cardX - 6.0f) + 1.2f * static_cast<float>(i);
         float offset = x[i] - presentsCard.cardX;
-        bottom[i] = (presentsCard.cardY - 1.5f) - 0.002f * presentsCard.cardVelocityY * offset * offset;
+        bottom[i] =
+            (presentsCard.cardY - 1.5f) - 0.002f * presentsCard.cardVelocityY * offset * offset;
         s[i] = (x[i] - x[0]) * 0.083333336f;
     }
     glBegin(GL_QUADS);
@@ -85,7 +84,9 @@ void drawLogoPanel() {
 // ever faster (per frame, so faster at a higher frame rate).
 void drawRibbonPhase(float c, float d) {
     presentsCard.cardX += 0.01f * (c - textPhaseLength);
-    if (presentsCard.cardY <= 0.0f && presentsCard.cardVelocityY < 0.0f) presentsCard.cardVelocityY = -presentsCard.cardVelocityY;
+    if (presentsCard.cardY <= 0.0f && presentsCard.cardVelocityY < 0.0f) {
+        presentsCard.cardVelocityY = -presentsCard.cardVelocityY;
+    }
     presentsCard.cardY += presentsCard.cardVelocityY * d - 50.0f * d * d;
     presentsCard.cardVelocityY -= 50.0f * d;
 

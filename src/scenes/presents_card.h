@@ -8,12 +8,12 @@
 // The presents card's progress: the process's, kept by a second start-up (F1), put
 // back as at process start by resetDemoState.
 struct PresentsCardState {
-    float presentsClock = 0.0f;  // seconds: the sum of the deltas received
+    float presentsClock = 0.0f;     // seconds: the sum of the deltas received
     float presentsDepth = -100.0f;  // z of the text
-    float presentsSpin = 0.0f;   // degrees
+    float presentsSpin = 0.0f;      // degrees
     bool textParked = false;
     float cardX = 0.2f;  // the text's position first, the ribbon's centre afterwards
     float cardY = 0.2f;
     float cardVelocityY = 0.0f;
 };
-extern PresentsCardState presentsCard;
+extern PresentsCardState& presentsCard;  // kept by the conductor, which resets it

@@ -7,8 +7,6 @@
 #include "scenes/scenes.h"
 #include "scenes/title_and_credits.h"
 
-CreditsState credits;
-
 namespace {
 
 const char* const titleText = "The great merivanth";
@@ -65,11 +63,15 @@ void drawCredits(float dt) {
     beginFlatText();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     for (const CreditLine& line : creditLines) {
-        if (!line.name) printCentredBaseline(0.0f, credits.creditsScroll - line.offset, "%s", line.text);
+        if (!line.name) {
+            printCentredBaseline(0.0f, credits.creditsScroll - line.offset, "%s", line.text);
+        }
     }
     glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
     for (const CreditLine& line : creditLines) {
-        if (line.name) printCentredBaseline(0.0f, credits.creditsScroll - line.offset, "%s", line.text);
+        if (line.name) {
+            printCentredBaseline(0.0f, credits.creditsScroll - line.offset, "%s", line.text);
+        }
     }
     endFlatText();
     credits.creditsScroll += dt * 0.7f;

@@ -8,4 +8,4 @@
 struct CreditsState {
     float creditsScroll = 0.0f;
 };
-extern CreditsState credits;
+extern CreditsState& credits;  // kept by the conductor, which resets it

@@ -12,8 +12,6 @@
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
-WordsStageState wordsStage;
-
 const Vector3 eyePoint(0.0, 5.4, 0.0);
 
 namespace {
@@ -156,7 +154,9 @@ FrameWord chooseFrameWord() {
     for (int32_t i = 0; i < wordSlotCount; i++) {
         const WordSlot& slot = wordSlots[i];
         if (slot.window != window) continue;
-        if (slot.after >= 0.0 && !(wordsStage.sceneTime - wordWindows[window].start > slot.after)) continue;
+        if (slot.after >= 0.0 && !(wordsStage.sceneTime - wordWindows[window].start > slot.after)) {
+            continue;
+        }
         if (wordsStage.wordShown[i]) continue;
         if (wordsStage.wordCounter >= slot.frames) {
             // The word has had its frames; the next one starts counting afresh.

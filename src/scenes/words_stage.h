@@ -11,7 +11,6 @@
 
 enum : int32_t { wordSlotCount = 11 };
 
-
 extern const Vector3 eyePoint;  // (0, 5.4, 0) in scene space
 
 enum WordsPhase {
@@ -35,7 +34,8 @@ struct FrameWord {
     float halfHeight = 2.0f;  // of the text's orthographic projection
 };
 
-// Evaluates the word slots of the window holding wordsStage.sceneTime, counting and latching as it goes.
+// Evaluates the word slots of the window holding wordsStage.sceneTime, counting and latching as it
+// goes.
 FrameWord chooseFrameWord();
 // The half-height of the word's projection: halfHeight, or more when the text would not fit the
 // view's width with a small margin at it.
@@ -47,14 +47,14 @@ void drawFrameWord(const FrameWord& word);
 // The words scene's progress: the process's, kept by a second start-up (F1), put
 // back as at process start by resetDemoState.
 struct WordsStageState {
-    double sceneTime = 0.0;    // seconds: the sum of the deltas received
+    double sceneTime = 0.0;   // seconds: the sum of the deltas received
     int32_t wordCounter = 0;  // frames, shared by every word
     bool wordShown[wordSlotCount] = {};
-    bool burst = false;          // set by the chrome body's burst, cleared by the golden body
-    Matrix3 spin{};            // body space to scene space, this frame
+    bool burst = false;  // set by the chrome body's burst, cleared by the golden body
+    Matrix3 spin{};      // body space to scene space, this frame
 
     // What the last frame did, for whoever looks on.
     WordsPhase framePhase = WORDS_NO_BODY;
     FrameWord frameWord{};
 };
-extern WordsStageState wordsStage;
+extern WordsStageState& wordsStage;  // kept by the conductor, which resets it

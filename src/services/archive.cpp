@@ -81,7 +81,9 @@ int unpackArchive(const char* archivePath) {
     platformSetCurrentDirectory(privateDirectory);
     // Every file that could not be written is named; the box comes once.
     if (problems.empty()) return 0;
-    for (size_t i = 0; i + 1 < problems.size(); ++i) explainArchiveFailure(archivePath, problems[i]);
+    for (size_t i = 0; i + 1 < problems.size(); ++i) {
+        explainArchiveFailure(archivePath, problems[i]);
+    }
     return reportArchiveFailure(archivePath, problems.back());
 }
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-DemoClock demoClock;
-
 const float sceneStartTimes[8] = {21.0f, 25.0f, 29.0f, 45.0f, 106.0f, 215.0f, 217.0f, 280.0f};
 const int32_t explosionFrameCount = 20;
 

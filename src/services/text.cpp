@@ -6,8 +6,6 @@
 
 #include "platform/gl.h"
 
-OutlineFontState outlineFont;
-
 namespace {
 
 // Texts longer than the buffer are cut at 255 bytes; the demo's own are all short.
@@ -21,10 +19,9 @@ const int fontCodes = 255;
 const float fontDeviation = 0.0f;
 const float fontExtrusion = 0.1f;
 
-
 void buildGlyphs(const bool* wanted, GLYPHMETRICSFLOAT* metrics) {
-    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, outlineFont.fontListBase, fontDeviation,
-                                   fontExtrusion, wanted, metrics) == 0) {
+    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, outlineFont.fontListBase,
+                                   fontDeviation, fontExtrusion, wanted, metrics) == 0) {
         return;
     }
     for (int code = 0; code < fontCodes; ++code) {

@@ -15,7 +15,7 @@ struct OutlineFontState {
     // rest of the start-up; the demo's texts use a fifth of them.
     bool glyphBuilt[256] = {};
 };
-extern OutlineFontState outlineFont;
+extern OutlineFontState& outlineFont;  // kept by the conductor, which resets it
 
 // Starts reading the font's glyphs ahead, while the window opens; buildOutlineFont waits for it.
 void prepareOutlineFont();

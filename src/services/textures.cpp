@@ -8,8 +8,6 @@
 #include "platform/gl.h"
 #include "platform/message_box.h"
 
-StartupTextureNames startupTextures;
-
 BitmapImage* readBitmapFile(const char* fileName) {
     if (!fileName) return nullptr;
     FILE* probe = std::fopen(fileName, "r");
@@ -62,7 +60,8 @@ int loadOrComplain(uint32_t* texture, const char* fileName, const char* message)
 }  // namespace
 
 int loadStartupTextures() {
-    if (loadOrComplain(&startupTextures.titleTexture, "Merivanths.bmp", "No he podido cargar la textura MERIVANTH") != 0) {
+    if (loadOrComplain(&startupTextures.titleTexture, "Merivanths.bmp",
+                       "No he podido cargar la textura MERIVANTH") != 0) {
         return -1;
     }
     for (int i = 0; i < 20; ++i) {
@@ -78,11 +77,15 @@ int loadStartupTextures() {
         const char* fileName;
         const char* message;
     } rest[] = {
-        {&startupTextures.logoTexture, "logo-principal.bmp", "No he podido cargar la textura de la Marvek"},
+        {&startupTextures.logoTexture, "logo-principal.bmp",
+         "No he podido cargar la textura de la Marvek"},
         {&startupTextures.particleTexture, "Particle.bmp", "No he podido cargar la textura CHAOS"},
-        {&startupTextures.arcticTexture, "FondoArtico_b.bmp", "No he podido cargar la textura de FONDO ART"},
-        {&startupTextures.chromeTexture, "CHROME_1.bmp", "No he podido cargar la textura para el EBody"},
-        {&startupTextures.goldenTexture, "GOLDEN_2.bmp", "No he podido cargar la textura para el EBody"},
+        {&startupTextures.arcticTexture, "FondoArtico_b.bmp",
+         "No he podido cargar la textura de FONDO ART"},
+        {&startupTextures.chromeTexture, "CHROME_1.bmp",
+         "No he podido cargar la textura para el EBody"},
+        {&startupTextures.goldenTexture, "GOLDEN_2.bmp",
+         "No he podido cargar la textura para el EBody"},
     };
     for (const auto& each : rest) {
         if (loadOrComplain(each.texture, each.fileName, each.message) != 0) return -1;

@@ -16,7 +16,7 @@ struct StartupTextureNames {
     uint32_t chromeTexture = 0;
     uint32_t goldenTexture = 0;
 };
-extern StartupTextureNames startupTextures;
+extern StartupTextureNames& startupTextures;  // kept by the conductor, which resets it
 
 BitmapImage* readBitmapFile(const char* fileName);
 // The texture object name, bound to GL_TEXTURE_2D, or 0 when the file could not be loaded.
