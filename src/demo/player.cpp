@@ -24,7 +24,6 @@ int32_t wasDown[KEY_COUNT] = {};
 bool paused = false;       // asked for by Space
 bool holding = false;      // no frames run: the pause has begun
 uint32_t heldSince = 0;    // tick count the clock origin has been moved up to
-float landing = 0.0f;      // a pause begins once a frame at or after this demo time was shown
 bool refusalSaid = false;
 
 // Key-downs since the last turn: a held key (or its auto-repeat) acts once.
@@ -49,10 +48,10 @@ void endPause() {
     platformPauseSound(false);
 }
 
-// The pause begins on the picture of a shown frame: after a jump, the one it lands on.
+// The pause begins on the picture of a shown frame: after a jump, the one it lands on (the
+// hidden frames hand over to the shown ones only on the turn after the last of them).
 void holdWhenDue() {
-    if (paused && !holding && !fastForwardRunning() && timeline.frameScene >= 0 &&
-        demoClock.demoTime >= landing) {
+    if (paused && !holding && !fastForwardRunning() && timeline.frameScene >= 0) {
         beginHold();
     }
 }
@@ -68,7 +67,6 @@ void seek(WindowState* state, float target) {
     // What was sounding belongs to the moment left; a --from run does not hear it either.
     platformStopSound();
     platformBeep(0, 0);
-    landing = target;
     statsRecordJump();
     // Held no more while the frames up to target run; the pause begins again where they land.
     if (holding) {
