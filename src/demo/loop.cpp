@@ -2,9 +2,9 @@
 
 #include "demo/demo_state.h"
 #include "demo/fast_forward.h"
+#include "demo/restart.h"
 #include "demo/run_controls.h"
 #include "platform/clock.h"
-#include "platform/gl.h"
 
 namespace {
 
@@ -19,27 +19,11 @@ void setLoop(const RunOptions* options) {
 
 bool looping() { return loopOptions != nullptr; }
 
-// The context's state stays on the attribute stacks for the whole pass (the scenes nest a few
-// levels at most), so a new pass can pop it back.
-void keepStartingGlState() {
-    if (!looping()) return;
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-}
-
 bool passEnded() { return looping() && timeline.passEnded; }
 
 int startNextPass(WindowState* state) {
     float endedAt = demoClock.demoTime;
-    releaseDemoGlObjects(demoState());
-
-    // The matrices are not on the attribute stack: as the new window left them.
-    glPopClientAttrib();
-    glPopAttrib();
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    applyPerspective(state->init.width, state->init.height);
-    keepStartingGlState();
+    returnToProcessStart(state);
 
     // Every pass sees the clocks the first one saw, so that it draws the same frames.
     if (loopOptions->fps > 0) platformUseVirtualClock(loopOptions->fps);

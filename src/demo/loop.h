@@ -9,12 +9,9 @@
 void setLoop(const RunOptions* options);
 bool looping();
 
-// Keeps the GL state of a context that has just been made, for the passes to start from.
-void keepStartingGlState();
-
 // True when the frame just shown ended a pass.
 bool passEnded();
-// Puts the demo back as at process start and runs the start-up again, in the same context:
-// the GL state as the context started, the virtual clock at its start, the shots and presses
-// armed again. 1, or 0 after the box of the start-up step that failed.
+// Puts the demo back as at process start (returnToProcessStart) and runs the start-up again, in
+// the same context, with the virtual clock at its start and the shots and presses armed again.
+// 1, or 0 after the box of the start-up step that failed.
 int startNextPass(WindowState* state);
