@@ -7,6 +7,7 @@
 #include "demo/loop.h"
 #include "demo/player.h"
 #include "demo/progress.h"
+#include "demo/restart.h"
 #include "demo/quit_reason.h"
 #include "demo/run_controls.h"
 #include "demo/stats.h"

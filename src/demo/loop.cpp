@@ -2,6 +2,7 @@
 
 #include "demo/demo_state.h"
 #include "demo/fast_forward.h"
+#include "demo/restart.h"
 #include "demo/run_controls.h"
 #include "platform/clock.h"
 #include "platform/gl.h"
@@ -19,25 +20,10 @@ void setLoop(const RunOptions* options) {
 
 bool looping() { return runOptions != nullptr && runOptions->loop; }
 
-// The context's state stays on the attribute stacks for the whole pass (the scenes nest a few
-// levels at most), so a new pass, or a restart by a key, can pop it back.
-void keepStartingGlState() {
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-}
-
 bool passEnded() { return looping() && timeline.passEnded; }
 
 int restartDemo(WindowState* state, float from) {
-    releaseDemoGlObjects(demoState());
-
-    // The matrices are not on the attribute stack: as the new window left them.
-    glPopClientAttrib();
-    glPopAttrib();
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    applyPerspective(state->init.width, state->init.height);
-    keepStartingGlState();
+    returnToProcessStart(state);
     // The first frame shows the back buffer undrawn, as after the first start-up.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

@@ -9,14 +9,11 @@
 void setLoop(const RunOptions* options);
 bool looping();
 
-// Keeps the GL state of a context that has just been made, for the passes to start from.
-void keepStartingGlState();
-
 // True when the frame just shown ended a pass.
 bool passEnded();
-// Puts the demo back as at process start and runs the start-up again in the same context, to
-// show it from demo time from (the frames before it run unseen): the GL state as the context
-// started, the virtual clock at its start. 1, or 0 after the box of the start-up step that failed.
+// Puts the demo back as at process start (returnToProcessStart) and runs the start-up again in
+// the same context, to show it from demo time from (the frames before it run unseen), with the
+// virtual clock at its start. 1, or 0 after the box of the start-up step that failed.
 int restartDemo(WindowState* state, float from);
 // A new pass: restartDemo at --from, with the shots and presses armed again. 1, or 0 as there.
 int startNextPass(WindowState* state);
