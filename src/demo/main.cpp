@@ -86,13 +86,15 @@ int main(int argc, char** argv) {
     int captureResult = captureFinish();
 
     bool outputLost = shotsNotWritten() > 0;
+    const bool bySignal = quitReason == QUIT_SIGNAL;
     if (!options.statsPath.empty() &&
-        statsWrite(options.statsPath, quitReasonName(quitReason), demoTime) != 0) {
+        statsWrite(options.statsPath, quitReasonName(quitReason), demoTime,
+                   bySignal ? signalName(quitSignalNumber) : nullptr, quitSignalNumber) != 0) {
         std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
         outputLost = true;
     }
     platformCloseAudio();
     platformShutdownVideo();
-    if (entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE) return 1;
-    return outputLost || captureResult != 0 ? 3 : 0;
+    if (entryResult != 0) return 1;
+    return exitStatusFor(quitReason, quitSignalNumber, outputLost || captureResult != 0);
 }

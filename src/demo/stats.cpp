@@ -151,11 +151,16 @@ void statsRecordSound(const char* sound, int hz, int ms) {
     if (enabled) sounds.push_back(SoundRecord{demoTime, sound ? sound : "", hz, ms});
 }
 
-int statsWrite(const std::string& path, const char* exitReason, float endDemoTime) {
+int statsWrite(const std::string& path, const char* exitReason, float endDemoTime,
+               const char* signalName, int signalNumber) {
     FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return -1;
     std::fprintf(file, "{\n  \"frames\": %ld,\n  \"end_demo_time\": %.3f,\n  \"exit\": \"%s\",\n",
                  frameCount, endDemoTime, exitReason);
+    if (signalName) {
+        std::fprintf(file, "  \"signal\": \"%s\",\n  \"signal_number\": %d,\n", signalName,
+                     signalNumber);
+    }
     std::fprintf(file, "  \"startup_ms\": %.1f,\n", startupMs < 0.0 ? 0.0 : startupMs);
     std::fprintf(file, "  \"shots_ms\": %.1f,\n", shotsMs);
     std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForwardFrom(),
