@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
     do {
         state.init.fullScreen = fullScreenRequested;
         startupInProgress = true;
-        if (openDemoWindow(&state) != 1) {
+        // With no display at all there is no mode to switch to either: only the window fails.
+        if (!platformVideoReady() || openDemoWindow(&state) != 1) {
             platformMessageBox("Error al crear la ventana de OpenGL", "Error",
                                MB_OK | MB_ICONEXCLAMATION);
             noteQuitReason(QUIT_STARTUP_FAILURE);

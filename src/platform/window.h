@@ -63,6 +63,8 @@ struct PlatformWindowStyle {
 int platformInitVideo(bool headless);
 void platformShutdownVideo();
 bool platformIsHeadless();
+// Whether platformInitVideo succeeded: without it no window can be made, in any mode.
+bool platformVideoReady();
 
 // Switches the display to an exclusive full-screen mode; 1 when it changed, 0 when it cannot.
 int platformSwitchDisplayMode(int width, int height, int bitsPerPixel);

@@ -142,8 +142,23 @@ TEST_F(RunEndings, AWindowThatCannotBeMadeEndsWithStatusOne) {
         EXPECT_NE(result.errorOutput.find("Error: Error al crear la ventana de OpenGL"), std::string::npos)
             << c.what << "\n" << result.errorOutput;
         EXPECT_EQ(result.errorOutput.find("terminate"), std::string::npos) << c.what;
+        // One story: no display means no window, not a mode that could not be switched first.
+        EXPECT_EQ(result.errorOutput.find("Mode Switch Failed"), std::string::npos) << c.what << "\n" << result.errorOutput;
         EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure") << c.what;
         EXPECT_TRUE(temp.entries().empty()) << c.what;
+    }
+}
+
+TEST_F(RunEndings, HeadlessPlaysOffscreenWhateverTheVideoDriverSays) {
+    for (const char* driver : {"x11", "wayland", "bogus"}) {
+        // No display to open, either: only the offscreen driver can play.
+        DemoRun result = runProgram("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", std::string("SDL_VIDEODRIVER=") + driver,
+                                            builtDemo(), "--headless", "--fps", "60", "--until", "1"},
+                                    MERIVANTH_BUILD_DIR, temp.path, true);
+        EXPECT_EQ(result.exitStatus, 0) << driver << "\n" << result.errorOutput;
+        EXPECT_EQ(jsonString(result.stats, "exit"), "until") << driver;
+        EXPECT_EQ(result.errorOutput, "") << driver;
+        EXPECT_TRUE(temp.entries().empty()) << driver;
     }
 }
 

@@ -137,6 +137,8 @@ void platformShutdownVideo() {
 
 bool platformIsHeadless() { return headlessVideo; }
 
+bool platformVideoReady() { return videoReady; }
+
 int platformSwitchDisplayMode(int width, int height, int bitsPerPixel) {
     if (!videoReady) return 0;
     SDL_DisplayMode wanted{};

@@ -121,6 +121,8 @@ void platformShutdownVideo() {
 
 bool platformIsHeadless() { return headlessVideo; }
 
+bool platformVideoReady() { return videoReady; }
+
 int platformSwitchDisplayMode(int width, int height, int bitsPerPixel) {
     if (!videoReady) return 0;
     if (headlessVideo) return 1;  // a window never shown takes any mode
