@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -72,12 +73,12 @@ private:
 
 // Starts a plain run on that display, standard error into errorsPath; its pid.
 pid_t startDemoOnDisplay(const std::string& display, const std::string& tempDir, const std::vector<std::string>& args,
-                         const std::string& errorsPath) {
+                         const std::string& errorsPath, const char* audioDriver = "dummy") {
     pid_t child = fork();
     if (child != 0) return child;
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", audioDriver, 1);
     setenv("TEMP", tempDir.c_str(), 1);
     int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(errors, 2);
@@ -147,6 +148,24 @@ TEST_F(RunEndings, AWindowThatCannotBeMadeEndsWithStatusOne) {
         EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure") << c.what;
         EXPECT_TRUE(temp.entries().empty()) << c.what;
     }
+}
+
+TEST_F(RunEndings, AMachineWithoutASoundCardSaysSoInOneLineAtMost) {
+    PrivateDisplay display;
+    if (!display.started()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    // ALSA as the machine has it: with no card it explains its search step by step.
+    const std::string errors = work.path + "stderr";
+    pid_t demo = startDemoOnDisplay(display.name(), temp.path, {"--windowed", "--fps", "60", "--until", "0.5"}, errors,
+                                    "alsa");
+    ASSERT_GT(demo, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(demo, &status, 0), demo);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readWholeFile(errors);
+    const std::string said = readWholeFile(errors);
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(temp.entries().empty());
 }
 
 TEST_F(RunEndings, HeadlessPlaysOffscreenWhateverTheVideoDriverSays) {
