@@ -77,7 +77,11 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
             startupInProgress = false;
             break;
         }
-        int started = startDemo(&state, &keys);
+        // A quit signal that came while the window was being made (a box may have waited for it)
+        // ends the run before the start-up's work.
+        const bool signalled = platformQuitSignal() != 0;
+        if (signalled) noteQuitReason(QUIT_CLOSE);
+        int started = signalled ? 0 : startDemo(&state, &keys);
         startupInProgress = false;
         if (!started) {
             quitDemo(&state);
