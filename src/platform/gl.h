@@ -23,12 +23,12 @@
 // Drawing held back: while it is on, glBegin, glEnd and glVertex send nothing to GL, glFlush
 // does not wake the driver's render threads, and the rest of GL goes on as usual (colours,
 // normals and texture coordinates still become the current ones, matrices, lights and textures
-// still change). A frame run this way leaves GL in the state its
-// drawn twin leaves, at a fraction of the cost, for frames that are stepped but never shown.
-// Drawing that GLU and display lists do is not held back.
+// still change). A frame run this way leaves GL in the state its drawn twin leaves, at a
+// fraction of the cost, for frames that are stepped but never shown. Drawing that GLU and display
+// lists do is not held back.
 void platformHoldBackDrawing(bool hold);
 
-// The demo's vertex calls, which go through the switch above.
+// The demo's vertex calls and its flush, which go through the switch above.
 void platformGlBegin(GLenum mode);
 void platformGlEnd();
 void platformGlVertex2f(GLfloat x, GLfloat y);
