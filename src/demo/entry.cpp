@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
     do {
         state.init.fullScreen = fullScreenRequested;
         startupInProgress = true;
-        if (openDemoWindow(&state) != 1) {
+        // With no display at all there is no mode to switch to either: only the window fails.
+        if (!platformVideoReady() || openDemoWindow(&state) != 1) {
             platformMessageBox("Error al crear la ventana de OpenGL", "Error",
                                MB_OK | MB_ICONEXCLAMATION);
             noteQuitReason(QUIT_STARTUP_FAILURE);
@@ -84,8 +86,12 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
             break;
         }
         keepStartingGlState();
-        // A failed start-up ends the run: the steps after the failure were not run.
-        if (startDemo(&state, &keys) != 1) {
+        // A quit signal that came while the window was being made (a box may have waited for it)
+        // ends the run before the start-up's work; a failed start-up ends it too, the steps
+        // after the failure not run.
+        const bool signalled = platformQuitSignal() != 0;
+        if (signalled) noteQuitReason(QUIT_CLOSE);
+        if (signalled || startDemo(&state, &keys) != 1) {
             quitDemo(&state);
             startupInProgress = false;
         } else {

@@ -109,13 +109,15 @@ int main(int argc, char** argv) {
 
     bool startupFailed = entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE;
     bool outputLost = shotsNotWritten() > 0 || (!startupFailed && reportShotsNotReached() > 0);
+    const bool bySignal = quitReason == QUIT_SIGNAL;
     if (!options.statsPath.empty() &&
-        statsWrite(options.statsPath, quitReasonName(quitReason), demoClock.demoTime) != 0) {
+        statsWrite(options.statsPath, quitReasonName(quitReason), demoClock.demoTime,
+                   bySignal ? signalName(quitSignalNumber) : nullptr, quitSignalNumber) != 0) {
         std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
         outputLost = true;
     }
     platformCloseAudio();
     platformShutdownVideo();
     if (startupFailed) return 1;
-    return outputLost || captureResult != 0 ? 3 : 0;
+    return exitStatusFor(quitReason, quitSignalNumber, outputLost || captureResult != 0);
 }

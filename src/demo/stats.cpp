@@ -172,11 +172,16 @@ void statsRecordSound(const char* sound, int hz, int ms) {
     if (stats.enabled) stats.sounds.push_back(SoundRecord{demoClock.demoTime, sound ? sound : "", hz, ms});
 }
 
-int statsWrite(const std::string& path, const char* exitReason, float endDemoTime) {
+int statsWrite(const std::string& path, const char* exitReason, float endDemoTime,
+               const char* signalName, int signalNumber) {
     FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return -1;
     std::fprintf(file, "{\n  \"frames\": %ld,\n  \"end_demo_time\": %.3f,\n  \"exit\": \"%s\",\n",
                  stats.frameCount, endDemoTime, exitReason);
+    if (signalName) {
+        std::fprintf(file, "  \"signal\": \"%s\",\n  \"signal_number\": %d,\n", signalName,
+                     signalNumber);
+    }
     std::fprintf(file, "  \"startup_ms\": %.1f,\n", stats.startupMs < 0.0 ? 0.0 : stats.startupMs);
     std::fprintf(file, "  \"shots_ms\": %.1f,\n", stats.shotsMs);
     std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForwardFrom(),

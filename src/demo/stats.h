@@ -45,5 +45,7 @@ void statsRecordJump();
 // A sound started by the frame being drawn (hz and ms for beeps, 0 otherwise).
 void statsRecordSound(const char* sound, int hz, int ms);
 
-// Writes the JSON object; 0 on success, -1 when the file cannot be written.
-int statsWrite(const std::string& path, const char* exitReason, float endDemoTime);
+// Writes the JSON object; 0 on success, -1 when the file cannot be written. A run a signal ended
+// also names the signal and its number (signalName null otherwise).
+int statsWrite(const std::string& path, const char* exitReason, float endDemoTime,
+               const char* signalName = nullptr, int signalNumber = 0);

@@ -225,6 +225,25 @@ TEST_F(CaptureTest, ThePlayersKeysDoNothingWhileCapturing) {
     EXPECT_EQ(frames, 90);
 }
 
+TEST_F(CaptureTest, AnInterruptedCaptureIsStillWholeAndTheRunSaysItWasInterrupted) {
+    for (const char* name : {"interrupted.mp4", "interrupted.mkv"}) {
+        SCOPED_TRACE(name);
+        // No --until: the capture would run to the credits; Ctrl-C comes after two seconds.
+        DemoRun run = runProgram("timeout", {"--preserve-status", "-s", "INT", "2",
+                                             std::string(MERIVANTH_BUILD_DIR) + "merivanth", "--headless",
+                                             "--capture", work.path + name},
+                                 std::string(MERIVANTH_BUILD_DIR), temp.path, true);
+        EXPECT_EQ(run.exitStatus, 130) << run.errorOutput;
+        EXPECT_EQ(jsonString(run.stats, "exit"), "signal");
+        long frames = static_cast<long>(jsonNumber(captureRecord(run.stats), "frames"));
+        EXPECT_GT(frames, 10);
+        std::vector<std::string> facts = probe(work.path + name);
+        EXPECT_EQ(std::atol(probed(facts, "video", "nb_read_frames").c_str()), frames);
+        EXPECT_NEAR(std::atof(probed(facts, "", "duration").c_str()), frames / 60.0, 0.05);
+        EXPECT_TRUE(temp.entries().empty());
+    }
+}
+
 TEST_F(CaptureTest, AFileThatCannotBeMadeIsRefusedBeforePlaying) {
     writeWholeFile(work.path + "a-file", "x");
     for (std::string name : std::vector<std::string>{"/nonexistent/x.mp4", "no-such-directory/demo.mp4", "a-file/demo.mkv",

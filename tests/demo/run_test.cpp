@@ -61,17 +61,6 @@ TEST_F(DemoRunTest, EscapeQuitsWithStatusZero) {
     EXPECT_TRUE(temp.entries().empty());
 }
 
-TEST_F(DemoRunTest, TerminationSignalQuitsAsClosingTheWindowDoes) {
-    // On the wall clock the run lasts minutes; the signal comes after a second.
-    DemoRun result = runProgram("timeout", {"--preserve-status", "-s", "TERM", "1",
-                                            std::string(MERIVANTH_BUILD_DIR) + "merivanth",
-                                            "--headless"},
-                                std::string(MERIVANTH_BUILD_DIR), temp.path, true);
-    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
-    EXPECT_EQ(jsonString(result.stats, "exit"), "close");
-    EXPECT_TRUE(temp.entries().empty());
-}
-
 TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
     std::string archive = readWholeFile(archiveInBuild());
     ASSERT_GT(archive.size(), 200u);
