@@ -231,6 +231,31 @@ int checkLoop(const RunOptions& options) {
     return 0;
 }
 
+// With no window, only the presses of the paused time can end a pause: a pause that none of them
+// ends would hold the run for good.
+int checkPauses(const RunOptions& options) {
+    if (!options.headless) return 0;
+    for (const TimedPress& pause : options.presses) {
+        if (pause.key != VK_SPACE) continue;
+        int spaces = 0;
+        bool ended = false;
+        for (const TimedPress& press : options.presses) {
+            if (press.time != pause.time) continue;
+            if (press.key == VK_SPACE) ++spaces;
+            if (press.key == VK_ESCAPE || press.key == VK_F1) ended = true;
+        }
+        if (spaces % 2 == 1 && !ended) {
+            char time[32];
+            std::snprintf(time, sizeof time, "%g", pause.time);
+            std::string why = std::string("SPACE at ") + time +
+                              " s would pause a run with no window for good: press SPACE or ESC "
+                              "again at the same time";
+            return badLine("--press", why.c_str());
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 const char* usageText() {
@@ -292,6 +317,6 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
         static_cast<long>(options->width) * options->height > maxCapturePixels) {
         return badLine("--size", "is more than a capture can take (3840x2160 pixels in all)");
     }
-    if (checkLoop(*options) != 0) return -1;
+    if (checkLoop(*options) != 0 || checkPauses(*options) != 0) return -1;
     return checkTimes(*options);
 }

@@ -158,4 +158,26 @@ TEST_F(PlayerKeysTest, KeysThePressOptionDoesNotKnowAreRefused) {
     }
 }
 
+// With no window nothing but the presses of the paused time can end a pause: a line that leaves
+// one that none of them ends is refused before playing, instead of a run that never ends.
+TEST_F(PlayerKeysTest, AHeadlessPauseThatNothingEndsIsRefused) {
+    const struct {
+        const char* presses;
+        int status;
+    } cases[] = {
+        {"1:SPACE", 2},
+        {"1:SPACE,1:SPACE,1:SPACE", 2},
+        {"1:SPACE,2:SPACE", 2},
+        {"1:SPACE,1:SPACE", 0},
+        {"1:SPACE,1:ESC", 0},
+    };
+    for (const auto& c : cases) {
+        DemoRun result = run({"--headless", "--fps", "60", "--until", "1.5", "--press", c.presses});
+        EXPECT_EQ(result.exitStatus, c.status) << c.presses << "\n" << result.errorOutput;
+        if (c.status == 2) {
+            EXPECT_NE(result.errorOutput.find("for good"), std::string::npos) << result.errorOutput;
+        }
+    }
+}
+
 }  // namespace
