@@ -4,7 +4,10 @@
 #include "demo/demo_window.h"
 #include "demo/fast_forward.h"
 #include "demo/frame_pacing.h"
+#include "demo/loop.h"
+#include "demo/player.h"
 #include "demo/progress.h"
+#include "demo/restart.h"
 #include "demo/quit_reason.h"
 #include "demo/run_controls.h"
 #include "demo/stats.h"
@@ -12,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -28,6 +32,7 @@ bool pumpTurn(WindowState* state) {
         platformWaitMessage();
         return true;
     }
+    if (runPlayerTurn(state)) return true;
     if (runHiddenFrame(state)) return true;
     waitForFrameSlot(state->window);
     statsBeginFrame();
@@ -37,8 +42,12 @@ bool pumpTurn(WindowState* state) {
     if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
     captureAfterFrame(state);        // before the swap: the back buffer is the frame
     platformSwapBuffers(state->window);
-    statsEndFrame(frameScene);
+    statsEndFrame(timeline.frameScene);
     progressAfterFrame();
+    if (passEnded() && startNextPass(state) != 1) {
+        noteQuitReason(QUIT_STARTUP_FAILURE);
+        quitDemo(state);
+    }
     return true;
 }
 
@@ -58,7 +67,8 @@ bool beginGeneration() {
     WindowState& state = *run.state;
     state.init.fullScreen = fullScreenRequested;
     startupInProgress = true;
-    if (openDemoWindow(&state) != 1) {
+    // With no display at all there is no mode to switch to either: only the window fails.
+    if (!platformVideoReady() || openDemoWindow(&state) != 1) {
         platformMessageBox("Error al crear la ventana de OpenGL", "Error",
                            MB_OK | MB_ICONEXCLAMATION);
         noteQuitReason(QUIT_STARTUP_FAILURE);
@@ -66,10 +76,20 @@ bool beginGeneration() {
         startupInProgress = false;
         return false;
     }
-    int started = startDemo(&state, run.keys);
-    startupInProgress = false;
-    if (!started) quitDemo(&state);
-    run.pumping = started != 0;
+    keepStartingGlState();
+    // A quit signal that came while the window was being made (a box may have waited for it)
+    // ends the run before the start-up's work; a failed start-up ends it too, the steps
+    // after the failure not run.
+    const bool signalled = platformQuitSignal() != 0;
+    if (signalled) noteQuitReason(QUIT_CLOSE);
+    if (signalled || startDemo(&state, run.keys) != 1) {
+        quitDemo(&state);
+        startupInProgress = false;
+        run.pumping = false;
+    } else {
+        startupInProgress = false;
+        run.pumping = true;
+    }
     return true;
 }
 
@@ -115,6 +135,7 @@ int runDemo(bool windowed, int32_t width, int32_t height, int (*finish)(int entr
     }
     keepRunning = 1;
     fullScreenRequested = state.init.fullScreen;
+
     run = Run{&state, &keys, finish, false};
     return platformRunLoop(runTurn, nullptr);
 }

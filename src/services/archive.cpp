@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "demo/timeline.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -16,12 +15,16 @@ namespace {
 std::string privateDirectory;
 
 // The box says nothing of the cause; standard error says what it was.
-void reportArchiveFailure(const char* archivePath, const std::string& problem) {
+void explainArchiveFailure(const char* archivePath, const std::string& problem) {
     bool named = archivePath && archivePath[0];
     std::fprintf(stderr, "merivanth: %s: %s\n", named ? archivePath : "merivanth.dat",
                  problem.c_str());
+}
+
+int reportArchiveFailure(const char* archivePath, const std::string& problem) {
+    explainArchiveFailure(archivePath, problem);
     platformMessageBox("Error de puta madre", "Error", MB_OK | MB_ICONEXCLAMATION);
-    quitDemo(mainWindow);
+    return -1;
 }
 
 // The private directory, made on first need and again when something removed it.
@@ -50,7 +53,7 @@ void deleteFilesOf(int32_t count, const ArchiveEntry* entries) {
 
 const std::string& unpackDirectory() { return privateDirectory; }
 
-void unpackArchive(const char* archivePath) {
+int unpackArchive(const char* archivePath) {
     // Read the directory before anything else: a refused archive leaves no trace.
     static ArchiveDirectory directory;
     std::string problem;
@@ -59,16 +62,14 @@ void unpackArchive(const char* archivePath) {
         for (const std::string& place : archivePlaces()) {
             if (!place.empty()) places += (places.empty() ? "" : ", ") + place;
         }
-        reportArchiveFailure(archivePath, "not found in " + places);
-        return;
+        return reportArchiveFailure(archivePath, "not found in " + places);
     }
     if (readArchiveFileDirectory(archivePath, &directory, &problem) != 0) {
-        reportArchiveFailure(archivePath, problem);
-        return;
+        return reportArchiveFailure(archivePath, problem);
     }
     if (!ensurePrivateDirectory()) {
-        reportArchiveFailure(archivePath, "cannot make a private directory in the temporary one");
-        return;
+        return reportArchiveFailure(archivePath,
+                                    "cannot make a private directory in the temporary one");
     }
     // A new archive replaces what an earlier start-up of this run unpacked.
     deleteFilesOf(archiveEntryCount, archiveEntries);
@@ -77,8 +78,13 @@ void unpackArchive(const char* archivePath) {
 
     std::vector<std::string> problems;
     extractArchive(archivePath, privateDirectory, &directory, &problems);
-    for (const std::string& each : problems) reportArchiveFailure(archivePath, each);
     platformSetCurrentDirectory(privateDirectory);
+    // Every file that could not be written is named; the box comes once.
+    if (problems.empty()) return 0;
+    for (size_t i = 0; i + 1 < problems.size(); ++i) {
+        explainArchiveFailure(archivePath, problems[i]);
+    }
+    return reportArchiveFailure(archivePath, problems.back());
 }
 
 void deleteUnpackedFiles() {

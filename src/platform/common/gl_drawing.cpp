@@ -41,3 +41,7 @@ void platformGlVertex3fv(const GLfloat* v) {
 void platformGlVertex3dv(const GLdouble* v) {
     if (!heldBack) glVertex3dv(v);
 }
+
+void platformGlFlush() {
+    if (!heldBack) glFlush();
+}

@@ -56,6 +56,14 @@ struct LayerState {
     float materialEmission[4] = {0, 0, 0, 1};
     float shininess = 0.0f;
     GLuint boundTexture = 0;
+    // What WebGL keeps, known here too for the attribute stack.
+    GLenum blendSource = GL_ONE;
+    GLenum blendDestination = GL_ZERO;
+    GLenum depthFunction = GL_LESS;
+    bool depthWrites = true;
+    GLenum cullMode = GL_BACK;
+    float clearColour[4] = {0, 0, 0, 0};
+    float clearDepth = 1.0f;
     float lineWidth = 1.0f;
     int viewport[4] = {0, 0, 800, 600};
     GLenum renderMode = GL_RENDER;

@@ -2,8 +2,9 @@
 // enables, lights and materials, the attribute stack. What reaches WebGL goes there after the
 // waiting batch is drawn.
 //   DEPENDENCIES: WebGL 2 through emscripten.
-//   LIMITATIONS: two lights, one-sided lighting, no fog, no texture matrix, no polygon modes;
-//   GL_LINE_SMOOTH is accepted and draws plain lines.
+//   LIMITATIONS: two lights, one-sided lighting, no fog, no texture matrix, polygons filled only;
+//   the attribute stack keeps what the layer knows; the client attribute stack keeps nothing
+//   (the layer draws from no client arrays).
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,15 +17,11 @@ namespace {
 
 LayerState state;
 
-struct EnableBits {
-    bool lighting, colourMaterial, texturing, blend, depthTest, cullFace, lineSmooth, normalize;
-    bool lights[2];
-};
-
+// glPushAttrib keeps a copy of the whole state; glPopAttrib puts back the groups it names, all
+// but the enable and list groups together.
 struct SavedAttributes {
     GLbitfield mask;
-    EnableBits enables;
-    GLuint listBase;
+    LayerState saved;
 };
 
 std::vector<SavedAttributes> attributeStack;
@@ -78,7 +75,8 @@ void setEnabled(GLenum cap, bool on) {
         default: break;
     }
     if (!passed) {
-        unsupportedCall(("glEnable/glDisable of 0x" + std::to_string(cap)).c_str());
+        // Turning off what the layer never turns on is nothing to do.
+        if (on) unsupportedCall(("glEnable of 0x" + std::to_string(cap)).c_str());
         return;
     }
     *passed = on;
@@ -89,13 +87,7 @@ void setEnabled(GLenum cap, bool on) {
     }
 }
 
-EnableBits currentEnables() {
-    return EnableBits{state.lighting, state.colourMaterial, state.texturing, state.blend,
-                      state.depthTest, state.cullFace, state.lineSmooth, state.normalize,
-                      {state.lights[0].enabled, state.lights[1].enabled}};
-}
-
-void restoreEnables(const EnableBits& e) {
+void restoreEnables(const LayerState& e) {
     auto set = [](GLenum cap, bool want, bool now) {
         if (want != now) setEnabled(cap, want);
     };
@@ -107,8 +99,45 @@ void restoreEnables(const EnableBits& e) {
     set(GL_CULL_FACE, e.cullFace, state.cullFace);
     set(GL_LINE_SMOOTH, e.lineSmooth, state.lineSmooth);
     set(GL_NORMALIZE, e.normalize, state.normalize);
-    set(GL_LIGHT0, e.lights[0], state.lights[0].enabled);
-    set(GL_LIGHT1, e.lights[1], state.lights[1].enabled);
+    set(GL_LIGHT0, e.lights[0].enabled, state.lights[0].enabled);
+    set(GL_LIGHT1, e.lights[1].enabled, state.lights[1].enabled);
+}
+
+// Everything but the enables, the list base, the matrices and what a draw in progress holds.
+void restoreOtherGroups(const LayerState& saved) {
+    flushBatch();
+    LayerState kept = state;
+    state = saved;
+    state.stacks[0].swap(kept.stacks[0]);
+    state.stacks[1].swap(kept.stacks[1]);
+    state.stacks[2].swap(kept.stacks[2]);
+    state.matrixMode = kept.matrixMode;
+    state.normalMatrixStale = true;
+    state.renderMode = kept.renderMode;
+    state.listBase = kept.listBase;
+    state.inPrimitive = kept.inPrimitive;
+    state.primitive = kept.primitive;
+    state.primitiveVertices.swap(kept.primitiveVertices);
+    // The enables stay as they are: their own group says.
+    state.lighting = kept.lighting;
+    state.colourMaterial = kept.colourMaterial;
+    state.texturing = kept.texturing;
+    state.blend = kept.blend;
+    state.depthTest = kept.depthTest;
+    state.cullFace = kept.cullFace;
+    state.lineSmooth = kept.lineSmooth;
+    state.normalize = kept.normalize;
+    state.lights[0].enabled = kept.lights[0].enabled;
+    state.lights[1].enabled = kept.lights[1].enabled;
+    emscripten_glBlendFunc(state.blendSource, state.blendDestination);
+    emscripten_glDepthFunc(state.depthFunction);
+    emscripten_glDepthMask(state.depthWrites ? GL_TRUE : GL_FALSE);
+    emscripten_glCullFace(state.cullMode);
+    emscripten_glClearColor(state.clearColour[0], state.clearColour[1], state.clearColour[2],
+                            state.clearColour[3]);
+    emscripten_glClearDepthf(state.clearDepth);
+    emscripten_glViewport(state.viewport[0], state.viewport[1], state.viewport[2], state.viewport[3]);
+    emscripten_glBindTexture(GL_TEXTURE_2D, state.boundTexture);
 }
 
 LayerLight* lightOf(GLenum light) {
@@ -321,18 +350,26 @@ GLboolean glIsEnabled(GLenum cap) {
 
 void glPushAttrib(GLbitfield mask) {
     layer();
-    if (mask & ~static_cast<GLbitfield>(GL_ENABLE_BIT | GL_LIST_BIT)) {
-        unsupportedCall("glPushAttrib of groups other than GL_ENABLE_BIT and GL_LIST_BIT");
-    }
-    attributeStack.push_back(SavedAttributes{mask, currentEnables(), state.listBase});
+    attributeStack.push_back(SavedAttributes{mask, state});
+    attributeStack.back().saved.primitiveVertices.clear();
 }
 
 void glPopAttrib() {
     if (attributeStack.empty()) return;
     SavedAttributes saved = attributeStack.back();
     attributeStack.pop_back();
-    if (saved.mask & GL_ENABLE_BIT) restoreEnables(saved.enables);
-    if (saved.mask & GL_LIST_BIT) state.listBase = saved.listBase;
+    const GLbitfield others = ~static_cast<GLbitfield>(GL_ENABLE_BIT | GL_LIST_BIT);
+    if (saved.mask & others) restoreOtherGroups(saved.saved);
+    if (saved.mask & GL_ENABLE_BIT) restoreEnables(saved.saved);
+    if (saved.mask & GL_LIST_BIT) state.listBase = saved.saved.listBase;
+}
+
+// The layer draws from no client arrays, and the demo sets its pixel storage back itself.
+void glPushClientAttrib(GLbitfield) {}
+void glPopClientAttrib() {}
+
+void glPolygonMode(GLenum, GLenum mode) {
+    if (mode != GL_FILL) unsupportedCall("glPolygonMode other than GL_FILL");
 }
 
 void glLightfv(GLenum light, GLenum name, const GLfloat* values) {
@@ -420,27 +457,42 @@ void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
 
 void glBlendFunc(GLenum source, GLenum destination) {
     flushBatch();
+    layer().blendSource = source;
+    state.blendDestination = destination;
     emscripten_glBlendFunc(source, destination);
 }
 
 void glDepthFunc(GLenum function) {
     flushBatch();
+    layer().depthFunction = function;
     emscripten_glDepthFunc(function);
 }
 
 void glDepthMask(GLboolean flag) {
     flushBatch();
+    layer().depthWrites = flag == GL_TRUE;
     emscripten_glDepthMask(flag);
 }
 
 void glCullFace(GLenum mode) {
     flushBatch();
+    layer().cullMode = mode;
     emscripten_glCullFace(mode);
 }
 
-void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) { emscripten_glClearColor(r, g, b, a); }
+void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) {
+    float* c = layer().clearColour;
+    c[0] = r;
+    c[1] = g;
+    c[2] = b;
+    c[3] = a;
+    emscripten_glClearColor(r, g, b, a);
+}
 
-void glClearDepth(GLclampd depth) { emscripten_glClearDepthf(static_cast<float>(depth)); }
+void glClearDepth(GLclampd depth) {
+    layer().clearDepth = static_cast<float>(depth);
+    emscripten_glClearDepthf(static_cast<float>(depth));
+}
 
 void glClear(GLbitfield mask) {
     layer();

@@ -105,6 +105,11 @@ void platformShutdownVideo() {
 
 bool platformIsHeadless() { return headlessVideo; }
 
+bool platformVideoReady() { return videoReady; }
+
+// A page gets no signals: closing its tab ends it outright.
+int platformQuitSignal() { return 0; }
+
 bool fullScreenAsked = false;
 
 int platformSwitchDisplayMode(int, int, int) {
