@@ -236,7 +236,8 @@ int checkLoop(const RunOptions& options) {
 // where the presses of its own time come: a SPACE that leaves the run paused with neither would
 // hold it for good. The presses are followed in the order of their times.
 int checkPauses(const RunOptions& options) {
-    if (!options.headless) return 0;
+    // A capture takes no player keys at all.
+    if (!options.headless || !options.capturePath.empty()) return 0;
     std::vector<TimedPress> presses = options.presses;
     std::stable_sort(presses.begin(), presses.end(),
                      [](const TimedPress& a, const TimedPress& b) { return a.time < b.time; });
