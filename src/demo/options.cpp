@@ -1,5 +1,6 @@
 #include "demo/options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -231,27 +232,34 @@ int checkLoop(const RunOptions& options) {
     return 0;
 }
 
-// With no window, only the presses of the paused time can end a pause: a pause that none of them
-// ends would hold the run for good.
+// With no window, only the presses of the paused time can end a pause, or a jump, which lands
+// where the presses of its own time come: a SPACE that leaves the run paused with neither would
+// hold it for good. The presses are followed in the order of their times.
 int checkPauses(const RunOptions& options) {
-    if (!options.headless) return 0;
-    for (const TimedPress& pause : options.presses) {
-        if (pause.key != VK_SPACE) continue;
-        int spaces = 0;
-        bool ended = false;
-        for (const TimedPress& press : options.presses) {
-            if (press.time != pause.time) continue;
-            if (press.key == VK_SPACE) ++spaces;
-            if (press.key == VK_ESCAPE || press.key == VK_F1) ended = true;
+    // A capture takes no player keys at all.
+    if (!options.headless || !options.capturePath.empty()) return 0;
+    std::vector<TimedPress> presses = options.presses;
+    std::stable_sort(presses.begin(), presses.end(),
+                     [](const TimedPress& a, const TimedPress& b) { return a.time < b.time; });
+    bool paused = false;
+    for (size_t first = 0; first < presses.size();) {
+        size_t last = first;
+        bool goesOn = false;
+        for (; last < presses.size() && presses[last].time == presses[first].time; ++last) {
+            unsigned int key = presses[last].key;
+            if (key == VK_ESCAPE || key == VK_F1) return 0;  // the run ends or starts again
+            if (key == VK_SPACE) paused = !paused;
+            else goesOn = true;
         }
-        if (spaces % 2 == 1 && !ended) {
+        if (paused && !goesOn) {
             char time[32];
-            std::snprintf(time, sizeof time, "%g", pause.time);
+            std::snprintf(time, sizeof time, "%g", presses[first].time);
             std::string why = std::string("SPACE at ") + time +
                               " s would pause a run with no window for good: press SPACE or ESC "
                               "again at the same time";
             return badLine("--press", why.c_str());
         }
+        first = last;
     }
     return 0;
 }

@@ -27,6 +27,7 @@
 // fraction of the cost, for frames that are stepped but never shown. Drawing that GLU and display
 // lists do is not held back.
 void platformHoldBackDrawing(bool hold);
+bool platformDrawingHeldBack();
 
 // The demo's vertex calls and its flush, which go through the switch above.
 void platformGlBegin(GLenum mode);
@@ -38,6 +39,19 @@ void platformGlVertex3d(GLdouble x, GLdouble y, GLdouble z);
 void platformGlVertex3fv(const GLfloat* v);
 void platformGlVertex3dv(const GLdouble* v);
 void platformGlFlush();
+
+// GLU's quadrics and their settings, through the same switch: while drawing is held back a
+// sphere or a cylinder sends nothing to GL and only leaves the current normal and texture
+// coordinate that its drawn twin leaves (learnt from one drawn, unseen, call of the same shape).
+// Sent to GL unseen every frame, Mesa's selection mode kept part of every sphere's vertices for
+// good. The draw style is not followed: the demo keeps GLU's filled default.
+GLUquadric* platformGluNewQuadric();
+void platformGluQuadricNormals(GLUquadric* quadric, GLenum normals);
+void platformGluQuadricOrientation(GLUquadric* quadric, GLenum orientation);
+void platformGluQuadricTexture(GLUquadric* quadric, GLboolean texture);
+void platformGluSphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks);
+void platformGluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height,
+                         GLint slices, GLint stacks);
 
 #ifdef _WIN32
 // Selection mode is not used on Windows: Wine's GL hangs in it inside display lists, and Windows
@@ -61,4 +75,10 @@ GLint platformGlRenderMode(GLenum mode);
 #define glVertex3fv platformGlVertex3fv
 #define glVertex3dv platformGlVertex3dv
 #define glFlush platformGlFlush
+#define gluNewQuadric platformGluNewQuadric
+#define gluQuadricNormals platformGluQuadricNormals
+#define gluQuadricOrientation platformGluQuadricOrientation
+#define gluQuadricTexture platformGluQuadricTexture
+#define gluSphere platformGluSphere
+#define gluCylinder platformGluCylinder
 #endif

@@ -16,16 +16,6 @@ protected:
     ScratchDirectory temp;
 };
 
-std::string shot(const ScratchDirectory& folder, const std::string& label) {
-    return readWholeFile(folder.path + "shot-" + label + ".png");
-}
-
-size_t countOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
 // Right at 5 lands at 15; Left at 20 starts again and lands at 10. The shot of 12, passed over
 // by the first jump, is taken when 12 is played after the second.
 TEST_F(PlayerKeysTest, AJumpShowsTheFramesOfARunStartedThere) {
@@ -51,9 +41,9 @@ TEST_F(PlayerKeysTest, AJumpShowsTheFramesOfARunStartedThere) {
                             start.until, "--shots", start.shots, "--shot-dir", started.path});
         ASSERT_EQ(from.exitStatus, 0) << from.errorOutput;
         for (const std::string& label : start.labels) {
-            std::string expected = shot(started, label);
+            std::string expected = shotBytes(started, label);
             ASSERT_FALSE(expected.empty()) << label;
-            EXPECT_TRUE(shot(jumped, label) == expected) << "the frame at " << label;
+            EXPECT_TRUE(shotBytes(jumped, label) == expected) << "the frame at " << label;
         }
     }
     EXPECT_TRUE(temp.entries().empty());
@@ -78,7 +68,7 @@ TEST_F(PlayerKeysTest, LeftNearTheStartAndHomeStartAgainFromZero) {
         EXPECT_EQ(countOf(result.stats, "\"t\": 4.000"), 2u) << result.stats;
         EXPECT_EQ(countOf(result.stats, "\"t\": 5.000"), 1u) << result.stats;
         EXPECT_GT(jsonNumber(result.stats, "frames"), 60 * 9 - 5);
-        EXPECT_TRUE(shot(again, "4.5") == shot(plain, "4.5"));
+        EXPECT_TRUE(shotBytes(again, "4.5") == shotBytes(plain, "4.5"));
     }
     EXPECT_TRUE(temp.entries().empty());
 }
@@ -99,9 +89,9 @@ TEST_F(PlayerKeysTest, APauseOnTheVirtualClockChangesNoFrame) {
     EXPECT_EQ(jsonNumber(result.stats, "frames"), jsonNumber(once.stats, "frames"));
     EXPECT_EQ(countOf(result.stats, "\"sound\""), countOf(once.stats, "\"sound\""));
     for (const char* label : {"5.5", "6"}) {
-        std::string expected = shot(plain, label);
+        std::string expected = shotBytes(plain, label);
         ASSERT_FALSE(expected.empty()) << label;
-        EXPECT_TRUE(shot(paused, label) == expected) << "the frame at " << label;
+        EXPECT_TRUE(shotBytes(paused, label) == expected) << "the frame at " << label;
     }
 }
 
@@ -123,9 +113,9 @@ TEST_F(PlayerKeysTest, KeysDuringAPause) {
     DemoRun from = run({"--headless", "--fps", "60", "--from", "15", "--until", "16", "--shots",
                         "15.5", "--shot-dir", started.path});
     ASSERT_EQ(from.exitStatus, 0) << from.errorOutput;
-    std::string expected = shot(started, "15.5");
+    std::string expected = shotBytes(started, "15.5");
     ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(shot(jumped, "15.5") == expected);
+    EXPECT_TRUE(shotBytes(jumped, "15.5") == expected);
 }
 
 // Right within the last 10 s runs the credits to their end unseen, and the demo ends as they do.
@@ -170,6 +160,7 @@ TEST_F(PlayerKeysTest, AHeadlessPauseThatNothingEndsIsRefused) {
         {"1:SPACE,2:SPACE", 2},
         {"1:SPACE,1:SPACE", 0},
         {"1:SPACE,1:ESC", 0},
+        {"1:SPACE,1:RIGHT,11:SPACE", 0},
     };
     for (const auto& c : cases) {
         DemoRun result = run({"--headless", "--fps", "60", "--until", "1.5", "--press", c.presses});

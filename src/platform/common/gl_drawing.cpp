@@ -9,6 +9,7 @@ bool heldBack = false;
 }  // namespace
 
 void platformHoldBackDrawing(bool hold) { heldBack = hold; }
+bool platformDrawingHeldBack() { return heldBack; }
 
 void platformGlBegin(GLenum mode) {
     if (!heldBack) glBegin(mode);
