@@ -444,6 +444,12 @@ void glTexCoord2f(GLfloat s, GLfloat t) {
 
 void glTexCoord2d(GLdouble s, GLdouble t) { glTexCoord2f(static_cast<float>(s), static_cast<float>(t)); }
 
+// The layer keeps two coordinates: r and q are the defaults (0 and 1) in everything it draws.
+void glTexCoord4fv(const GLfloat* v) {
+    if (v[2] != 0.0f || v[3] != 1.0f) unsupportedCall("texture coordinates r and q");
+    glTexCoord2f(v[0], v[1]);
+}
+
 void glSelectBuffer(GLsizei, GLuint*) {}
 
 GLint glRenderMode(GLenum mode) {

@@ -533,6 +533,13 @@ void glGetFloatv(GLenum name, GLfloat* values) {
         case GL_MODELVIEW_MATRIX: std::memcpy(values, currentMatrix(0).m, 16 * sizeof(float)); return;
         case GL_PROJECTION_MATRIX: std::memcpy(values, currentMatrix(1).m, 16 * sizeof(float)); return;
         case GL_CURRENT_COLOR: std::memcpy(values, state.colour, 4 * sizeof(float)); return;
+        case GL_CURRENT_NORMAL: std::memcpy(values, state.normal, 3 * sizeof(float)); return;
+        case GL_CURRENT_TEXTURE_COORDS:
+            values[0] = state.texCoord[0];
+            values[1] = state.texCoord[1];
+            values[2] = 0.0f;
+            values[3] = 1.0f;
+            return;
         default: unsupportedCall("glGetFloatv of this parameter"); return;
     }
 }
