@@ -9,6 +9,7 @@
 #include "demo/run_controls.h"
 #include "demo/stats.h"
 #include "demo/timeline.h"
+#include "demo/warm_up.h"
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
@@ -33,6 +34,7 @@ void pumpMessages(WindowState* state) {
         statsBeginFrame();
         updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
         drawDemoFrame();
+        if (frameScene >= 0) warmUpAfterFrame();
         runControlsAfterFrame(state);
         if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
         captureAfterFrame(state);        // before the swap: the back buffer is the frame

@@ -28,6 +28,7 @@ double startupMs = -1.0;
 double shotStart = 0.0;
 double shotsMs = 0.0;
 std::vector<float> sceneFrameMs[SCENE_COUNT];
+std::vector<float> sceneFrameTimes[SCENE_COUNT];  // the demo time of each frame above
 std::vector<SoundRecord> sounds;
 
 // JSON string contents: quotes, backslashes and control characters escaped; UTF-8 kept.
@@ -70,6 +71,28 @@ void writeScenes(FILE* file) {
                      percentile(times, 0.5), percentile(times, 0.99),
                      *std::max_element(times.begin(), times.end()));
         first = false;
+    }
+    std::fprintf(file, "\n  ],\n");
+}
+
+// The largest frames of each scene with their demo times, to find what makes a hitch.
+void writeSlowestFrames(FILE* file) {
+    const size_t perScene = 5;
+    std::fprintf(file, "  \"slowest_frames\": [");
+    bool first = true;
+    for (int scene = 0; scene < SCENE_COUNT; ++scene) {
+        const std::vector<float>& times = sceneFrameMs[scene];
+        std::vector<size_t> order(times.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        size_t count = std::min(perScene, order.size());
+        std::partial_sort(order.begin(), order.begin() + static_cast<long>(count), order.end(),
+                          [&](size_t a, size_t b) { return times[a] > times[b]; });
+        for (size_t k = 0; k < count; ++k) {
+            std::fprintf(file, "%s\n    { \"scene\": \"%s\", \"t\": %.3f, \"ms\": %.3f }",
+                         first ? "" : ",", sceneName(static_cast<SceneIndex>(scene)),
+                         sceneFrameTimes[scene][order[k]], times[order[k]]);
+            first = false;
+        }
     }
     std::fprintf(file, "\n  ],\n");
 }
@@ -145,6 +168,7 @@ void statsEndFrame(int scene) {
     double now = platformProcessMilliseconds();
     if (startupMs < 0.0) startupMs = now;
     sceneFrameMs[scene].push_back(static_cast<float>(now - frameStart - frameExcludedMs));
+    sceneFrameTimes[scene].push_back(demoTime);
 }
 
 void statsRecordSound(const char* sound, int hz, int ms) {
@@ -161,6 +185,7 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
     std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForwardFrom(),
                  fastForwardMilliseconds());
     writeScenes(file);
+    writeSlowestFrames(file);
     writeSounds(file);
     writeCapture(file);
     writeMessages(file);

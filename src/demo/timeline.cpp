@@ -6,6 +6,7 @@
 #include "services/archive.h"
 #include "services/picture_preload.h"
 #include "demo/quit_reason.h"
+#include "demo/warm_up.h"
 #include "services/text.h"
 #include "services/textures.h"
 #include "ebody/elastic_loader.h"
@@ -143,6 +144,7 @@ int startDemo(WindowState* state, KeyState* keys) {
     sharedQuadric = gluNewQuadric();
     loadDuel();
     setMaterialAndLightZero();
+    startWarmUp();
     discardPreparedPictures();  // only the first start-up finds the archive as they were read
     return 1;
 }
