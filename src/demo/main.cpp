@@ -79,6 +79,10 @@ int main(int argc, char** argv) {
     // A capture pulls the mixer itself, in demo time.
     platformOpenAudioInBackground(options.headless || capturing);
 
+    PlatformSurfaceRequest surface;
+    surface.samples = options.antialias;
+    surface.alpha = capturing;  // frames then come back from GL without a conversion
+    platformRequestSurface(surface);
     int entryResult = runDemo(options.windowed, options.width, options.height);
     discardPreparedPictures();
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind

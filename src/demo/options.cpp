@@ -138,6 +138,7 @@ const char* usageText() {
            "  --capture FILE       record the run with its sound to FILE.mp4 (H.264 and AAC)\n"
            "                       or FILE.mkv (lossless FFV1 and FLAC), on the virtual clock\n"
            "                       (60 fps unless --fps says otherwise)\n"
+           "  --antialias N        multisampled drawing, N = 2, 4 or 8 samples per pixel\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n"
@@ -198,6 +199,13 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
                 return badLine(option, "needs a file name ending in .mp4 or .mkv");
             }
             options->capturePath = argv[++i];
+        } else if (std::strcmp(option, "--antialias") == 0) {
+            const char* value = hasValue ? argv[++i] : "";
+            if (std::strcmp(value, "2") != 0 && std::strcmp(value, "4") != 0 &&
+                std::strcmp(value, "8") != 0) {
+                return badLine(option, "needs 2, 4 or 8 samples per pixel");
+            }
+            options->antialias = value[0] - '0';
         } else {
             return badLine(option, "unknown option");
         }

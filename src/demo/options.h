@@ -31,6 +31,7 @@ struct RunOptions {
     std::vector<TimedPress> presses;
     std::string statsPath;
     std::string capturePath;  // empty: no capture
+    int antialias = 0;        // samples per pixel asked for: 0 (off), 2, 4 or 8
     bool help = false;
     bool version = false;
 };

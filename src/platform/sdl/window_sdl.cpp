@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/common/swap_rate.h"
 #include "platform/sdl/keys_sdl.h"
+#include "platform/sdl/surface_sdl.h"
 
 struct PlatformWindow {
     SDL_Window* sdlWindow = nullptr;
@@ -180,7 +181,7 @@ PlatformWindow* platformCreateWindow(const char* title, int width, int height,
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    SDL_Window* sdlWindow = SDL_CreateWindow(title, 0, 0, width, height, flags);
+    SDL_Window* sdlWindow = createSurfaceWindow(title, width, height, flags);
     if (!sdlWindow) {
         std::fprintf(stderr, "merivanth: the window could not be made (%s)\n", SDL_GetError());
         return nullptr;
@@ -236,7 +237,9 @@ int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBit
 
 int platformMakeCurrent(PlatformWindow* window) {
     if (!window || !window->glContext) return 0;
-    return SDL_GL_MakeCurrent(window->sdlWindow, window->glContext) == 0 ? 1 : 0;
+    if (SDL_GL_MakeCurrent(window->sdlWindow, window->glContext) != 0) return 0;
+    reportSurfaceSamples();
+    return 1;
 }
 
 void platformReleaseCurrent() {
