@@ -1,7 +1,7 @@
 // LD_PRELOAD probe: prints, for every drawing call (glBegin, glCallLists), the first frame that
 // draws with each new combination of GL state and vertex attributes: the combinations the
 // software rasteriser compiles code for on first use. Frames are counted at the buffer swap.
-// Usage: bench/first_use.sh (builds nothing; needs build/bench/libgl_first_use_probe.so).
+// Usage: bench/first_use.sh (after a build).
 #define _GNU_SOURCE
 #include <GL/gl.h>
 #include <dlfcn.h>

@@ -33,6 +33,7 @@ void pumpMessages(WindowState* state) {
         waitForFrameSlot(state->window);
         statsBeginFrame();
         updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
+        warmUpBeforeFrame();
         drawDemoFrame();
         if (frameScene >= 0) warmUpAfterFrame();
         runControlsAfterFrame(state);

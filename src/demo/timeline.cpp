@@ -137,12 +137,14 @@ int startDemo(WindowState* state, KeyState* keys) {
     piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
     buildLogoShards();
+    holdTextureUploads(true);  // the countdown draws none: they go up during its first frames
     loadStartupTextures();
     buildParticleFields();
     loadElasticBodies();
     if (sharedQuadric) gluDeleteQuadric(sharedQuadric);  // made in the last window's context
     sharedQuadric = gluNewQuadric();
     loadDuel();
+    holdTextureUploads(false);
     setMaterialAndLightZero();
     startWarmUp();
     discardPreparedPictures();  // only the first start-up finds the archive as they were read

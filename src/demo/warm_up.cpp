@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/duel_setup.h"
 #include "services/text.h"
@@ -160,7 +161,13 @@ int warmUpStatesLeft() {
     return (stateCount - nextState) + (explosionFrames - nextExplosionFrame);
 }
 
+void warmUpBeforeFrame() {
+    if (heldTextureCount() == 0) return;
+    if (sceneAt(static_cast<float>(elapsedMs) * 0.001f) != SCENE_COUNTDOWN) uploadHeldTextures();
+}
+
 void warmUpAfterFrame() {
+    if (uploadHeldTexture()) return;
     if (nextState >= stateCount) return;
     const WarmState& state = states[nextState];
     if (state.texture == &explosionTextures[0] && nextExplosionFrame < explosionFrames) {

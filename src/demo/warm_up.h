@@ -6,7 +6,10 @@
 
 // After each start-up: every state is to be warmed again in the new context.
 void startWarmUp();
-// After a drawn frame: warms the next state, if any is left. Changes no pixel and no GL state.
+// Before a frame is drawn: a frame past the countdown gets every texture still held back.
+void warmUpBeforeFrame();
+// After a drawn frame: uploads the next held texture, else warms the next state, if any is left.
+// Changes no pixel and no GL state.
 void warmUpAfterFrame();
-// States still to be warmed.
+// States still to be warmed (held textures not counted).
 int warmUpStatesLeft();

@@ -89,7 +89,7 @@ int VideoEncoder::openPictureEncoder(int width, int height, std::string* why) {
         picture->color_primaries = AVCOL_PRI_BT709;
         picture->color_trc = AVCOL_TRC_BT709;
         picture->profile = FF_PROFILE_H264_HIGH;
-        av_opt_set(picture->priv_data, "preset", tuning("H17_PRESET", "veryfast"), 0);
+        av_opt_set(picture->priv_data, "preset", tuning("H17_PRESET", "superfast"), 0);
         av_opt_set(picture->priv_data, "crf", tuning("H17_CRF", "17"), 0);
         if (std::getenv("H17_TUNE")) av_opt_set(picture->priv_data, "tune", std::getenv("H17_TUNE"), 0);
         if (std::getenv("H17_THREADS")) picture->thread_count = std::atoi(std::getenv("H17_THREADS"));
