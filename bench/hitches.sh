@@ -18,7 +18,7 @@ i=0
 while [ "$i" -lt "$runs" ]; do
     $pin "$program" --headless --fps 60 --size "$size" --stats "$stats" 2>/dev/null
     sed -n 's/.*"name": "\([a-z]*\)".*"max_ms": \([0-9.]*\).*/max \1 \2/p' "$stats" >> "$all"
-    sed -n 's/.*"scene": "\([a-z]*\)", "t": \([0-9.]*\), "ms": \([0-9.]*\).*/slow \1 \2 \3/p' "$stats" >> "$all"
+    sed -n 's/.*"scene": "\([a-z]*\)", "at": \([0-9.]*\), "ms": \([0-9.]*\).*/slow \1 \2 \3/p' "$stats" >> "$all"
     i=$((i + 1))
 done
 echo "cpus $cpus, size $size, $runs runs: largest frame per scene in each run (ms), worst over runs"

@@ -88,7 +88,7 @@ void writeSlowestFrames(FILE* file) {
         std::partial_sort(order.begin(), order.begin() + static_cast<long>(count), order.end(),
                           [&](size_t a, size_t b) { return times[a] > times[b]; });
         for (size_t k = 0; k < count; ++k) {
-            std::fprintf(file, "%s\n    { \"scene\": \"%s\", \"t\": %.3f, \"ms\": %.3f }",
+            std::fprintf(file, "%s\n    { \"scene\": \"%s\", \"at\": %.3f, \"ms\": %.3f }",
                          first ? "" : ",", sceneName(static_cast<SceneIndex>(scene)),
                          sceneFrameTimes[scene][order[k]], times[order[k]]);
             first = false;

@@ -106,7 +106,7 @@ void drawShape(Draw draw, unsigned parts) {
     static const float square[4][2] = {{0.0f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.1f}, {0.0f, 0.1f}};
     static const float strip[4][2] = {{0.0f, 0.0f}, {0.1f, 0.0f}, {0.0f, 0.1f}, {0.1f, 0.1f}};
     if (draw == GLYPH_LIST) {
-        glCallList(fontListBase);  // the default glyph, always built
+        if (fontListBase != 0) glCallList(fontListBase);  // the default glyph, always built
         return;
     }
     const float(*corners)[2] = draw == QUAD_STRIP ? strip : square;
