@@ -36,6 +36,7 @@ void pumpMessages(WindowState* state) {
         warmUpBeforeFrame();
         drawDemoFrame();
         if (frameScene >= 0) warmUpAfterFrame();
+        platformResolveFrame(state->window);
         runControlsAfterFrame(state);
         if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
         captureAfterFrame(state);        // before the swap: the back buffer is the frame

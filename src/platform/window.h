@@ -92,6 +92,9 @@ struct PlatformSurfaceRequest {
 void platformRequestSurface(const PlatformSurfaceRequest& request);
 // The samples per pixel the current context draws with: 0 when it does not multisample.
 int platformSurfaceSamples();
+// After a frame is drawn and before it is read back or shown: where the samples are drawn
+// apart from the back buffer (a framebuffer object), resolves them into it; else nothing.
+void platformResolveFrame(PlatformWindow* window);
 
 // Chooses a double-buffered RGBA format with the given colour and depth bits and creates the GL
 // context (compatibility profile). 1 on success, 0 on failure.

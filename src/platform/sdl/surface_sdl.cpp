@@ -1,14 +1,15 @@
 // Platform: SDL2's GL attributes for multisampling and alpha.
-// DEPENDENCIES: SDL2 with an OpenGL (GLX or EGL) driver; the offscreen driver's EGL surfaces
-//   multisample too.
-// LIMITATIONS: the window system picks the format: asked for 2 samples, Mesa may give 4; llvmpipe
-//   offers 4 and no more.
+// DEPENDENCIES: SDL2 with an OpenGL (GLX or EGL) driver.
+// LIMITATIONS: the window system picks the format: asked for 2 samples, Mesa may give 4. Mesa's
+//   offscreen EGL surfaces report samples and draw one, so headless runs draw into a
+//   multisampled framebuffer object instead (msaa_fbo_sdl); llvmpipe offers 4 and no more.
 #include "platform/sdl/surface_sdl.h"
 
 #include <SDL2/SDL_opengl.h>
 
 #include <cstdio>
 
+#include "platform/sdl/msaa_fbo_sdl.h"
 #include "platform/window.h"
 
 namespace {
@@ -29,8 +30,9 @@ void platformRequestSurface(const PlatformSurfaceRequest& wanted) {
     reported = false;
 }
 
-SDL_Window* createSurfaceWindow(const char* title, int width, int height, Uint32 flags) {
-    for (int samples = request.samples;; samples /= 2) {
+SDL_Window* createSurfaceWindow(const char* title, int width, int height, Uint32 flags,
+                                bool headless) {
+    for (int samples = headless ? 0 : request.samples;; samples /= 2) {
         if (samples == 1) samples = 0;
         setExtras(samples);
         SDL_Window* window = SDL_CreateWindow(title, 0, 0, width, height, flags);
@@ -42,6 +44,7 @@ SDL_Window* createSurfaceWindow(const char* title, int width, int height, Uint32
 }
 
 int platformSurfaceSamples() {
+    if (msaaFboSamples() > 0) return msaaFboSamples();
     GLint buffers = 0;
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &buffers);
@@ -49,10 +52,11 @@ int platformSurfaceSamples() {
     return buffers > 0 ? samples : 0;
 }
 
-void reportSurfaceSamples() {
-    if (request.samples <= 0 || reported) return;
+void surfaceContextReady(SDL_Window* window, bool headless) {
+    if (request.samples <= 0) return;
+    int samples = headless ? msaaFboStart(window, request.samples) : platformSurfaceSamples();
+    if (reported) return;
     reported = true;
-    int samples = platformSurfaceSamples();
     if (samples >= request.samples) return;
     if (samples > 0) {
         std::fprintf(stderr, "merivanth: --antialias %d: this GL offers %d samples per pixel; "
@@ -61,4 +65,10 @@ void reportSurfaceSamples() {
         std::fprintf(stderr, "merivanth: --antialias %d: this GL offers no multisampling; "
                              "drawing without it\n", request.samples);
     }
+}
+
+void surfaceContextEnding() { msaaFboStop(); }
+
+void platformResolveFrame(PlatformWindow* window) {
+    if (window && msaaFboSamples() > 0) msaaFboResolve(sdlWindowOf(window));
 }

@@ -5,13 +5,12 @@
 //   WGL_ARB_multisample (Wine's and Mesa's have them).
 //   LIMITATIONS: without them, or without a format of that many samples, fewer are tried, then
 //   none.
+#include "platform/window.h"
 #include "platform/win32/surface_win32.h"
 
 #include <GL/gl.h>
 
 #include <cstdio>
-
-#include "platform/window.h"
 
 namespace {
 
@@ -110,3 +109,6 @@ int platformSurfaceSamples() {
     glGetIntegerv(0x80A9 /* GL_SAMPLES */, &samples);
     return buffers > 0 ? samples : 0;
 }
+
+// The pixel format multisamples the window itself: nothing to resolve.
+void platformResolveFrame(PlatformWindow*) {}
