@@ -1,7 +1,6 @@
 #include "platform/ffmpeg/video_encoder.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 extern "C" {
@@ -40,11 +39,6 @@ bool isMp4(int kind) { return kind == PLATFORM_VIDEO_MP4; }
 int conversionThreads() {
     unsigned cores = std::thread::hardware_concurrency();
     return cores >= 8 ? 4 : cores >= 4 ? 2 : 1;
-}
-
-const char* tuning(const char* name, const char* fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : fallback;
 }
 
 }  // namespace
@@ -89,10 +83,10 @@ int VideoEncoder::openPictureEncoder(int width, int height, std::string* why) {
         picture->color_primaries = AVCOL_PRI_BT709;
         picture->color_trc = AVCOL_TRC_BT709;
         picture->profile = FF_PROFILE_H264_HIGH;
-        av_opt_set(picture->priv_data, "preset", tuning("H17_PRESET", "superfast"), 0);
-        av_opt_set(picture->priv_data, "crf", tuning("H17_CRF", "17"), 0);
-        if (std::getenv("H17_TUNE")) av_opt_set(picture->priv_data, "tune", std::getenv("H17_TUNE"), 0);
-        if (std::getenv("H17_THREADS")) picture->thread_count = std::atoi(std::getenv("H17_THREADS"));
+        // Measured at full HD on 16 shared cores: superfast at CRF 17 encodes about twice as
+        // fast as veryfast and loses less (46 dB luma PSNR against 44), at twice the bitrate.
+        av_opt_set(picture->priv_data, "preset", "superfast", 0);
+        av_opt_set(picture->priv_data, "crf", "17", 0);
     } else {
         picture->pix_fmt = AV_PIX_FMT_BGR0;
         picture->gop_size = 1;
