@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
 
     prepareOutlineFont();
     preparePictures(resolveArchivePath("merivanth.dat"));
+    prepareUnpack(resolveArchivePath("merivanth.dat"));  // while the window is made
     // A failure here shows up as the window that cannot be made.
     platformInitVideo(options.headless);
     // A capture pulls the mixer itself, in demo time.
