@@ -8,6 +8,7 @@
 #include "services/textures.h"
 #include "demo/timeline.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -30,3 +31,11 @@ int32_t keepRunning = 1;
 void quitDemo(WindowState*) { keepRunning = 0; }
 uint32_t chromeTexture = 0;
 uint32_t goldenTexture = 0;
+
+// The targets read from memory; a file read or written goes through plain streams.
+std::FILE* platformOpenRegularFile(const std::string& path, int64_t, std::string* problem) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) *problem = "cannot be opened";
+    return file;
+}
+std::FILE* platformOpenOutputFile(const std::string& path) { return std::fopen(path.c_str(), "wb"); }

@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platformClearRecordedMessages();
     std::vector<PlanarFace*> reference = scanfReadFaces(text, size, "fuzz.pfc");
     std::vector<std::string> referenceMessages = takeMessages();
+    if (referenceMessages.size() > 1) referenceMessages.resize(1);  // a file shows its first box only
     int count = readFaceText(text, size, "fuzz.pfc");
     if (count != static_cast<int>(reference.size()) || takeMessages() != referenceMessages) std::abort();
     for (int i = 0; i < count; i++) {

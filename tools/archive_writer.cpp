@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/files.h"
 #include "services/archive_reader.h"
 
 namespace {
@@ -16,16 +17,14 @@ void putInt32(unsigned char* p, int32_t value) {
 }
 
 // Reads a regular file of at most the largest entry size; anything else (a device such as
-// /dev/zero, a pipe, a directory) would never end or is no file to pack.
+// /dev/zero, a FIFO, a directory) would never end or is no file to pack.
 bool readEntryFile(const std::string& path, std::vector<unsigned char>* bytes, std::string* problem) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        *problem = path + (std::filesystem::exists(path, error) ? " is not a regular file" : " cannot be read");
-        return false;
-    }
-    FILE* file = fopen(path.c_str(), "rb");
+    std::string why;
+    FILE* file = platformOpenRegularFile(path, INT32_MAX, &why);
     if (file == nullptr) {
-        *problem = "cannot read " + path;
+        *problem = why == "cannot be opened" ? "cannot read " + path
+                   : why == "is not a regular file" ? path + " is not a regular file"
+                                                    : path + " is too large for an archive entry";
         return false;
     }
     bytes->clear();
@@ -41,6 +40,25 @@ bool readEntryFile(const std::string& path, std::vector<unsigned char>* bytes, s
     if (tooLarge) *problem = path + " is too large for an archive entry";
     if (!ok) *problem = "cannot read " + path;
     return ok && !tooLarge;
+}
+
+// OUT is replaced whole, so it must be a regular file that is none of the inputs (nor a link to
+// one), or nothing yet.
+bool checkOutput(const std::string& outPath, const std::vector<std::string>& files, std::string* problem) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::symlink_status(outPath, error);
+    if (!std::filesystem::exists(status)) return true;
+    if (!std::filesystem::is_regular_file(status)) {
+        *problem = outPath + " exists and is not a regular file";
+        return false;
+    }
+    for (const std::string& file : files) {
+        if (std::filesystem::equivalent(outPath, file, error)) {
+            *problem = outPath + " is one of the files to pack";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -67,6 +85,7 @@ int writeArchive(const std::string& outPath, const std::vector<std::string>& fil
             return -1;
         }
     }
+    if (!checkOutput(outPath, files, problem)) return -1;
     std::vector<unsigned char> header(4 + ARCHIVE_ENTRY_BYTES * files.size(), 0);
     putInt32(header.data(), int32_t(files.size()));
     std::vector<std::vector<unsigned char>> contents(files.size());
@@ -83,7 +102,7 @@ int writeArchive(const std::string& outPath, const std::vector<std::string>& fil
     }
 
     std::string temporary = outPath + ".part";
-    FILE* out = fopen(temporary.c_str(), "wb");
+    FILE* out = platformOpenOutputFile(temporary);
     if (out == nullptr) {
         *problem = "cannot create " + temporary;
         return -1;

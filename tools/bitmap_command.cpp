@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/bitmap.h"
+#include "platform/files.h"
 #include "tool_command.h"
 
 namespace {
@@ -24,9 +26,10 @@ bool writePpm(const BitmapImage& image, const char* path) {
 
 int runBitmap(int argc, char** argv) {
     if (argc != 4 || strcmp(argv[2], "--ppm") != 0) return toolUsage("bitmap");
-    FILE* probe = fopen(argv[1], "rb");
+    std::string problem;
+    FILE* probe = platformOpenRegularFile(argv[1], INT64_MAX, &problem);
     if (probe == nullptr) {
-        fprintf(stderr, "merivanth-tool bitmap: %s cannot be opened\n", argv[1]);
+        fprintf(stderr, "merivanth-tool bitmap: %s %s\n", argv[1], problem.c_str());
         return TOOL_REFUSED;
     }
     fclose(probe);

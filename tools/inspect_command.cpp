@@ -27,7 +27,24 @@ void printString(const std::string& text) {
     std::putchar('"');
 }
 
-void printVector(const Vector3& v) { std::printf("[%.9g, %.9g, %.9g]", v.x, v.y, v.z); }
+// JSON has no infinity and no NaN: a coordinate that overflowed is null.
+void printNumber(double value) {
+    if (std::isfinite(value)) {
+        std::printf("%.9g", value);
+    } else {
+        std::printf("null");
+    }
+}
+
+void printVector(const Vector3& v) {
+    std::printf("[");
+    printNumber(v.x);
+    std::printf(", ");
+    printNumber(v.y);
+    std::printf(", ");
+    printNumber(v.z);
+    std::printf("]");
+}
 
 void printMessages() {
     std::printf("\"messages\": [");

@@ -15,9 +15,15 @@ void printHelp(FILE* out) {
     fprintf(out, "\nexit status: 0 done, 1 refused, 2 bad command line\n");
 }
 
-}  // namespace
+// What a command wrote on standard output must have arrived: a full disk or a closed pipe is a
+// failure, not a result.
+int checkedOutput(int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    std::fprintf(stderr, "merivanth-tool: cannot write the output\n");
+    return status == TOOL_OK ? TOOL_REFUSED : status;
+}
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc < 2) {
         printHelp(stderr);
         return TOOL_BAD_COMMAND_LINE;
@@ -43,3 +49,7 @@ int main(int argc, char** argv) {
     printHelp(stderr);
     return TOOL_BAD_COMMAND_LINE;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return checkedOutput(run(argc, argv)); }

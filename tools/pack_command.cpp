@@ -1,24 +1,36 @@
 // pack OUT FILE...: writes an archive of the files under their base names. An argument @LIST
 // stands for the files named in LIST, one a line (the build passes the generated files this way).
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "archive_writer.h"
+#include "platform/files.h"
 #include "tool_command.h"
 
 namespace {
 
+// A list longer than this names far more files than an archive holds.
+const int64_t maxListBytes = 1 << 20;
+
 bool expandList(const char* listPath, std::vector<std::string>* files) {
-    std::ifstream list(listPath);
+    std::string problem;
+    FILE* list = platformOpenRegularFile(listPath, maxListBytes, &problem);
     if (!list) return false;
     std::string line;
-    while (std::getline(list, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) files->push_back(line);
+    for (int c = fgetc(list);; c = fgetc(list)) {
+        if (c == EOF || c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) files->push_back(line);
+            line.clear();
+            if (c == EOF) break;
+        } else {
+            line += static_cast<char>(c);
+        }
     }
-    return true;
+    bool ok = !ferror(list);
+    fclose(list);
+    return ok;
 }
 
 int runPack(int argc, char** argv) {

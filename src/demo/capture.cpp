@@ -7,6 +7,7 @@
 #include "demo/stats.h"
 #include "demo/timeline.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/frame_reader.h"
 #include "platform/gl.h"
 #include "platform/sound.h"
@@ -121,6 +122,12 @@ int captureFinish() {
     int result = platformVideoFinish(video, &report);
     video = nullptr;
     if (videoFailed) result = -1;
+    // A file written whole into a directory that was removed meanwhile is gone with it.
+    if (result == 0 && !platformFileExists(capturePath)) {
+        std::fprintf(stderr, "merivanth: the capture %s is gone: its directory was removed while it was written\n",
+                     capturePath.c_str());
+        result = -1;
+    }
     double wallMs = platformProcessMilliseconds() - startMs;
 
     CaptureStats stats;

@@ -1,5 +1,6 @@
 // merivanth: plays the demo. See README.md for the options.
 #include <cstdio>
+#include <new>
 
 #include "services/archive.h"
 #include "demo/capture.h"
@@ -27,6 +28,18 @@ namespace {
 std::string absoluteFromStart(const std::string& path) {
     if (path.empty() || platformIsAbsolutePath(path)) return path;
     return platformCurrentDirectory() + path;
+}
+
+// The standard containers say a lack of memory by throwing; caught here, it ends the run as a
+// failed start-up does, with its files removed, instead of aborting.
+int runDemoOrFail(const RunOptions& options) {
+    try {
+        return runDemo(options.windowed, options.width, options.height);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "merivanth: out of memory\n");
+        noteQuitReason(QUIT_STARTUP_FAILURE);
+        return -1;
+    }
 }
 
 }  // namespace
@@ -62,6 +75,11 @@ int main(int argc, char** argv) {
     }
     // This build or this machine may have no encoders: a capture is then an option it cannot do.
     if (capturing && platformVideoAvailable() != 0) return 2;
+    if (capturing && !platformFileWritable(options.capturePath)) {
+        std::fprintf(stderr, "merivanth: --capture %s: cannot write that file\n",
+                     options.capturePath.c_str());
+        return 2;
+    }
 
     platformUseVirtualClock(options.fps);
     if (options.displayHz > 0) platformUseSimulatedDisplay(options.displayHz);
@@ -69,8 +87,8 @@ int main(int argc, char** argv) {
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);
-    if (capturing && captureStart(options.capturePath, options.fps) != 0) return 3;
-    if (capturing || options.headless) progressStart(options.until, capturing);
+    if (capturing && captureStart(options.capturePath, options.fps) != 0) return 2;
+    if (capturing || options.headless) progressStart(options.until, capturing, options.fps);
 
     prepareOutlineFont();
     preparePictures(resolveArchivePath("merivanth.dat"));
@@ -84,13 +102,14 @@ int main(int argc, char** argv) {
     surface.samples = options.antialias;
     surface.alpha = capturing;  // frames then come back from GL without a conversion
     platformRequestSurface(surface);
-    int entryResult = runDemo(options.windowed, options.width, options.height);
+    int entryResult = runDemoOrFail(options);
     discardPreparedPictures();
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
     progressFinish();
     int captureResult = captureFinish();
 
-    bool outputLost = shotsNotWritten() > 0;
+    bool startupFailed = entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE;
+    bool outputLost = shotsNotWritten() > 0 || (!startupFailed && reportShotsNotReached() > 0);
     if (!options.statsPath.empty() &&
         statsWrite(options.statsPath, quitReasonName(quitReason), demoTime) != 0) {
         std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
@@ -98,6 +117,6 @@ int main(int argc, char** argv) {
     }
     platformCloseAudio();
     platformShutdownVideo();
-    if (entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE) return 1;
+    if (startupFailed) return 1;
     return outputLost || captureResult != 0 ? 3 : 0;
 }

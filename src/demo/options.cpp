@@ -5,10 +5,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "demo/demo_end.h"
 #include "platform/video.h"
 #include "platform/window.h"
 
 namespace {
+
+// The window's frame buffers, a shot's two copies and a capture's queue of frames all grow with
+// the size: 8K (7680 x 4320, 33 million pixels) at most, 4K (3840 x 2160) for a capture, whose
+// encoders hold a dozen frames and more.
+const long maxSide = 7680;
+const long maxPixels = 7680L * 4320L;
+const long maxCapturePixels = 3840L * 2160L;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -34,7 +42,7 @@ bool parseFps(const char* text, int* fps) {
     return true;
 }
 
-// "WxH", two whole numbers of pixels, each 1 to 8192.
+// "WxH", two whole numbers of pixels, each 1 to maxSide.
 bool parseSize(const char* text, int* width, int* height) {
     long values[2] = {0, 0};
     const char* at = text;
@@ -43,7 +51,7 @@ bool parseSize(const char* text, int* width, int* height) {
         errno = 0;
         char* end = nullptr;
         values[i] = std::strtol(at, &end, 10);
-        if (errno != 0 || values[i] < 1 || values[i] > 8192) return false;
+        if (errno != 0 || values[i] < 1 || values[i] > maxSide) return false;
         if (*end != (i == 0 ? 'x' : '\0')) return false;
         at = end + 1;
     }
@@ -101,8 +109,108 @@ int badLine(const char* option, const char* why) {
     return -1;
 }
 
-// Nothing before --from is shown, so nothing can be saved or stopped there.
-int checkAgainstStart(const RunOptions& options) {
+int badTime(const char* option, const char* why, const std::string& time) {
+    std::string text = why + time + " s";
+    return badLine(option, text.c_str());
+}
+
+// Options without a value.
+struct Flag {
+    const char* name;
+    const char* shortName;  // or null
+    bool RunOptions::*member;
+};
+
+const Flag flags[] = {
+    {"--windowed", nullptr, &RunOptions::windowed},
+    {"--headless", nullptr, &RunOptions::headless},
+    {"--help", "-h", &RunOptions::help},
+    {"--version", "-V", &RunOptions::version},
+};
+
+// Options with a value, given as "--name value" or "--name=value": read is false when the value
+// is not one the option takes, and needs then says what it takes.
+struct ValueOption {
+    const char* name;
+    const char* needs;
+    bool (*read)(const char* value, RunOptions* options);
+};
+
+bool notEmpty(const char* value) { return value[0] != '\0'; }
+
+const ValueOption valueOptions[] = {
+    {"--fps", "needs a whole number of frames per second, 1 to 1000",
+     [](const char* v, RunOptions* o) { return parseFps(v, &o->fps); }},
+    {"--display-hz", "needs a whole number of refreshes per second, 1 to 1000",
+     [](const char* v, RunOptions* o) { return parseFps(v, &o->displayHz); }},
+    {"--until", "needs a demo time in seconds",
+     [](const char* v, RunOptions* o) { return parseTime(v, &o->until); }},
+    {"--from", "needs a demo time in seconds",
+     [](const char* v, RunOptions* o) { return parseTime(v, &o->from); }},
+    {"--size", "needs WIDTHxHEIGHT in pixels, each 1 to 7680, at most 7680x4320 in all",
+     [](const char* v, RunOptions* o) { return parseSize(v, &o->width, &o->height); }},
+    {"--shots", "needs demo times in seconds, separated by commas",
+     [](const char* v, RunOptions* o) { return parseShots(v, &o->shots); }},
+    {"--shot-dir", "needs a directory",
+     [](const char* v, RunOptions* o) { return notEmpty(v) && (o->shotDir = v, true); }},
+    {"--press", "needs TIME:KEY pairs (KEY is ESC or F1), separated by commas",
+     [](const char* v, RunOptions* o) { return parsePresses(v, &o->presses); }},
+    {"--stats", "needs a file name",
+     [](const char* v, RunOptions* o) { return notEmpty(v) && (o->statsPath = v, true); }},
+    {"--capture", "needs a file name ending in .mp4 or .mkv",
+     [](const char* v, RunOptions* o) {
+         return platformVideoKindOf(v) != PLATFORM_VIDEO_UNKNOWN && (o->capturePath = v, true);
+     }},
+    {"--antialias", "needs 2, 4 or 8 samples per pixel",
+     [](const char* v, RunOptions* o) {
+         bool known = std::strcmp(v, "2") == 0 || std::strcmp(v, "4") == 0 || std::strcmp(v, "8") == 0;
+         return known && (o->antialias = v[0] - '0', true);
+     }},
+};
+
+// One word of the command line, and the next when the option takes it. -1 after a message.
+int parseOne(int argc, char** argv, int* i, RunOptions* options) {
+    std::string word = argv[*i];
+    for (const Flag& flag : flags) {
+        if (word == flag.name || (flag.shortName && word == flag.shortName)) {
+            options->*flag.member = true;
+            return 0;
+        }
+        if (word.compare(0, std::strlen(flag.name) + 1, std::string(flag.name) + "=") == 0) {
+            return badLine(flag.name, "takes no value");
+        }
+    }
+    size_t equals = word.find('=');
+    std::string name = word.compare(0, 2, "--") == 0 ? word.substr(0, equals) : word;
+    for (const ValueOption& option : valueOptions) {
+        if (name != option.name) continue;
+        const char* value = nullptr;
+        if (equals != std::string::npos) {
+            value = argv[*i] + equals + 1;
+        } else if (*i + 1 < argc) {
+            value = argv[++*i];
+        }
+        if (!value || !option.read(value, options)) return badLine(option.name, option.needs);
+        return 0;
+    }
+    return badLine(argv[*i], "unknown option");
+}
+
+// What the line asks for must be able to happen: nothing before --from is shown, and nothing
+// comes after the demo's end or after --until.
+int checkTimes(const RunOptions& options) {
+    float end = demoEndTime(options.fps);
+    char endText[32];
+    std::snprintf(endText, sizeof endText, "%.3f", end);
+    if (options.from >= end) return badTime("--from", "comes at or after the demo's end at ", endText);
+    for (const TimedShot& shot : options.shots) {
+        if (shot.time > end) {
+            return badTime("--shots", (shot.label + " comes after the demo's end at ").c_str(), endText);
+        }
+        if (options.until >= 0.0f && shot.time > options.until) {
+            return badLine("--shots", (shot.label + " comes after --until").c_str());
+        }
+    }
     if (options.from <= 0.0f) return 0;
     // The hidden frames take the --fps clock's place; the simulated display has no hand-over.
     if (options.displayHz > 0) return badLine("--from", "cannot be used with --display-hz");
@@ -120,6 +228,7 @@ int checkAgainstStart(const RunOptions& options) {
 const char* usageText() {
     return "Usage: merivanth [OPTION]...\n"
            "Plays the Merivanth demo: five minutes of real-time 3D scenes with their sounds.\n"
+           "Options that take a value take it as --opt VALUE or --opt=VALUE.\n"
            "\n"
            "  --windowed           start in a window (F1 still toggles full screen)\n"
            "  --headless           no window on screen and no sound device\n"
@@ -130,88 +239,41 @@ const char* usageText() {
            "  --until T            quit at the first frame at or after demo time T seconds\n"
            "  --from T             start at demo time T: the frames before it run unseen and\n"
            "                       unheard, as fast as they can (at the --fps rate, else 60)\n"
-           "  --size WxH           the window's size inside its frame (default 800x600)\n"
+           "  --size WxH           the window's size inside its frame (default 800x600; at\n"
+           "                       most 7680x4320 pixels)\n"
            "  --shots T1,T2,...    save the frames at these demo times as PNG files\n"
            "  --shot-dir DIR       where the shots go (default: the current directory)\n"
            "  --press T:KEY,...    press KEY (ESC or F1) at demo time T\n"
            "  --stats FILE         write frame times, sounds and messages as JSON at the end\n"
+#ifndef MERIVANTH_NO_CAPTURE  // a build without the video module refuses --capture
            "  --capture FILE       record the run with its sound to FILE.mp4 (H.264 and AAC)\n"
            "                       or FILE.mkv (lossless FFV1 and FLAC), on the virtual clock\n"
-           "                       (60 fps unless --fps says otherwise)\n"
+           "                       (60 fps unless --fps says otherwise), of at most\n"
+           "                       3840x2160 pixels\n"
+#endif
            "  --antialias N        multisampled drawing, N = 2, 4 or 8 samples per pixel\n"
-           "  --help               show this help and exit\n"
-           "  --version            show the version and exit\n"
+           "  -h, --help           show this help and exit\n"
+           "  -V, --version        show the version and exit\n"
            "\n"
            "Keys: Escape quits, F1 switches between full screen and a window.\n"
            "Exit status: 0 when the demo ended normally, 1 when start-up failed, 2 for a bad\n"
            "command line or an output that cannot be written, 3 when an output (a shot, the\n"
-           "stats file, the capture) was lost.\n";
+           "stats file, the capture) was lost or a shot's time was never reached.\n";
 }
 
 int parseOptions(int argc, char** argv, RunOptions* options) {
     for (int i = 1; i < argc; ++i) {
-        const char* option = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (std::strcmp(option, "--windowed") == 0) {
-            options->windowed = true;
-        } else if (std::strcmp(option, "--headless") == 0) {
-            options->headless = true;
-        } else if (std::strcmp(option, "--help") == 0) {
-            options->help = true;
-        } else if (std::strcmp(option, "--version") == 0) {
-            options->version = true;
-        } else if (std::strcmp(option, "--fps") == 0) {
-            if (!hasValue || !parseFps(argv[++i], &options->fps)) {
-                return badLine(option, "needs a whole number of frames per second, 1 to 1000");
-            }
-        } else if (std::strcmp(option, "--display-hz") == 0) {
-            if (!hasValue || !parseFps(argv[++i], &options->displayHz)) {
-                return badLine(option, "needs a whole number of refreshes per second, 1 to 1000");
-            }
-        } else if (std::strcmp(option, "--until") == 0) {
-            if (!hasValue || !parseTime(argv[++i], &options->until)) {
-                return badLine(option, "needs a demo time in seconds");
-            }
-        } else if (std::strcmp(option, "--from") == 0) {
-            if (!hasValue || !parseTime(argv[++i], &options->from)) {
-                return badLine(option, "needs a demo time in seconds");
-            }
-        } else if (std::strcmp(option, "--size") == 0) {
-            if (!hasValue || !parseSize(argv[++i], &options->width, &options->height)) {
-                return badLine(option, "needs WIDTHxHEIGHT in pixels, each 1 to 8192");
-            }
-        } else if (std::strcmp(option, "--shots") == 0) {
-            if (!hasValue || !parseShots(argv[++i], &options->shots)) {
-                return badLine(option, "needs demo times in seconds, separated by commas");
-            }
-        } else if (std::strcmp(option, "--shot-dir") == 0) {
-            if (!hasValue || argv[i + 1][0] == '\0') return badLine(option, "needs a directory");
-            options->shotDir = argv[++i];
-        } else if (std::strcmp(option, "--press") == 0) {
-            if (!hasValue || !parsePresses(argv[++i], &options->presses)) {
-                return badLine(option, "needs TIME:KEY pairs (KEY is ESC or F1), separated by commas");
-            }
-        } else if (std::strcmp(option, "--stats") == 0) {
-            if (!hasValue || argv[i + 1][0] == '\0') return badLine(option, "needs a file name");
-            options->statsPath = argv[++i];
-        } else if (std::strcmp(option, "--capture") == 0) {
-            if (!hasValue || platformVideoKindOf(argv[i + 1]) == PLATFORM_VIDEO_UNKNOWN) {
-                return badLine(option, "needs a file name ending in .mp4 or .mkv");
-            }
-            options->capturePath = argv[++i];
-        } else if (std::strcmp(option, "--antialias") == 0) {
-            const char* value = hasValue ? argv[++i] : "";
-            if (std::strcmp(value, "2") != 0 && std::strcmp(value, "4") != 0 &&
-                std::strcmp(value, "8") != 0) {
-                return badLine(option, "needs 2, 4 or 8 samples per pixel");
-            }
-            options->antialias = value[0] - '0';
-        } else {
-            return badLine(option, "unknown option");
-        }
+        if (parseOne(argc, argv, &i, options) != 0) return -1;
     }
     if (options->fps > 0 && options->displayHz > 0) {
         return badLine("--display-hz", "cannot be used with --fps");
     }
-    return checkAgainstStart(*options);
+    if (static_cast<long>(options->width) * options->height > maxPixels) {
+        return badLine("--size", "is more than 7680x4320 pixels in all");
+    }
+    if (!options->capturePath.empty() &&
+        static_cast<long>(options->width) * options->height > maxCapturePixels) {
+        return badLine("--size", "is more than a capture can take (3840x2160 pixels in all)");
+    }
+    return checkTimes(*options);
 }

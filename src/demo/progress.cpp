@@ -2,14 +2,15 @@
 
 #include <cstdio>
 
+#include "demo/demo_end.h"
 #include "demo/fast_forward.h"
+#include "demo/quit_reason.h"
 #include "demo/timeline.h"
 #include "platform/clock.h"
 #include "platform/terminal.h"
 
 namespace {
 
-const double demoLength = 301.0;      // the credits end 21 s after they start at 280 s
 const double quietMs = 3000.0;        // a run shorter than this shows no progress
 const double redrawMs = 250.0;        // on a terminal, the line is redrawn this often
 
@@ -17,6 +18,7 @@ bool enabled = false;
 bool showAtOnce = false;
 bool onTerminal = false;
 double untilTime = -1.0;
+double demoLength = 0.0;
 double firstFrameMs = -1.0;
 double lastDrawMs = -1.0e9;
 double lastDemoTime = 0.0;
@@ -43,8 +45,9 @@ void show(double done, double total, double wallMs) {
 
 }  // namespace
 
-void progressStart(float until, bool fromFirstFrame) {
+void progressStart(float until, bool fromFirstFrame, int framesPerSecond) {
     enabled = true;
+    demoLength = demoEndTime(framesPerSecond);
     showAtOnce = fromFirstFrame;
     untilTime = until;
     onTerminal = platformStandardErrorIsTerminal();
@@ -81,7 +84,10 @@ void progressAfterFrame() {
 }
 
 void progressFinish() {
-    // The run ends a little short of the round total; its last figures close the line.
+    // A run that played to its end is all done, whatever the last frame's time rounds to; one
+    // cut short closes the line with its last figures.
+    bool whole = quitReason == QUIT_CREDITS || quitReason == QUIT_UNTIL;
+    if (whole) done = lastTotal;
     if (shownOnce && tenthsShown < 10 && lastTotal > 0.0) show(done, lastTotal, lastWallMs);
     if (lineOpen) std::fputc('\n', stderr);
     lineOpen = false;

@@ -71,6 +71,18 @@ void setRunOptions(RunOptions* options) { runOptions = options; }
 
 int shotsNotWritten() { return lostShots; }
 
+int reportShotsNotReached() {
+    if (!runOptions) return 0;
+    int missed = 0;
+    for (const TimedShot& shot : runOptions->shots) {
+        if (shot.taken) continue;
+        std::fprintf(stderr, "merivanth: the run ended at demo time %.3f s, before the shot at %s s\n",
+                     demoTime, shot.label.c_str());
+        ++missed;
+    }
+    return missed;
+}
+
 void runControlsAfterFrame(WindowState* state) {
     if (!runOptions || frameScene < 0 || !state->window) return;
     saveDueShots(state);

@@ -10,3 +10,6 @@ void setRunOptions(RunOptions* options);
 void runControlsAfterFrame(WindowState* state);
 // How many of the requested shots could not be written.
 int shotsNotWritten();
+// After the run: says on standard error which shots' times it never reached (it was cut short)
+// and returns how many.
+int reportShotsNotReached();

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "geometry/planar_face.h"
@@ -8,6 +9,13 @@ namespace {
 
 void toUpperCase(char* word) {
     for (char* c = word; *c; c++) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+}
+
+// The reader takes "nan" and "inf" as strtod does; no face can stand on them.
+bool finite(double a, double b, double c) {
+    if (std::isfinite(a) && std::isfinite(b) && std::isfinite(c)) return true;
+    reportError("Número no finito en la definición de la cara");
+    return false;
 }
 
 }  // namespace
@@ -23,7 +31,10 @@ int PlanarFace::readBlock(TextScanner& text) {
         toUpperCase(word);
 
         if (std::strcmp(word, "NORMAL") == 0) {
-            if (text.readDouble(&normal.x) && text.readDouble(&normal.y)) text.readDouble(&normal.z);
+            Vector3 read = normal;
+            if (text.readDouble(&read.x) && text.readDouble(&read.y)) text.readDouble(&read.z);
+            if (!finite(read.x, read.y, read.z)) return -1;
+            normal = read;
         } else if (std::strcmp(word, "COLOR") == 0) {
             if (text.readInt(&red) && text.readInt(&green) && text.readInt(&blue)) text.readInt(&alpha);
         } else if (std::strcmp(word, "TEXTURE") == 0) {
@@ -41,6 +52,7 @@ int PlanarFace::readBlock(TextScanner& text) {
                 reportError("Intento de crear un vértice sin definir el número de vértices");
                 return -1;
             }
+            if (!finite(a, b, c)) return -1;
             int result = isVertex ? setVertex(a, b, c, index) : setTexCoord(a, b, c, index);
             if (result != 0) return -1;
         } else if (std::strcmp(word, "BODY") == 0) {

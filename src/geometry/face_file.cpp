@@ -1,9 +1,11 @@
 #include "geometry/face_file.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
 
+#include "geometry/report_error.h"
 #include "geometry/text_scanner.h"
 #include "platform/message_box.h"
 
@@ -11,17 +13,35 @@ PlanarFace* faceTable[faceTableSize];
 
 namespace {
 
+bool lastReadShowedFault = false;
+
 void showFileError(const char* format, const char* fileName) {
     std::string text = format;
     std::size_t at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, fileName);
-    platformMessageBox(text.c_str(), "Error", MB_OK);
+    reportFault(text.c_str(), "Error");
 }
+
+int readFaces(TextScanner& text, const char* fileName);
 
 }  // namespace
 
 int readFaceText(const char* bytes, std::size_t size, const char* fileName) {
     TextScanner text(bytes, size);
+    holdFaultsAfterFirst();
+    int count = readFaces(text, fileName);
+    lastReadShowedFault = heldFaultShown();
+    int notShown = releaseHeldFaults();
+    if (notShown > 0) {
+        std::fprintf(stderr, "merivanth: %s: %d more faults in the file, not shown\n", fileName,
+                     notShown);
+    }
+    return count;
+}
+
+namespace {
+
+int readFaces(TextScanner& text, const char* fileName) {
     int count = 0;
     bool longWordReported = false;
     for (;;) {
@@ -52,6 +72,8 @@ int readFaceText(const char* bytes, std::size_t size, const char* fileName) {
     return count;
 }
 
+}  // namespace
+
 // Read whole and then parsed: a stream read word by word costs a system call per word.
 int readFaceFile(const char* fileName) {
     std::string text;
@@ -71,7 +93,8 @@ int loadFaceFile(const char* fileName, PlanarFace** faces, int32_t& count, int32
     }
     if (capacity < 0) capacity = 0;
     if (read > capacity) {
-        showFileError("El fichero %s tiene más caras de las que caben: sobran las últimas", fileName);
+        // A file that has shown its fault has had its box.
+        if (!lastReadShowedFault) showFileError("El fichero %s tiene más caras de las que caben: sobran las últimas", fileName);
         for (int i = capacity; i < read; i++) delete faceTable[i];
         count = capacity;
     }

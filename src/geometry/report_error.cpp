@@ -2,4 +2,34 @@
 
 #include "platform/message_box.h"
 
-void reportError(const char* message) { platformMessageBox(message, "Error:", MB_OK); }
+namespace {
+
+bool holding = false;
+bool shown = false;
+int held = 0;
+
+}  // namespace
+
+void reportFault(const char* message, const char* caption) {
+    if (holding && shown) {
+        ++held;
+        return;
+    }
+    shown = holding;
+    platformMessageBox(message, caption, MB_OK);
+}
+
+void reportError(const char* message) { reportFault(message, "Error:"); }
+
+void holdFaultsAfterFirst() {
+    holding = true;
+    shown = false;
+    held = 0;
+}
+
+int releaseHeldFaults() {
+    holding = false;
+    return held;
+}
+
+bool heldFaultShown() { return shown; }

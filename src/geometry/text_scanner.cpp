@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/files.h"
+
 namespace {
 
 const int endOfText = -1;
@@ -209,12 +211,17 @@ bool TextScanner::readDouble(double* value) {
 }
 
 bool readTextFile(const char* fileName, std::string* text) {
-    std::FILE* file = std::fopen(fileName, "rb");
+    std::string problem;
+    std::FILE* file = fileName ? platformOpenRegularFile(fileName, maxTextFileBytes, &problem) : nullptr;
     if (!file) return false;
     text->clear();
     char chunk[65536];
     std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text->append(chunk, n);
+    bool fits = true;
+    while (fits && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        fits = text->size() + n <= static_cast<std::size_t>(maxTextFileBytes);
+        if (fits) text->append(chunk, n);
+    }
     std::fclose(file);
-    return true;
+    return fits;
 }

@@ -32,8 +32,12 @@ private:
     bool skipSpace();       // false when only white space was left
 };
 
+// Larger than any model or mesh file the readers can take in (10000 faces, 131072 triangles).
+const int64_t maxTextFileBytes = 64 * 1024 * 1024;
+
 // The whole file's bytes, read in binary mode so that every system hands over the same bytes (a
 // Windows text-mode stream would drop carriage returns and stop at a Ctrl-Z); false when it
 // cannot be opened. A read that fails half way keeps what came before, as a stream reader would
-// have seen the end there.
+// have seen the end there. Only a regular file of at most maxTextFileBytes is read: false for
+// anything else.
 bool readTextFile(const char* fileName, std::string* text);

@@ -1,6 +1,8 @@
 // Files and directories, in the few terms the demo needs.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 // Makes a private directory for this run ("merivanth-PID-XXXXXX", mode 0700) inside TEMP, else
@@ -27,6 +29,14 @@ int platformDeleteFile(const std::string& path);
 bool platformDirectoryExists(const std::string& path);
 // Whether files can be made in an existing directory.
 bool platformDirectoryWritable(const std::string& path);
-// Whether a file can be written at path: an existing one that is writable and not a directory,
-// or a new one in a writable directory.
+// Whether a file can be written at path: an existing one that opens for writing and is not a
+// directory, or a new one, found out by making it under that name and removing it again.
 bool platformFileWritable(const std::string& path);
+
+// Opens a regular file for reading in binary mode. Anything else (a FIFO, a device, a directory)
+// is refused without waiting on it, and so is a file longer than maxBytes. Null, with *problem
+// saying why ("cannot be opened", "is not a regular file", "is larger than N bytes").
+std::FILE* platformOpenRegularFile(const std::string& path, int64_t maxBytes, std::string* problem);
+// Opens a file for writing in binary mode: made when missing, emptied when it is a regular file.
+// Never through a link, never replacing one, never into anything else (a FIFO, a device): null.
+std::FILE* platformOpenOutputFile(const std::string& path);

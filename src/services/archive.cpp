@@ -34,6 +34,17 @@ bool ensurePrivateDirectory() {
     return !privateDirectory.empty();
 }
 
+// Where the data is looked for, in order: the current directory, beside the program, where an
+// installed tree keeps it relative to the program (so a tree moved or installed under any prefix
+// works), and the place the build was configured for. Empty entries are places not known.
+std::vector<std::string> archivePlaces() {
+    std::string programDirectory = platformExecutableDirectory();
+    std::string installedBeside =
+        programDirectory.empty() ? std::string() : programDirectory + "../share/merivanth/";
+    return {platformCurrentDirectory(), programDirectory, installedBeside,
+            platformInstalledDataDirectory()};
+}
+
 void deleteFilesOf(int32_t count, const ArchiveEntry* entries) {
     for (int32_t i = 0; i < count; i++) platformDeleteFile(privateDirectory + entries[i].name);
 }
@@ -112,8 +123,11 @@ void unpackArchive(const char* archivePath) {
     static ArchiveDirectory directory;
     std::string problem;
     if (!archivePath || archivePath[0] == '\0') {
-        reportArchiveFailure(archivePath, "not found here, beside the program or in " +
-                                              platformInstalledDataDirectory());
+        std::string places;
+        for (const std::string& place : archivePlaces()) {
+            if (!place.empty()) places += (places.empty() ? "" : ", ") + place;
+        }
+        reportArchiveFailure(archivePath, "not found in " + places);
         return;
     }
     if (readArchiveFileDirectory(archivePath, &directory, &problem) != 0) {
@@ -147,9 +161,7 @@ std::string resolveArchivePath(const char* name) {
     if (platformIsAbsolutePath(name)) {
         return platformFileExists(name) ? std::string(name) : std::string();
     }
-    const std::string places[] = {platformCurrentDirectory(), platformExecutableDirectory(),
-                                  platformInstalledDataDirectory()};
-    for (const std::string& place : places) {
+    for (const std::string& place : archivePlaces()) {
         if (place.empty()) continue;
         std::string path = place + name;
         if (platformFileExists(path)) return platformAbsolutePath(path);

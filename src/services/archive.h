@@ -24,6 +24,7 @@ void deleteUnpackedFiles();
 // The run's private directory with a trailing '/', or "" while none has been made.
 const std::string& unpackDirectory();
 
-// Finds a data file in the current directory, else beside the executable, else in the installed
-// data directory. Returns its absolute path, or "" when it is in none of them.
+// Finds a data file in the current directory, else beside the executable, else in
+// ../share/merivanth/ relative to the executable, else in the data directory the build was
+// configured for. Returns its absolute path, or "" when it is in none of them.
 std::string resolveArchivePath(const char* name);

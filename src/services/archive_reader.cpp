@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/files.h"
+
 namespace {
 
 int32_t readInt32(const unsigned char* p) {
@@ -26,13 +28,40 @@ int64_t fileLength(FILE* file) {
 
 }  // namespace
 
+namespace {
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A name Windows takes for a device whatever its extension: NUL, AUX, CON, PRN, COM1 to COM9,
+// LPT1 to LPT9 ("nul.txt" and "Com1.bmp" too).
+bool isWindowsDeviceName(const char* name, size_t length) {
+    size_t stem = 0;
+    while (stem < length && name[stem] != '.') stem++;
+    while (stem > 0 && name[stem - 1] == ' ') stem--;  // "NUL .txt" is NUL as well
+    char word[5] = {};
+    if (stem < 3 || stem > 4) return false;
+    for (size_t i = 0; i < stem; i++) word[i] = upper(name[i]);
+    if (stem == 3) {
+        return strcmp(word, "NUL") == 0 || strcmp(word, "AUX") == 0 || strcmp(word, "CON") == 0 ||
+               strcmp(word, "PRN") == 0;
+    }
+    bool port = strncmp(word, "COM", 3) == 0 || strncmp(word, "LPT", 3) == 0;
+    return port && word[3] >= '1' && word[3] <= '9';
+}
+
+}  // namespace
+
+// The same rules on every system, so an archive that unpacks here unpacks on Windows as the same
+// files: no drive ("C:evil") or stream (":x"), no device, and nothing Windows would quietly
+// change (a trailing dot or blank, which it drops).
 bool isSafeArchiveName(const char* name, size_t length) {
     if (length == 0 || length >= ARCHIVE_NAME_SIZE) return false;
     if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
     for (size_t i = 0; i < length; i++) {
-        if (name[i] == '/' || name[i] == '\\' || name[i] == '\0') return false;
+        if (name[i] == '/' || name[i] == '\\' || name[i] == '\0' || name[i] == ':') return false;
     }
-    return true;
+    if (name[length - 1] == '.' || name[length - 1] == ' ') return false;
+    return !isWindowsDeviceName(name, length);
 }
 
 int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archiveSize,
@@ -104,12 +133,28 @@ int readDirectoryFrom(FILE* file, ArchiveDirectory* out, std::string* problem) {
 
 }  // namespace
 
-int readArchiveFileDirectory(const char* archivePath, ArchiveDirectory* out, std::string* problem) {
-    FILE* file = fopen(archivePath, "rb");
+namespace {
+
+// The most a directory can describe: every entry as large as a size can say.
+const int64_t maxArchiveBytes = 4 + int64_t(ARCHIVE_ENTRY_BYTES) * ARCHIVE_MAX_ENTRIES +
+                                int64_t(ARCHIVE_MAX_ENTRIES) * INT32_MAX;
+
+// Only a regular file is an archive: a FIFO or a device would be waited on or read forever.
+FILE* openArchive(const char* archivePath, std::string* problem) {
+    std::string why;
+    FILE* file = archivePath ? platformOpenRegularFile(archivePath, maxArchiveBytes, &why) : nullptr;
     if (file == nullptr) {
-        *problem = std::string("cannot open ") + archivePath;
-        return -1;
+        *problem = why == "cannot be opened" || why.empty() ? std::string("cannot open ") + (archivePath ? archivePath : "")
+                                                            : why;
     }
+    return file;
+}
+
+}  // namespace
+
+int readArchiveFileDirectory(const char* archivePath, ArchiveDirectory* out, std::string* problem) {
+    FILE* file = openArchive(archivePath, problem);
+    if (file == nullptr) return -1;
     int result = readDirectoryFrom(file, out, problem);
     fclose(file);
     return result;
@@ -117,12 +162,12 @@ int readArchiveFileDirectory(const char* archivePath, ArchiveDirectory* out, std
 
 int extractArchive(const char* archivePath, const std::string& directory, ArchiveDirectory* out,
                    std::vector<std::string>* problems) {
-    FILE* archive = fopen(archivePath, "rb");
+    std::string problem;
+    FILE* archive = openArchive(archivePath, &problem);
     if (archive == nullptr) {
-        problems->push_back(std::string("cannot open ") + archivePath);
+        problems->push_back(problem);
         return -1;
     }
-    std::string problem;
     if (readDirectoryFrom(archive, out, &problem) != 0) {
         problems->push_back(problem);
         fclose(archive);
@@ -145,7 +190,8 @@ int extractArchive(const char* archivePath, const std::string& directory, Archiv
             break;
         }
         std::string path = directory + entry.name;
-        FILE* output = fopen(path.c_str(), "wb");
+        // Never through a link planted in the directory, nor into a FIFO or a device there.
+        FILE* output = platformOpenOutputFile(path);
         if (output == nullptr) {
             problems->push_back("cannot create " + path);
             result = -1;

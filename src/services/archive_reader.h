@@ -30,8 +30,10 @@ struct ArchiveDirectory {
     const char* problem = nullptr;  // why the directory was refused, in English, for tools
 };
 
-// Whether a name may become a file in the unpack directory: not empty, no '/' or '\\', not "." or
-// "..", and short enough to leave room for the terminator.
+// Whether a name may become a file in the unpack directory, on any system: not empty, no '/',
+// '\\' or ':', not "." or "..", no trailing dot or blank, not a Windows device name (NUL, AUX,
+// CON, PRN, COM1-9, LPT1-9, with or without an extension), and short enough to leave room for
+// the terminator.
 bool isSafeArchiveName(const char* name, size_t length);
 
 // Parses and checks the count and directory at the start of an archive. `bytes` holds the first

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -45,13 +46,18 @@ bool isPicture(const char* name) {
            (suffix[3] | 0x20) == 'p';
 }
 
+// Short of memory a picture is not decoded ahead, and its load tries again.
 BitmapImage* decodeEntry(std::FILE* archive, const PreparedPicture& picture) {
-    std::vector<unsigned char> bytes(static_cast<size_t>(picture.size));
-    if (std::fseek(archive, picture.offset, SEEK_SET) != 0 ||
-        std::fread(bytes.data(), 1, bytes.size(), archive) != bytes.size()) {
-        return nullptr;
+    size_t size = static_cast<size_t>(picture.size);
+    auto* bytes = static_cast<unsigned char*>(std::malloc(size > 0 ? size : 1));
+    if (!bytes) return nullptr;
+    BitmapImage* image = nullptr;
+    if (std::fseek(archive, picture.offset, SEEK_SET) == 0 &&
+        std::fread(bytes, 1, size, archive) == size) {
+        image = platformDecodeBitmap(bytes, size);
     }
-    return platformDecodeBitmap(bytes.data(), bytes.size());
+    std::free(bytes);
+    return image;
 }
 
 // Takes the next waiting picture, or none.
@@ -131,7 +137,16 @@ void preparePictures(const std::string& archivePath) {
     int workers = static_cast<int>(std::min<size_t>(std::max(cores / 2, 1u), 4));
     workers = static_cast<int>(std::min<size_t>(static_cast<size_t>(workers), p->pictures.size()));
     p->workersLeft = workers;
-    for (int w = 0; w < workers; w++) std::thread(work, p).detach();
+    for (int w = 0; w < workers; w++) {
+        try {
+            std::thread(work, p).detach();
+        } catch (const std::exception&) {
+            // No thread or memory to spare (system_error, bad_alloc): the loads decode what
+            // no worker takes.
+            std::lock_guard<std::mutex> hold(p->lock);
+            p->workersLeft--;
+        }
+    }
 }
 
 BitmapImage* takePreparedPicture(const char* fileName) {

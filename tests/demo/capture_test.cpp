@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -207,12 +208,58 @@ TEST_F(CaptureTest, TwoCapturesWithTheSameOptionsDecodeToTheSameFramesAndSamples
     EXPECT_EQ(hashes, frameHashes(work.path + "second.mp4"));
 }
 
-TEST_F(CaptureTest, AFileThatCannotBeMadeEndsTheRunWithStatusThree) {
-    DemoRun run = capture("no-such-directory/demo.mp4", {"--until", "1"});
-    EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_NE(run.errorOutput.find("no-such-directory/demo.mp4"), std::string::npos)
-        << run.errorOutput;
-    EXPECT_TRUE(temp.entries().empty());
+TEST_F(CaptureTest, AFileThatCannotBeMadeIsRefusedBeforePlaying) {
+    writeWholeFile(work.path + "a-file", "x");
+    for (std::string name : std::vector<std::string>{"/nonexistent/x.mp4", "no-such-directory/demo.mp4", "a-file/demo.mkv",
+                             std::string(300, 'c') + ".mkv"}) {
+        SCOPED_TRACE(name);
+        if (name[0] != '/') name = work.path + name;
+        DemoRun run = runDemo({"--headless", "--capture", name, "--until", "1"},
+                              std::string(MERIVANTH_BUILD_DIR), temp.path, true);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.errorOutput.find("merivanth: --capture " + name + ": cannot write that file"),
+                  std::string::npos)
+            << run.errorOutput;
+        EXPECT_EQ(run.stats, "");  // nothing played
+        EXPECT_TRUE(temp.entries().empty());
+    }
+    EXPECT_EQ(readWholeFile(work.path + "a-file"), "x");
+}
+
+TEST_F(CaptureTest, AStartUpThatFailsLeavesNoCaptureBehind) {
+    // Half an archive: start-up stops before the first frame.
+    std::string archive = readWholeFile(std::string(MERIVANTH_BUILD_DIR) + "merivanth.dat");
+    ASSERT_GT(archive.size(), 200u);
+    writeWholeFile(work.path + "merivanth.dat", archive.substr(0, archive.size() / 2));
+    for (const char* name : {"failed.mp4", "failed.mkv"}) {
+        SCOPED_TRACE(name);
+        DemoRun run = runDemo({"--headless", "--capture", work.path + name, "--until", "1"}, work.path,
+                              temp.path, false);
+        EXPECT_EQ(run.exitStatus, 1) << run.errorOutput;
+        EXPECT_NE(run.errorOutput.find("merivanth: the capture " + work.path + name +
+                                       " was not made: the demo stopped before its first frame"),
+                  std::string::npos)
+            << run.errorOutput;
+        EXPECT_FALSE(std::ifstream(work.path + name).good());
+        EXPECT_TRUE(temp.entries().empty());
+    }
+}
+
+TEST_F(CaptureTest, ACaptureWhoseDirectoryIsRemovedWhileItRunsEndsWithStatusThree) {
+    for (const char* name : {"gone.mp4", "gone.mkv"}) {
+        SCOPED_TRACE(name);
+        std::string directory = work.path + "going/";
+        ASSERT_EQ(std::system(("mkdir -p '" + directory + "'").c_str()), 0);
+        std::string status = work.path + "status";
+        // The run takes some seconds; the directory goes after one.
+        std::string command = "cd '" + std::string(MERIVANTH_BUILD_DIR) + "' && (TEMP='" + temp.path +
+                              "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./merivanth --headless --capture '" +
+                              directory + name + "' --until 10 2> '" + work.path + "stderr'; echo $? > '" + status +
+                              "') & sleep 1; rm -r '" + directory + "'; wait";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(readWholeFile(status), "3\n") << readWholeFile(work.path + "stderr");
+        EXPECT_TRUE(temp.entries().empty());
+    }
 }
 
 }  // namespace

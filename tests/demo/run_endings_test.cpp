@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "support/bmp_fixtures.h"
 #include "support/demo_process.h"
 
 namespace {
@@ -95,6 +96,8 @@ TEST_F(RunEndings, OutputsThatCannotBeWrittenAreRefusedBeforePlaying) {
         {"--stats", work.path + "a-file/s.json"},
         {"--shots", "1", "--shot-dir", "/nonexistent"},
         {"--shots", "1", "--shot-dir", work.path + "a-file"},
+        // The directory takes files, but not one of this name.
+        {"--stats", work.path + std::string(300, 'a') + ".json"},
     };
     if (geteuid() != 0) {  // the superuser may write anywhere
         makeDirectory(work.path + "locked");
@@ -161,6 +164,76 @@ TEST_F(RunEndings, ARefusedArchiveSaysWhyOnStandardError) {
         EXPECT_NE(result.errorOutput.find("Error: Error de puta madre\n"), std::string::npos);
         EXPECT_TRUE(temp.entries().empty()) << c.reason;
     }
+}
+
+TEST_F(RunEndings, ShortOfAddressSpaceARunFailsWithItsBoxAndNeverCrashes) {
+    // From too little for the window to enough for the whole run; each run stops within a second.
+    for (int megabytes : {100, 200, 350, 500, 650, 700, 750, 800, 1000}) {
+        SCOPED_TRACE(megabytes);
+        DemoRun result = runProgram(
+            "sh", {"-c", "ulimit -v " + std::to_string(megabytes * 1024) + " && exec \"$0\" --headless --fps 60 --until 1",
+                   builtDemo()},
+            MERIVANTH_BUILD_DIR, temp.path, false);
+        EXPECT_TRUE(result.exitStatus == 0 || result.exitStatus == 1) << result.exitStatus << "\n" << result.errorOutput;
+        if (result.exitStatus == 1) {
+            EXPECT_NE(result.errorOutput.find("Error: "), std::string::npos) << result.errorOutput;
+        }
+        EXPECT_EQ(result.errorOutput.find("terminate"), std::string::npos) << result.errorOutput;
+        EXPECT_TRUE(temp.entries().empty());
+    }
+}
+
+// The archive with every picture replaced by bytes of its own.
+std::string withPictures(const std::string& archive, const std::string& picture) {
+    auto int32At = [&](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(archive[at + i]);
+        return static_cast<int32_t>(v);
+    };
+    auto int32Bytes = [](size_t v) {
+        std::string b(4, '\0');
+        for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (8 * i));
+        return b;
+    };
+    int32_t count = int32At(0);
+    std::string directory = archive.substr(0, 4);
+    std::string data;
+    size_t at = 4 + 104 * static_cast<size_t>(count);
+    for (int32_t i = 0; i < count; ++i) {
+        std::string record = archive.substr(4 + 104 * i, 104);
+        std::string name = record.c_str();
+        size_t size = static_cast<size_t>(int32At(4 + 104 * i + 100));
+        std::string bytes = archive.substr(at, size);
+        at += size;
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".bmp") bytes = picture;
+        directory += record.substr(0, 100) + int32Bytes(bytes.size());
+        data += bytes;
+    }
+    return directory + data;
+}
+
+TEST_F(RunEndings, AnArchiveOfGiantPicturesIsRefusedFromTheirHeaders) {
+    // Each picture a run-length file of a few dozen bytes that claims 16384 x 4096 pixels.
+    BmpOptions rle;
+    rle.bitsPerPixel = 8;
+    rle.compression = BmpCompression::Rle8;
+    std::vector<uint8_t> small = encodeBmp(4, 2, std::vector<BmpRgb>(8, BmpRgb{1, 2, 3}), rle);
+    for (int i = 0; i < 4; ++i) small[18 + i] = static_cast<uint8_t>(16384 >> (8 * i));
+    for (int i = 0; i < 4; ++i) small[22 + i] = static_cast<uint8_t>(4096 >> (8 * i));
+    std::string archive = readWholeFile(std::string(MERIVANTH_BUILD_DIR) + "merivanth.dat");
+    ASSERT_GT(archive.size(), 200u);
+    writeWholeFile(work.path + "merivanth.dat", withPictures(archive, std::string(small.begin(), small.end())));
+    DemoRun result = runIn(work.path, {"--headless", "--fps", "60", "--until", "1"}, true);
+    EXPECT_EQ(result.exitStatus, 1) << result.errorOutput;
+    EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
+    // The first picture the start-up loads is the first refused, with its box and why.
+    size_t box = result.errorOutput.find("ESTO ES UNA MIERDA...: No he podido cargar la textura MERIVANTH\n");
+    size_t why = result.errorOutput.find(
+        "Merivanths.bmp: a picture of 16384 x 4096 pixels is more than the 4096 x 4096 pixels' worth");
+    ASSERT_NE(box, std::string::npos) << result.errorOutput;
+    EXPECT_LT(why, box) << result.errorOutput;
+    EXPECT_EQ(result.errorOutput.find("ESTO ES UNA MIERDA"), box) << result.errorOutput;
+    EXPECT_TRUE(temp.entries().empty());
 }
 
 // A pid that belonged to a process that has ended.

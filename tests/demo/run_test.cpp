@@ -1,6 +1,8 @@
 // The whole program, run as users and CI run it: headless, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include "demo/demo_end.h"
+#include "support/command_output.h"
 #include "support/demo_process.h"
 
 namespace {
@@ -24,8 +26,12 @@ TEST_F(DemoRunTest, WholeTimelineEndsByItselfAfterTheCreditsAndLeavesNothing) {
     DemoRun result = run({"--headless", "--fps", "60"});
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_EQ(jsonString(result.stats, "exit"), "credits");
-    EXPECT_NEAR(jsonNumber(result.stats, "end_demo_time"), 301.0, 0.1);
+    // The end the command line checks times against is the one the run comes to.
+    EXPECT_NEAR(jsonNumber(result.stats, "end_demo_time"), demoEndTime(60), 0.0005);
+    EXPECT_NEAR(demoEndTime(60), 301.0, 0.1);
     EXPECT_EQ(result.stats.find("\"caption\""), std::string::npos) << result.stats;
+    // The progress line comes to its end.
+    EXPECT_NE(result.errorOutput.find("(100 %)"), std::string::npos) << result.errorOutput;
     EXPECT_TRUE(temp.entries().empty());
 }
 
@@ -87,12 +93,46 @@ TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
         {"--size"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x"},
         {"--size", "-800x600"}, {"--size", "800x600x2"}, {"--size", "800 x600"},
         {"--size", "9000x600"}, {"--size", "800x+600"},
+        // Frame buffers and a capture's frames that would not fit.
+        {"--size", "7680x7680"}, {"--size", "7681x100"}, {"--size", "3840x2161", "--capture", "big.mkv"},
+        // Times the run can never reach: it is over by then.
+        {"--from", "301"}, {"--from", "400"}, {"--from", "300.983"}, {"--shots", "301"},
+        {"--fps", "60", "--shots", "300.99"}, {"--until", "5", "--shots", "4,10"},
+        // The value after an equals sign is checked as one after a blank is.
+        {"--fps=0"}, {"--fps="}, {"--until=-1"}, {"--stats="}, {"--windowed=yes"}, {"--help=1"},
+        {"-x"}, {"--"},
     };
     for (const auto& args : badLines) {
         DemoRun result = run(args, false);
         EXPECT_EQ(result.exitStatus, 2) << args[0] << " '" << (args.size() > 1 ? args[1] : "") << "'";
         EXPECT_NE(result.errorOutput.find("merivanth:"), std::string::npos);
     }
+}
+
+TEST_F(DemoRunTest, OptionsTakeTheirValueAfterAnEqualsSignAndHaveShortForms) {
+    DemoRun result = run({"--headless", "--fps=20", "--until=1", "--shots=1", "--shot-dir=" + work.path});
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+    EXPECT_EQ(jsonString(result.stats, "exit"), "until");
+    EXPECT_EQ(jsonNumber(result.stats, "frames"), 21);  // the first frame, then 20 up to 1 s
+    EXPECT_FALSE(readWholeFile(work.path + "shot-1.png").empty());
+    for (const char* option : {"-h", "-V"}) {
+        std::string out = commandOutput("'" + std::string(MERIVANTH_BUILD_DIR) + "merivanth' " + option);
+        EXPECT_EQ(out, commandOutput("'" + std::string(MERIVANTH_BUILD_DIR) + "merivanth' " +
+                                     (option[1] == 'h' ? "--help" : "--version")));
+        EXPECT_NE(out.find(option[1] == 'h' ? "Usage: merivanth" : "merivanth "), std::string::npos) << out;
+    }
+}
+
+TEST_F(DemoRunTest, AShotTheRunNeverReachedEndsWithStatusThree) {
+    DemoRun result = run({"--headless", "--fps", "20", "--press", "1:ESC", "--shots", "0.5,2",
+                          "--shot-dir", work.path});
+    EXPECT_EQ(result.exitStatus, 3) << result.errorOutput;
+    EXPECT_EQ(jsonString(result.stats, "exit"), "escape");
+    EXPECT_NE(result.errorOutput.find("merivanth: the run ended at demo time 1.050 s, before the shot at 2 s"),
+              std::string::npos)
+        << result.errorOutput;
+    EXPECT_FALSE(readWholeFile(work.path + "shot-0.5.png").empty());
+    EXPECT_TRUE(temp.entries().empty());
 }
 
 TEST_F(DemoRunTest, AFastDisplayShowsTheFramesOfSixtyASecond) {

@@ -81,6 +81,16 @@ TEST_F(FaceFileTest, KeywordRulesAndMessages) {
          {"Error: Palabra demasiado larga en el fichero FILE"}},
         {"word of 99 letters is a plain comment", std::string(99, 'w') + " " + block(), 1, {}},
         {"word of 40 letters ends a block", block(std::string(40, 'N')) + block(), 2, {}},
+        // Non-finite numbers, which strtod reads, end their block as a bad corner does.
+        {"nan in a vertex", "PLANAR_FACE NVERTEX 3 VERTEX 0 nan 0 0 " + block(), 2,
+         {"Error:: Número no finito en la definición de la cara"}},
+        {"infinity in a normal", "PLANAR_FACE NORMAL 0 0 -INFINITY " + block(), 2,
+         {"Error:: Número no finito en la definición de la cara"}},
+        {"inf in a texture coordinate", "PLANAR_FACE NVERTEX 3 VERTEX 0 0 0 0 TEXCOORD 0 inf 0 0 " + block(), 2,
+         {"Error:: Número no finito en la definición de la cara"}},
+        // A broken file shows its first fault only; its faces are still counted.
+        {"many faults", "PLANAR_FACE NVERTEX 2 PLANAR_FACE PLANAR_FACE NORMAL 1 nan 0 " + block(), 4,
+         {"Error:: Número de vértices no válido"}},
     };
     for (const ReadCase& c : cases) {
         int count = load(c.text);
@@ -143,20 +153,40 @@ TEST_F(FaceFileTest, MissingFileShowsBothBoxes) {
                                                         "Error: Imposible leer el fichero de geometría"}));
 }
 
+TEST_F(FaceFileTest, AFileOfThousandsOfBrokenFacesIsOneBox) {
+    std::string text;
+    for (int i = 0; i < 10000; i++) text += "PLANAR_FACE\n";
+    EXPECT_EQ(load(text, 10000), 10000);  // the faces stay, counted, as a faulty block's face does
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Error:: La cara no está inicializada"});
+    // Beyond the table the file has had its box too.
+    text += "PLANAR_FACE\n";
+    EXPECT_EQ(load(text, 10), 10);
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Error:: La cara no está inicializada"});
+    // The next file has a box of its own.
+    EXPECT_EQ(load("PLANAR_FACE NVERTEX 1 " + block()), 2);
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Error:: Número de vértices no válido"});
+}
+
+TEST_F(FaceFileTest, NonFiniteNumbersNeverReachTheFace) {
+    ASSERT_EQ(load("PLANAR_FACE NVERTEX 3 VERTEX 0 1 2 3 VERTEX 1 nan 0 0 NORMAL 0 0 1 "
+                   "PLANAR_FACE NORMAL inf 0 0"), 2);
+    EXPECT_EQ(faces[0]->vertices[1], nullptr);
+    EXPECT_EQ(faces[0]->vertices[0]->x, 1.0);
+    EXPECT_EQ(faces[1]->normal.x, 0.0);
+    takeMessages();
+}
+
 TEST_F(FaceFileTest, ReaderStopsAtTheFaceTable) {
     std::string text;
-    for (int i = 0; i < faceTableSize + 5; i++) text += "PLANAR_FACE ";
+    for (int i = 0; i < faceTableSize + 5; i++) text += block();
     faces.assign(faceTableSize, nullptr);
     path = write(text);
     int32_t count = 0;
     platformClearRecordedMessages();
     ASSERT_EQ(loadFaceFile(path.c_str(), faces.data(), count, faceTableSize), 1);
     EXPECT_EQ(count, faceTableSize);
-    const std::vector<RecordedMessage>& messages = platformRecordedMessages();
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back().text,
-              "Demasiadas caras en el fichero " + path + ": sólo se leen las 10000 primeras");
-    platformClearRecordedMessages();
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Error: Demasiadas caras en el fichero " + path +
+                                                       ": sólo se leen las 10000 primeras"});
 }
 
 TEST_F(FaceFileTest, CallerArrayIsNeverOverrun) {

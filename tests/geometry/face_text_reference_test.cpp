@@ -27,6 +27,8 @@ void expectSameFaces(const std::string& text) {
     platformClearRecordedMessages();
     std::vector<PlanarFace*> expected = scanfReadFaces(text.data(), text.size(), "t.pfc");
     std::vector<std::string> expectedMessages = takeMessages();
+    // A file shows its first fault's box only.
+    if (expectedMessages.size() > 1) expectedMessages.resize(1);
     int count = readFaceText(text.data(), text.size(), "t.pfc");
     EXPECT_EQ(takeMessages(), expectedMessages);
     ASSERT_EQ(count, static_cast<int>(expected.size()));

@@ -332,6 +332,38 @@ TEST(BitmapRead, DamagedFilesGiveNullOrTheirHeaderSize) {
     }
 }
 
+// A run-length file of a few bytes can claim any size: a picture over the budget is refused from
+// its header, with a line saying so, before its pixels are asked for.
+TEST(BitmapRead, PicturesOverTheBudgetAreRefusedFromTheirHeader) {
+    const struct {
+        uint32_t width, height;
+        bool accepted;
+    } cases[] = {
+        {16384, 4096, false}, {4097, 4096, false}, {16385, 1, false}, {70000, 70000, false},
+        {4096, 4096, true}, {16384, 1024, true}, {1024, 512, true},
+    };
+    for (const auto& c : cases) {
+        std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        Bytes b = good(8, BmpCompression::Rle8, 40);
+        put32(b, 18, c.width);
+        put32(b, 22, c.height);
+        ImagePtr fromMemory(platformDecodeBitmap(b.data(), b.size()));
+        EXPECT_EQ(fromMemory != nullptr, c.accepted) << size;
+        ::testing::internal::CaptureStderr();
+        ImagePtr image = readBytes("budget-" + size + ".bmp", b);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(image != nullptr, c.accepted) << size;
+        if (c.accepted) {
+            EXPECT_EQ(said, "") << size;
+        } else {
+            EXPECT_NE(said.find(": a picture of " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                                " pixels is more than the 4096 x 4096 pixels' worth a picture may have"),
+                      std::string::npos)
+                << said;
+        }
+    }
+}
+
 TEST(BitmapRead, MissingFileOrNoNameGivesNull) {
     EXPECT_FALSE(ImagePtr(platformReadBitmap(nullptr)));
     EXPECT_FALSE(ImagePtr(platformReadBitmap(scratchPath("no-such-file.bmp").c_str())));

@@ -162,6 +162,13 @@ TEST_F(ArchiveTest, DamagedOrHostileArchivesAreRefusedBeforeAnythingIsWritten) {
         {"dot", [] { return archiveBytes({{".", "x"}}); }},
         {"dot dot", [] { return archiveBytes({{"..", "x"}}); }},
         {"name without terminator", [] { return archiveBytes({{std::string(100, 'n'), "x"}}); }},
+        // What Windows would take for a device, a drive or a stream, or would quietly rename.
+        {"device name", [] { return archiveBytes({{"a.bmp", "aaaa"}, {"NUL", "x"}}); }},
+        {"device name with an extension", [] { return archiveBytes({{"aux.wav", "x"}}); }},
+        {"port name", [] { return archiveBytes({{"Com7.bmp", "x"}}); }},
+        {"drive-relative name", [] { return archiveBytes({{"C:evil", "x"}}); }},
+        {"trailing dot", [] { return archiveBytes({{"Merivanths.bmp.", "x"}}); }},
+        {"trailing blank", [] { return archiveBytes({{"step.wav ", "x"}}); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,7 +264,7 @@ TEST_F(ArchiveTest, AnOutputFileThatCannotBeCreatedIsReportedAndTheRestStayInSte
     std::filesystem::remove(blocked);
 }
 
-TEST_F(ArchiveTest, TheArchiveIsFoundInTheCurrentDirectoryFirst) {
+TEST_F(ArchiveTest, TheArchiveIsFoundHereThenBesideTheProgramThenInItsInstalledTree) {
     writeWholeFile(work.path + "found-here.dat", "x");
     EXPECT_EQ(resolveArchivePath("found-here.dat"), work.path + "found-here.dat");
     EXPECT_EQ(resolveArchivePath("found-nowhere.dat"), "");
@@ -268,6 +275,21 @@ TEST_F(ArchiveTest, TheArchiveIsFoundInTheCurrentDirectoryFirst) {
     writeWholeFile(besideExecutable, "y");
     EXPECT_EQ(resolveArchivePath("archive-test-beside.dat"), platformAbsolutePath(besideExecutable));
     platformDeleteFile(besideExecutable);
+
+    // An installed tree, wherever it was installed or unpacked: bin/ and share/merivanth/.
+    namespace fs = std::filesystem;
+    fs::path shared = fs::path(platformExecutableDirectory()) / ".." / "share" / "merivanth";
+    bool made = !fs::exists(shared);
+    ASSERT_TRUE(fs::exists(shared) || fs::create_directories(shared));
+    std::string installed = (shared / "archive-test-installed.dat").string();
+    writeWholeFile(installed, "z");
+    EXPECT_EQ(resolveArchivePath("archive-test-installed.dat"), platformAbsolutePath(installed));
+    platformDeleteFile(installed);
+    if (made) {
+        std::error_code ignored;
+        fs::remove(shared, ignored);
+        fs::remove(shared.parent_path(), ignored);  // only when empty: share/ may hold more
+    }
 }
 
 }  // namespace

@@ -43,6 +43,12 @@ void showFileError(const char* format, const char* fileName) {
     platformMessageBox(text.c_str(), "Error", MB_OK);
 }
 
+bool finite(double a, double b, double c) {
+    if (std::isfinite(a) && std::isfinite(b) && std::isfinite(c)) return true;
+    reportError("Número no finito en la definición de la cara");
+    return false;
+}
+
 int readBlock(PlanarFace& face, std::FILE* file) {
     if (face.initialised) face.clear();
     for (;;) {
@@ -54,10 +60,14 @@ int readBlock(PlanarFace& face, std::FILE* file) {
         }
 
         if (std::strcmp(word, "NORMAL") == 0) {
-            if (std::fscanf(file, "%lf", &face.normal.x) == 1 &&
-                std::fscanf(file, "%lf", &face.normal.y) == 1) {
-                std::fscanf(file, "%lf", &face.normal.z);
+            Vector3 normal = face.normal;
+            if (std::fscanf(file, "%lf", &normal.x) == 1 &&
+                std::fscanf(file, "%lf", &normal.y) == 1) {
+                std::fscanf(file, "%lf", &normal.z);
             }
+            // The one rule added to the stream reader's: no face stands on "nan" or "inf".
+            if (!finite(normal.x, normal.y, normal.z)) return -1;
+            face.normal = normal;
         } else if (std::strcmp(word, "COLOR") == 0) {
             if (std::fscanf(file, "%d", &face.red) == 1 &&
                 std::fscanf(file, "%d", &face.green) == 1 &&
@@ -82,6 +92,7 @@ int readBlock(PlanarFace& face, std::FILE* file) {
                 reportError("Intento de crear un vértice sin definir el número de vértices");
                 return -1;
             }
+            if (!finite(a, b, c)) return -1;
             int result =
                 isVertex ? face.setVertex(a, b, c, index) : face.setTexCoord(a, b, c, index);
             if (result != 0) return -1;

@@ -1,7 +1,9 @@
 // The generated content: the same bytes on every run, and pictures that the demo can load and
 // that have the shapes the scenes rely on.
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -448,6 +450,69 @@ TEST_F(BuiltContent, LogoIsDrawnForItsStretchedPanel) {
         return x >= 20 && x < 236 && y >= 112 && y < 145 && g >= 200 && b >= 230;
     };
     EXPECT_GT(countPixels(p, brightSteel), 216 * 33 / 5);  // a fifth of the band across the middle
+}
+
+// The program's icons: the same bytes each run, each PNG square, round (clear corners, an opaque
+// middle with the emblem's bright star), and a Windows icon holding the sizes Windows asks for.
+TEST(ContentGenerator, TheIconsAreTheSameEachRunAndShowTheEmblemOnARoundPlate) {
+    ScratchDirectory first, second;
+    ToolRun a = runTool(builtGenerator(), {"--icons", first.path});
+    ToolRun b = runTool(builtGenerator(), {"--icons", second.path});
+    ASSERT_EQ(a.exitStatus, 0) << a.errorOutput;
+    ASSERT_EQ(b.exitStatus, 0) << b.errorOutput;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        std::string name = "merivanth-" + std::to_string(size) + ".png";
+        std::string bytes = readWholeFile(first.path + name);
+        EXPECT_TRUE(bytes == readWholeFile(second.path + name)) << name << " differs between runs";
+        EXPECT_TRUE(bytes == readWholeFile(std::string(MERIVANTH_BUILD_DIR) + "icons/" + name))
+            << name << " differs from the build's";
+        png_image image;
+        memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) << image.message;
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) << image.message;
+        ASSERT_EQ(int(image.width), size);
+        ASSERT_EQ(int(image.height), size);
+        auto pixel = [&](int x, int y) { return &rgba[(size_t(y) * size + x) * 4]; };
+        for (int corner : {0, size - 1}) {
+            EXPECT_EQ(pixel(corner, 0)[3], 0);
+            EXPECT_EQ(pixel(corner, size - 1)[3], 0);
+        }
+        const unsigned char* middle = pixel(size / 2, size / 2);
+        EXPECT_EQ(middle[3], 255);
+        EXPECT_GT(std::max({middle[0], middle[1], middle[2]}), 200);
+        // The ring, bright blue, on the plate's horizontal midline.
+        int ringPixels = 0;
+        for (int x = 0; x < size / 2; x++) {
+            const unsigned char* p = pixel(x, size / 2);
+            if (p[3] == 255 && p[2] > 180 && p[2] > p[0] + 60) ringPixels++;
+        }
+        EXPECT_GT(ringPixels, 0);
+    }
+    std::string ico = readWholeFile(first.path + "merivanth.ico");
+    ASSERT_GE(ico.size(), 6u + 4 * 16);
+    EXPECT_EQ(ico.substr(0, 6), std::string("\0\0\1\0\4\0", 6));
+    const int sides[] = {16, 32, 48, 0};  // 0 stands for 256
+    for (int i = 0; i < 4; i++) {
+        const unsigned char* entry = reinterpret_cast<const unsigned char*>(ico.data()) + 6 + 16 * i;
+        EXPECT_EQ(entry[0], sides[i]);
+        EXPECT_EQ(entry[1], sides[i]);
+        uint32_t size = entry[8] | entry[9] << 8 | entry[10] << 16 | uint32_t(entry[11]) << 24;
+        uint32_t offset = entry[12] | entry[13] << 8 | entry[14] << 16 | uint32_t(entry[15]) << 24;
+        ASSERT_LE(size_t(offset) + size, ico.size());
+        // The small ones as 32-bit DIBs of twice the height, 256 as PNG.
+        std::string body = ico.substr(offset, size);
+        if (sides[i] == 0) {
+            EXPECT_EQ(body.substr(1, 3), "PNG");
+        } else {
+            EXPECT_EQ(body[0], 40);
+            EXPECT_EQ(body[8], char(2 * sides[i]));
+            EXPECT_EQ(body[14], 32);
+        }
+    }
 }
 
 }  // namespace

@@ -82,4 +82,17 @@ TEST_F(InspectTest, ShippedMeshesAreClosedAndClean) {
     }
 }
 
+TEST_F(InspectTest, CoordinatesThatOverflowAreNullNotInfinity) {
+    std::string text;
+    for (int i = 0; i < 2; i++) {
+        text += "PLANAR_FACE NVERTEX 3 VERTEX 0 1.7e308 0 0 VERTEX 1 1.7e308 1 0 VERTEX 2 1.7e308 0 1 "
+                "COLOR 1 1 1 1 NORMAL 1 0 0\n";
+    }
+    ToolRun run = inspect("big.pfc", text);
+    EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
+    EXPECT_NE(run.output.find("\"centre\": [null, "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("inf"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("nan"), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // merivanth-tool, run as the build and people run it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 
@@ -172,6 +175,120 @@ TEST_F(ToolTest, BitmapWritesThePictureTopRowFirst) {
     ToolRun missing = tool({"bitmap", work.path + "missing.bmp", "--ppm", work.path + "bad.ppm"});
     EXPECT_EQ(missing.exitStatus, 1);
     EXPECT_NE(missing.errorOutput.find("cannot be opened"), std::string::npos) << missing.errorOutput;
+}
+
+// A shell line's exit status, with a time limit: what waits on a FIFO would never end.
+int statusOf(const std::string& line) {
+    int status = std::system(("timeout 20 " + line + " > /dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ToolTest, PackNeverReplacesWhatIsNotAnArchiveToBe) {
+    std::string input = file("a.pfc", "aaaa");
+    ASSERT_EQ(mkfifo((work.path + "fifo").c_str(), 0600), 0);
+    ASSERT_EQ(symlink(input.c_str(), (work.path + "link.dat").c_str()), 0);
+    ASSERT_EQ(std::system(("mkdir '" + work.path + "dir'").c_str()), 0);
+    const struct {
+        const char* what;
+        std::string out;
+        const char* says;
+    } cases[] = {
+        {"a FIFO", work.path + "fifo", "exists and is not a regular file"},
+        {"a link", work.path + "link.dat", "exists and is not a regular file"},
+        {"a directory", work.path + "dir", "exists and is not a regular file"},
+        {"its own input", input, "is one of the files to pack"},
+        {"its input by another name", work.path + "../" + std::filesystem::path(work.path).parent_path().filename().string() +
+                                          "/a.pfc", "is one of the files to pack"},
+    };
+    for (const auto& c : cases) {
+        ToolRun run = tool({"pack", c.out, input});
+        EXPECT_EQ(run.exitStatus, 1) << c.what;
+        EXPECT_NE(run.errorOutput.find(c.says), std::string::npos) << c.what << ": " << run.errorOutput;
+        EXPECT_FALSE(std::filesystem::exists(c.out + ".part")) << c.what;
+    }
+    EXPECT_EQ(readWholeFile(input), "aaaa");
+    EXPECT_TRUE(std::filesystem::is_fifo(work.path + "fifo"));
+    EXPECT_TRUE(std::filesystem::is_symlink(work.path + "link.dat"));
+    // A regular file is replaced whole.
+    std::string old = file("old.dat", "old");
+    EXPECT_EQ(tool({"pack", old, input}).exitStatus, 0);
+    EXPECT_NE(readWholeFile(old), "old");
+}
+
+TEST_F(ToolTest, EveryCommandReadsRegularFilesOnly) {
+    ASSERT_EQ(mkfifo((work.path + "fifo.pfc").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", (work.path + "zero.pfc").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/zero", (work.path + "zero.fac").c_str()), 0);
+    file("a.txt", "a");
+    std::string t = "'" + builtTool() + "' ";
+    std::string fifo = "'" + work.path + "fifo.pfc' ";
+    const std::string lines[] = {
+        t + "list " + fifo,
+        t + "unpack " + fifo + "'" + work.path + "out'",
+        t + "bitmap " + fifo + "--ppm '" + work.path + "x.ppm'",
+        t + "inspect " + fifo,
+        t + "inspect '" + work.path + "zero.pfc'",
+        t + "inspect '" + work.path + "zero.fac'",
+        t + "pack '" + work.path + "o.dat' " + fifo,
+        t + "pack '" + work.path + "o.dat' '@" + work.path + "fifo.pfc'",
+        t + "list '" + work.path + "zero.pfc'",
+    };
+    for (const std::string& line : lines) EXPECT_EQ(statusOf(line), 1) << line;
+    EXPECT_FALSE(std::filesystem::exists(work.path + "o.dat"));
+    EXPECT_FALSE(std::filesystem::exists(work.path + "out"));
+}
+
+TEST_F(ToolTest, UnpackNeverWritesThroughALinkInItsDirectory) {
+    std::string a = file("a.txt", "new");
+    std::string b = file("b.txt", "bb");
+    ASSERT_EQ(tool({"pack", work.path + "two.dat", a, b}).exitStatus, 0);
+    ScratchDirectory into;
+    std::string victim = file("victim", "keep");
+    ASSERT_EQ(symlink(victim.c_str(), (into.path + "a.txt").c_str()), 0);
+    ASSERT_EQ(symlink((work.path + "nothing-yet").c_str(), (into.path + "b.txt").c_str()), 0);
+    ToolRun run = tool({"unpack", work.path + "two.dat", into.path});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.errorOutput.find("cannot create " + into.path + "a.txt"), std::string::npos) << run.errorOutput;
+    EXPECT_EQ(readWholeFile(victim), "keep");
+    EXPECT_FALSE(std::filesystem::exists(work.path + "nothing-yet"));
+    EXPECT_TRUE(std::filesystem::is_symlink(into.path + "a.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(into.path + "b.txt"));
+    // A regular file in the way is replaced, as the demo's unpacking always did.
+    ScratchDirectory again;
+    writeWholeFile(again.path + "a.txt", "older and longer");
+    EXPECT_EQ(tool({"unpack", work.path + "two.dat", again.path}).exitStatus, 0);
+    EXPECT_EQ(readWholeFile(again.path + "a.txt"), "new");
+}
+
+TEST_F(ToolTest, OutputThatCannotBeWrittenEndsWithStatusOne) {
+    file("a.txt", "a");
+    ASSERT_EQ(tool({"pack", work.path + "one.dat", work.path + "a.txt"}).exitStatus, 0);
+    file("m.pfc", "PLANAR_FACE NVERTEX 3 VERTEX 0 0 0 0 VERTEX 1 1 0 0 VERTEX 2 0 1 0 COLOR 1 1 1 1 NORMAL 0 0 1");
+    std::string t = "'" + builtTool() + "' ";
+    for (const std::string& args : {"list '" + work.path + "one.dat'", std::string("--help"), std::string("--version"),
+                                    "inspect '" + work.path + "m.pfc'", std::string("pack --help")}) {
+        int status = std::system((t + args + " > /dev/full 2> /dev/null").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1) << args;
+        EXPECT_EQ(statusOf(t + args), 0) << args;
+    }
+}
+
+TEST_F(ToolTest, NamesWindowsWouldTakeOtherwiseAreRefusedEverywhere) {
+    for (const char* name : {"NUL", "nul.txt", "AUX", "Con.bmp", "PRN.tar.gz", "COM1", "com9.wav", "LPT1.pfc",
+                             "C:evil", "a:stream", "Merivanths.bmp.", "step.wav "}) {
+        ScratchDirectory holder;
+        writeWholeFile(holder.path + name, "x");
+        ToolRun run = tool({"pack", work.path + "names.dat", holder.path + name});
+        EXPECT_EQ(run.exitStatus, 1) << name;
+        EXPECT_NE(run.errorOutput.find("unusable entry name"), std::string::npos) << name << run.errorOutput;
+    }
+    // Names near them are names like any other.
+    std::vector<std::string> args = {"pack", work.path + "fine.dat"};
+    for (const char* name : {"NULL", "aux2.txt", "COM0", "COM10", "LPT", "con-tenido.bmp", ".hidden", "a.b.c"}) {
+        args.push_back(file(name, "x"));
+    }
+    ToolRun fine = tool(args);
+    EXPECT_EQ(fine.exitStatus, 0) << fine.errorOutput;
 }
 
 TEST_F(ToolTest, CommandLines) {

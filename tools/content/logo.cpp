@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content_registry.h"
+#include "icon.h"
 #include "letters.h"
 #include "metal.h"
 #include "noise.h"
@@ -24,7 +25,9 @@ const MetalFinish glowingSteel = {rgb(1.0f, 1.0f, 1.0f), rgb(0.7f, 0.88f, 1.0f),
 
 float line(float distance, float width) { return std::exp(-(distance * distance) / (width * width)); }
 
-Colour emblem(float px, float py) {
+// widen scales the thin lines: 1 for the logo itself, more for a small icon, where they would
+// vanish between pixels (and the rune ticks, finer still, are left out).
+Colour emblem(float px, float py, float widen) {
     float r = std::sqrt(px * px + py * py);
     float a = std::atan2(py, px);
     Colour c;
@@ -35,13 +38,13 @@ Colour emblem(float px, float py) {
     c = c + rgb(0.25f, 0.08f, 0.45f) * (energy * 0.8f);
 
     // The rings and the rune ticks between them.
-    c = c + rgb(0.3f, 0.8f, 1.0f) * (line(r - 0.86f, 0.012f) * 1.2f + line(r - 0.86f, 0.05f) * 0.35f);
-    c = c + rgb(0.35f, 0.7f, 1.0f) * (line(r - 0.7f, 0.009f) * 0.9f + line(r - 0.7f, 0.04f) * 0.25f);
+    c = c + rgb(0.3f, 0.8f, 1.0f) * (line(r - 0.86f, 0.012f * widen) * 1.2f + line(r - 0.86f, 0.05f) * 0.35f);
+    c = c + rgb(0.35f, 0.7f, 1.0f) * (line(r - 0.7f, 0.009f * widen) * 0.9f + line(r - 0.7f, 0.04f) * 0.25f);
     float tickPhase = a / (2 * PI) * 48;
     float tick = tickPhase - std::floor(tickPhase);
     int tickIndex = int(std::floor(tickPhase)) & 3;
     float tickEnd = tickIndex == 0 ? 0.84f : 0.79f;
-    if (r > 0.73f && r < tickEnd) c = c + rgb(0.5f, 0.85f, 1.0f) * (line(tick - 0.5f, 0.07f) * 0.9f);
+    if (widen <= 2 && r > 0.73f && r < tickEnd) c = c + rgb(0.5f, 0.85f, 1.0f) * (line(tick - 0.5f, 0.07f) * 0.9f);
 
     // The eight-pointed star, long points on the axes, with a glowing outline.
     float sector = a / (2 * PI) * 8 + 8;
@@ -57,7 +60,7 @@ Colour emblem(float px, float py) {
         Colour body = mixColour(rgb(0.9f, 0.35f, 0.08f), rgb(1.0f, 0.85f, 0.4f), depth);
         c = c + body * (facet * (0.55f + 0.6f * depth));
     }
-    c = c + rgb(1.0f, 0.7f, 0.3f) * (line(inside, 0.01f) * 0.9f + line(inside, 0.045f) * 0.3f);
+    c = c + rgb(1.0f, 0.7f, 0.3f) * (line(inside, 0.01f * widen) * 0.9f + line(inside, 0.045f) * 0.3f);
     // Hot centre.
     c = c + rgb(1.0f, 0.95f, 0.8f) * (std::exp(-r * r / 0.004f) * 1.2f);
     return c;
@@ -98,7 +101,7 @@ int generateLogo(ContentOutput& out) {
         for (int x = 0; x < SIZE; x++) {
             float fx = x + 0.5f, fy = panelY(y + 0.5f);
             float px = (fx - SIZE * 0.5f) / (SIZE * 0.5f), py = (fy - SIZE * 0.5f) / (SIZE * 0.5f);
-            Colour c = emblem(px, py);
+            Colour c = emblem(px, py, 1.0f);
             // A dark band carries the name; its edges glow.
             float band = std::fabs(fy - SIZE * 0.5f);
             float halfLength = 118 * std::sqrt(clamp01(1 - (px * px) / 0.85f));
@@ -126,3 +129,5 @@ int generateLogo(ContentOutput& out) {
 ContentGroupRegistration registration({"logo", generateLogo});
 
 }  // namespace
+
+Colour logoEmblem(float px, float py, float widen) { return emblem(px, py, widen); }

@@ -1,6 +1,7 @@
 // merivanth-content OUTDIR LIST [GROUP...]: writes every data file of the archive into OUTDIR and
 // the list of their paths, one a line, into LIST (what `merivanth-tool pack` is given). With group
-// names, only those groups run.
+// names, only those groups run. merivanth-content --icons OUTDIR writes the program's icons
+// instead (they are not part of the archive).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,10 +9,12 @@
 #include <vector>
 
 #include "content_registry.h"
+#include "icon.h"
 
 int main(int argc, char** argv) {
+    if (argc == 3 && strcmp(argv[1], "--icons") == 0) return writeIcons(argv[2]) == 0 ? 0 : 1;
     if (argc < 3 || strcmp(argv[1], "--help") == 0) {
-        fprintf(argc < 3 ? stderr : stdout, "usage: merivanth-content OUTDIR LIST [GROUP...]\ngroups:");
+        fprintf(argc < 3 ? stderr : stdout, "usage: merivanth-content OUTDIR LIST [GROUP...] | --icons OUTDIR\ngroups:");
         for (const ContentGroup& group : contentGroups()) fprintf(argc < 3 ? stderr : stdout, " %s", group.name);
         fprintf(argc < 3 ? stderr : stdout, "\n");
         return argc < 3 ? 2 : 0;

@@ -3,6 +3,7 @@
 // decoded by our own code; the other depths go to the backend.
 #include "platform/common/bitmap_decode.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -31,6 +32,15 @@ BitmapImage* decodeOwn(const uint8_t* bytes, size_t size, const BmpHeader& heade
 BitmapImage* platformReadBitmap(const char* fileName) {
     std::vector<uint8_t> bytes;
     if (readBmpFile(fileName, &bytes) != 0) return nullptr;
+    BmpHeader header;
+    if (parseBmpHeader(bytes.data(), bytes.size(), &header) == BMP_HEADER_TOO_LARGE) {
+        std::fprintf(stderr,
+                     "merivanth: %s: a picture of %ld x %ld pixels is more than the %d x %d pixels' "
+                     "worth a picture may have\n",
+                     fileName, static_cast<long>(header.width), static_cast<long>(header.height),
+                     BMP_BUDGET_SIDE, BMP_BUDGET_SIDE);
+        return nullptr;
+    }
     return platformDecodeBitmap(bytes.data(), bytes.size());
 }
 

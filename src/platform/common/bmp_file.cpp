@@ -3,13 +3,15 @@
 #include <cstdio>
 
 #include "platform/common/bmp_header.h"
+#include "platform/files.h"
 
 int readBmpFile(const char* fileName, std::vector<uint8_t>* bytes) {
     bytes->clear();
     if (!fileName) return -1;
-    FILE* f = std::fopen(fileName, "rb");
-    if (!f) return -1;
     const size_t limit = 14 + 124 + 1024 + static_cast<size_t>(BMP_MAX_PIXELS) * 4 + 4 * BMP_MAX_SIDE;
+    std::string problem;
+    FILE* f = platformOpenRegularFile(fileName, static_cast<int64_t>(limit), &problem);
+    if (!f) return -1;
     uint8_t chunk[65536];
     size_t n;
     int result = 0;

@@ -51,8 +51,11 @@ int parseBmpHeader(const uint8_t* data, size_t size, BmpHeader* h) {
         if (h->infoSize == 40 && h->compression == BMP_BITFIELDS) tableStart += 12;  // the masks
     }
     if (planes != 1 || !depthMatchesCompression(h->bitsPerPixel, h->compression)) return -1;
-    if (h->width <= 0 || h->height <= 0 || h->width > BMP_MAX_SIDE || h->height > BMP_MAX_SIDE) return -1;
-    if (static_cast<int64_t>(h->width) * h->height > BMP_MAX_PIXELS) return -1;
+    if (h->width <= 0 || h->height <= 0) return -1;
+    if (h->width > BMP_MAX_SIDE || h->height > BMP_MAX_SIDE ||
+        static_cast<int64_t>(h->width) * h->height > BMP_MAX_PIXELS) {
+        return BMP_HEADER_TOO_LARGE;
+    }
     // Compressed bitmaps are stored bottom-up only.
     if (h->topDown && (h->compression == BMP_RLE8 || h->compression == BMP_RLE4)) return -1;
 

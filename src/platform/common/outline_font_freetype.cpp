@@ -3,7 +3,10 @@
 #include "platform/outline_font.h"
 
 #include <cmath>
+#include <cstdio>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <string>
 #include <thread>
 
@@ -80,6 +83,19 @@ struct ShapeCache {
 
 ShapeCache cache;
 
+// The shapes are kept in standard containers, which report a lack of memory by throwing: caught
+// here, on whichever thread reads them, it is a font that could not be read, never an abort.
+int readShapesOrFail(const char* faceName, int weight, int first, int count, float deviation,
+                     FontShapes* shapes) {
+    try {
+        return readFontShapes(faceName, weight, first, count, deviation, shapes);
+    } catch (const std::bad_alloc&) {
+        *shapes = FontShapes();
+        std::fprintf(stderr, "merivanth: not enough memory to read the outline font\n");
+        return -1;
+    }
+}
+
 std::string shapeKey(const char* faceName, int weight, int first, int count, float deviation) {
     return std::string(faceName ? faceName : "") + "|" + std::to_string(weight) + "|" +
            std::to_string(first) + "|" + std::to_string(count) + "|" + std::to_string(deviation);
@@ -91,7 +107,7 @@ const FontShapes* shapesFor(const char* faceName, int weight, int first, int cou
     if (cache.key != key) {
         cache.key = key;
         cache.shapes = FontShapes();
-        cache.result = readFontShapes(faceName, weight, first, count, deviation, &cache.shapes);
+        cache.result = readShapesOrFail(faceName, weight, first, count, deviation, &cache.shapes);
     }
     return cache.result == 0 ? &cache.shapes : nullptr;
 }
@@ -101,11 +117,16 @@ const FontShapes* shapesFor(const char* faceName, int weight, int first, int cou
 void platformPrepareOutlineFont(const char* faceName, int weight, int first, int count,
                                 float deviation) {
     if (cache.reader.joinable()) return;
-    cache.key = shapeKey(faceName, weight, first, count, deviation);
     std::string face = faceName ? faceName : "";
-    cache.reader = std::thread([face, weight, first, count, deviation] {
-        cache.result = readFontShapes(face.c_str(), weight, first, count, deviation, &cache.shapes);
-    });
+    try {
+        cache.reader = std::thread([face, weight, first, count, deviation] {
+            cache.result = readShapesOrFail(face.c_str(), weight, first, count, deviation, &cache.shapes);
+        });
+        cache.key = shapeKey(faceName, weight, first, count, deviation);
+    } catch (const std::system_error&) {
+        // No thread to spare: the build reads the shapes itself.
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 int platformBuildOutlineGlyphs(const char* faceName, int weight, int first, int count,

@@ -294,7 +294,7 @@ int VideoEncoder::addSamples(const int16_t* samples, int frames, std::string* wh
 }
 
 int VideoEncoder::finish(std::string* why) {
-    if (!headerWritten) return fail(why, "no frame was drawn");
+    if (!headerWritten) return fail(why, "was not made: the demo stopped before its first frame");
     Clock::time_point start = Clock::now();
     int left = static_cast<int>(pendingSamples.size() / 2);
     if (left > 0 && encodeSoundFrame(left, why) != 0) return -1;

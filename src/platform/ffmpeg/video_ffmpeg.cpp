@@ -194,7 +194,11 @@ int finishVideo(PlatformVideo* video, PlatformVideoReport* report) {
         std::fprintf(stderr, "merivanth: the capture %s %s\n", video->encoder.fileName.c_str(),
                      why.c_str());
     }
+    // A file without a single picture is no video: it is not left behind.
+    bool empty = video->encoder.framesWritten == 0;
+    std::string fileName = video->encoder.fileName;
     delete video;
+    if (!ok && empty) std::remove(fileName.c_str());
     return ok ? 0 : -1;
 }
 

@@ -136,7 +136,63 @@ bool platformDirectoryWritable(const std::string& path) {
 bool platformFileWritable(const std::string& path) {
     if (path.empty() || path.back() == '/') return false;
     struct stat info {};
-    if (stat(path.c_str(), &info) == 0) return !S_ISDIR(info.st_mode) && access(path.c_str(), W_OK) == 0;
-    size_t slash = path.rfind('/');
-    return platformDirectoryWritable(slash == std::string::npos ? "." : path.substr(0, slash + 1));
+    if (stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return false;
+        // Opened for writing as it is, neither truncated nor made, and without waiting for a
+        // reader when it is a FIFO.
+        int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) return false;
+        close(fd);
+        return true;
+    }
+    // Made under its own name and removed again: a name the directory check passes can still
+    // be one no file can have (too long for the file system, say).
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(path.c_str());
+    return true;
+}
+
+std::FILE* platformOpenRegularFile(const std::string& path, int64_t maxBytes, std::string* problem) {
+    // Without O_NONBLOCK the open of a FIFO waits for a writer.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        *problem = "cannot be opened";
+        return nullptr;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        *problem = "is not a regular file";
+        return nullptr;
+    }
+    if (info.st_size > maxBytes) {
+        close(fd);
+        *problem = "is larger than " + std::to_string(maxBytes) + " bytes";
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file) {
+        close(fd);
+        *problem = "cannot be opened";
+    }
+    return file;
+}
+
+std::FILE* platformOpenOutputFile(const std::string& path) {
+    // O_NOFOLLOW refuses a link as the last part of the path; a FIFO without a reader fails at
+    // once, and anything else that opens is no regular file.
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ftruncate(fd, 0) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) close(fd);
+    return file;
 }

@@ -1,11 +1,13 @@
-// Platform: the video module, loaded from beside the running program the first time a capture
-// asks for it, so that a run without one never loads FFmpeg's libraries.
+// Platform: the video module, loaded the first time a capture asks for it, so that a run without
+// one never loads FFmpeg's libraries. It lies beside the program in the build tree and in
+// ../lib/merivanth/ relative to it once installed.
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/common/video_module.h"
 
@@ -24,10 +26,26 @@ std::string programDirectory() {
     return text.substr(0, text.rfind('/') + 1);
 }
 
+// The places the module is looked for, in order.
+std::vector<std::string> modulePlaces() {
+    std::string program = programDirectory();
+    if (program.empty()) return {};
+    return {program, program + "../lib/merivanth/"};
+}
+
 const PlatformVideoModule* loadModule(std::string* why) {
-    std::string file = programDirectory() + PLATFORM_VIDEO_MODULE_FILE;
-    if (access(file.c_str(), F_OK) != 0) {
-        *why = file + " is missing";
+    std::string file;
+    std::string looked;
+    for (const std::string& place : modulePlaces()) {
+        std::string candidate = place + PLATFORM_VIDEO_MODULE_FILE;
+        if (access(candidate.c_str(), F_OK) == 0) {
+            file = candidate;
+            break;
+        }
+        looked += (looked.empty() ? "" : " nor in ") + place;
+    }
+    if (file.empty()) {
+        *why = std::string(PLATFORM_VIDEO_MODULE_FILE) + " is missing (not in " + looked + ")";
         return nullptr;
     }
     void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -1,6 +1,7 @@
 // Message boxes: a line on standard error always, a record for the stats file, and an SDL dialog
 // when a display is there and dialogs are on.
 #include "platform/message_box.h"
+#include "platform/common/message_line.h"
 
 #include <SDL2/SDL.h>
 
@@ -26,7 +27,7 @@ Uint32 sdlFlags(unsigned int type) {
 int platformMessageBox(const char* text, const char* caption, unsigned int type) {
     const char* safeText = text ? text : "";
     const char* safeCaption = caption ? caption : "";
-    std::fprintf(stderr, "%s: %s\n", safeCaption, safeText);
+    std::fputs(messageLine(safeCaption, safeText).c_str(), stderr);
     std::fflush(stderr);
     recorded.push_back(RecordedMessage{safeCaption, safeText, type});
     if (dialogsEnabled && !platformIsHeadless() && SDL_WasInit(SDL_INIT_VIDEO)) {

@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/common/swap_rate.h"
+#include "platform/posix/address_space.h"
 #include "platform/sdl/keys_sdl.h"
 #include "platform/sdl/surface_sdl.h"
 
@@ -229,6 +230,14 @@ void* platformGetWindowUserData(PlatformWindow* window) {
 int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBits) {
     if (!window) return 0;
     setGlAttributes(colourBits, depthBits);
+    // Short of address space (a ulimit -v) Mesa crashes inside the context it makes: refuse
+    // the context first.
+    std::size_t needed = softwareGlAddressSpace();
+    if (!addressSpaceLeft(needed)) {
+        std::fprintf(stderr, "merivanth: not enough memory left for an OpenGL context (%zu MB)\n",
+                     needed / (1024 * 1024));
+        return 0;
+    }
     window->glContext = SDL_GL_CreateContext(window->sdlWindow);
     if (!window->glContext) {
         std::fprintf(stderr, "merivanth: no OpenGL context (%s)\n", SDL_GetError());

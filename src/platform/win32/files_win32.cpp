@@ -9,6 +9,9 @@
 #include "platform/win32/private_directory.h"
 #include "platform/win32/windows_api.h"
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <mutex>
 #include <string>
 
@@ -210,6 +213,64 @@ bool platformFileWritable(const std::string& path) {
         CloseHandle(file);
         return true;
     }
-    size_t slash = path.find_last_of("\\/");
-    return platformDirectoryWritable(slash == std::string::npos ? "." : path.substr(0, slash + 1));
+    // Made under its own name and removed again: a name the directory check passes can still
+    // be one no file can have (too long, a character Windows refuses).
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
+namespace {
+
+// A C stream over a handle of a regular file, which it then owns; null (the handle closed)
+// when the handle is anything else.
+std::FILE* streamOver(HANDLE handle, int flags, const char* mode) {
+    BY_HANDLE_FILE_INFORMATION info {};
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), flags | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(fd, mode);
+    if (!file) _close(fd);
+    return file;
+}
+
+}  // namespace
+
+std::FILE* platformOpenRegularFile(const std::string& path, int64_t maxBytes, std::string* problem) {
+    HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        *problem = "cannot be opened";
+        return nullptr;
+    }
+    LARGE_INTEGER size {};
+    if (GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) && size.QuadPart > maxBytes) {
+        CloseHandle(handle);
+        *problem = "is larger than " + std::to_string(maxBytes) + " bytes";
+        return nullptr;
+    }
+    std::FILE* file = streamOver(handle, _O_RDONLY, "rb");
+    if (!file) *problem = "is not a regular file";
+    return file;
+}
+
+std::FILE* platformOpenOutputFile(const std::string& path) {
+    DWORD attributes = attributesOf(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+        return nullptr;
+    }
+    HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    return streamOver(handle, _O_WRONLY, "wb");
 }

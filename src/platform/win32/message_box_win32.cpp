@@ -3,6 +3,7 @@
 //   LIMITATIONS: the dialog shows the texts in the system's ANSI code page, as MessageBoxA does;
 //   a character the code page lacks becomes '?'.
 #include "platform/message_box.h"
+#include "platform/common/message_line.h"
 #include "platform/window.h"
 #include "platform/win32/console_win32.h"
 #include "platform/win32/windows_api.h"
@@ -35,7 +36,7 @@ int platformMessageBox(const char* text, const char* caption, unsigned int type)
     const char* safeText = text ? text : "";
     const char* safeCaption = caption ? caption : "";
     attachParentConsole();
-    std::fprintf(stderr, "%s: %s\n", safeCaption, safeText);
+    std::fputs(messageLine(safeCaption, safeText).c_str(), stderr);
     std::fflush(stderr);
     recorded.push_back(RecordedMessage{safeCaption, safeText, type});
     if (dialogsEnabled && !platformIsHeadless()) {
