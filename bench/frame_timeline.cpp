@@ -51,7 +51,7 @@ Frame timeFrame(Window& window, Step frameStep) {
     frameStep();
     glFinish();
     platformSwapBuffers(window.state.window);
-    return Frame{demoTime, frameScene, platformProcessMilliseconds() - wall,
+    return Frame{demoClock.demoTime, timeline.frameScene, platformProcessMilliseconds() - wall,
                  platformThreadCpuMilliseconds() - cpu};
 }
 

@@ -13,20 +13,20 @@ namespace {
 const float frame = 1.0f / 60;
 
 void buildChaos() {
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-    chaosParticleCount = 200;
+    setPiFloat();
+    particleFields.chaosParticleCount = 200;
     buildParticleFields();
 }
 
 template <void (*law)(RigidBody**, int32_t, float)>
 void BM_Law(benchmark::State& state) {
     buildChaos();
-    for (int32_t i = 0; i < chaosParticleCount; i++) chaosParticles[i]->angularVelocity = Vector3(0.3, 0.2, 1.0);
+    for (int32_t i = 0; i < particleFields.chaosParticleCount; i++) particleFields.chaosParticles[i]->angularVelocity = Vector3(0.3, 0.2, 1.0);
     for (auto _ : state) {
-        law(chaosParticles, chaosParticleCount, frame);
-        benchmark::DoNotOptimize(chaosParticles[0]->mesh->centre.x);
+        law(particleFields.chaosParticles, particleFields.chaosParticleCount, frame);
+        benchmark::DoNotOptimize(particleFields.chaosParticles[0]->mesh->centre.x);
     }
-    state.counters["pieces"] = chaosParticleCount;
+    state.counters["pieces"] = particleFields.chaosParticleCount;
 }
 BENCHMARK_TEMPLATE(BM_Law, stepWander)->Name("BM_StepWander/200");
 BENCHMARK_TEMPLATE(BM_Law, stepRingPull)->Name("BM_StepRingPull/200");
@@ -36,10 +36,10 @@ BENCHMARK_TEMPLATE(BM_Law, stepRevolve)->Name("BM_StepRevolve/200");
 void BM_StepBodiesShards(benchmark::State& state) {
     buildLogoShards();
     for (auto _ : state) {
-        stepBodies(logoShards, logoShardCount, frame);
-        benchmark::DoNotOptimize(logoShards[0]->mesh->centre.x);
+        stepBodies(particleFields.logoShards, particleFields.logoShardCount, frame);
+        benchmark::DoNotOptimize(particleFields.logoShards[0]->mesh->centre.x);
     }
-    state.counters["pieces"] = logoShardCount;
+    state.counters["pieces"] = particleFields.logoShardCount;
 }
 BENCHMARK(BM_StepBodiesShards)->Name("BM_StepBodies/400shards");
 

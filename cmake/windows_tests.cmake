@@ -19,13 +19,14 @@ list(APPEND WINDOWS_TEST_SOURCES
     ${TESTS}/platform/private_directory_name_test.cpp ${TESTS}/platform/sound_mixer_test.cpp
     ${TESTS}/platform/wav_reader_test.cpp
     ${TESTS}/support/gl_test_context.cpp ${TESTS}/support/bmp_fixtures.cpp
-    ${TESTS}/support/wav_fixtures.cpp ${TESTS}/support/scratch_directory.cpp)
+    ${TESTS}/support/wav_fixtures.cpp ${TESTS}/support/scratch_directory.cpp
+    ${TESTS}/main/test_main.cpp)
 add_executable(tests_windows EXCLUDE_FROM_ALL ${WINDOWS_TEST_SOURCES})
 target_include_directories(tests_windows PRIVATE ${TESTS})
 target_compile_definitions(tests_windows PRIVATE
     MERIVANTH_BUILD_DIR="${CMAKE_BINARY_DIR}/"
     MERIVANTH_SOURCE_DIR="${PROJECT_SOURCE_DIR}/")
-target_link_libraries(tests_windows PRIVATE merivanth_core gtest gtest_main)
+target_link_libraries(tests_windows PRIVATE merivanth_core gtest)
 
 # The glyph table, printed here and by the native build's twin, compared by the Wine run.
 add_executable(glyph_table EXCLUDE_FROM_ALL ${TESTS}/windows/glyph_table.cpp

@@ -1,12 +1,11 @@
 // The few platform and start-up services the readers call, without SDL: boxes are kept (and
-// dropped when many), the calendar stands still, quitting only counts.
+// dropped when many), the calendar stands still.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "demo/demo_window.h"
+#include "ebody/ebody.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -26,11 +25,12 @@ void platformClearRecordedMessages() { recorded.clear(); }
 
 int64_t platformCalendarTime() { return 1000000000; }
 
-WindowState* mainWindow = nullptr;
-int32_t keepRunning = 1;
-void quitDemo(WindowState*) { keepRunning = 0; }
-uint32_t chromeTexture = 0;
-uint32_t goldenTexture = 0;
+// The state the conductor keeps for the loaders.
+StartupTextureNames fuzzTextures;
+StartupTextureNames& startupTextures = fuzzTextures;
+EBody fuzzEllipsoid, fuzzPiba;
+EBody& ellipsoidBody = fuzzEllipsoid;
+EBody& pibaBody = fuzzPiba;
 
 // The targets read from memory; a file read or written goes through plain streams.
 std::FILE* platformOpenRegularFile(const std::string& path, int64_t, std::string* problem) {

@@ -81,7 +81,7 @@ int captureStart(const std::string& path, int fps) {
 bool captureActive() { return video != nullptr; }
 
 void captureAfterFrame(WindowState* state) {
-    if (!video || frameScene < 0 || !state->window) return;
+    if (!video || timeline.frameScene < 0 || !state->window) return;
     double start = platformProcessMilliseconds();
     if (!reader) reader = platformFrameReaderCreate();
     int width = 0;

@@ -10,25 +10,12 @@
 
 int32_t keepRunning = 0;
 int32_t fullScreenRequested = 0;
-int32_t sceneWidth = 800;
-int32_t sceneHeight = 600;
-
-double sceneWidening() {
-    if (sceneWidth <= 0 || sceneHeight <= 0) return 1.0;
-    return static_cast<double>(sceneWidth) * 3.0 / (static_cast<double>(sceneHeight) * 4.0);
-}
 
 namespace {
 
 const char* registeredClass = nullptr;
 
 void showError(const char* text) { platformMessageBox(text, "Error", MB_OK | MB_ICONEXCLAMATION); }
-
-// A client area of height 0 (a window shrunk to its title bar) would divide by zero: it is drawn
-// as if one pixel high, which keeps the projection finite until the next resize.
-double aspectOf(int32_t width, int32_t height) {
-    return static_cast<double>(width) / static_cast<double>(height > 0 ? height : 1);
-}
 
 }  // namespace
 
@@ -154,24 +141,6 @@ intptr_t demoWindowProc(PlatformWindow* window, uint32_t message, uintptr_t wPar
             break;
     }
     return platformDefWindowProc(window, message, wParam, lParam);
-}
-
-void applyPerspective(int32_t width, int32_t height) {
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, aspectOf(width, height), 1.0, 100.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-void applyPerspectiveFov(int32_t width, int32_t height, float fieldOfView) {
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(fieldOfView, aspectOf(width, height), 0.9f, 50.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
 }
 
 void quitDemo(WindowState* state) {

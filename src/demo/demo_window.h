@@ -1,10 +1,10 @@
-// The demo's window: its record, creation parameters, window procedure, the two perspective
-// projections the scenes re-apply, and quitDemo.
+// The demo's window: its record, creation parameters, window procedure, and quitDemo.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/window.h"
+#include "services/scene_view.h"
 
 struct Application {
     const char* className = "OpenGL";
@@ -40,13 +40,6 @@ enum : uint32_t { WM_TOGGLE_MODE = WM_USER + 1 };
 extern int32_t keepRunning;
 // The display mode for the next window creation; flipped by WM_TOGGLE_MODE.
 extern int32_t fullScreenRequested;
-// The size the scenes set their view for each frame, whatever the window's size at the time: the
-// client size asked for the run (800 x 600 unless --size says otherwise).
-extern int32_t sceneWidth;
-extern int32_t sceneHeight;
-// How much wider than 4:3 that view is: exactly 1 at 800 x 600. The flat views of the texts widen
-// by it, so that letters keep their shape in a window of another shape.
-double sceneWidening();
 
 int registerMainWindowClass(Application* application);
 int openDemoWindow(WindowState* state);
@@ -54,8 +47,6 @@ int closeDemoWindow(WindowState* state);
 int switchDisplayMode(int32_t width, int32_t height, int32_t bitsPerPixel);
 intptr_t demoWindowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
-void applyPerspective(int32_t width, int32_t height);
-void applyPerspectiveFov(int32_t width, int32_t height, float fieldOfView);
 
 // Deletes the unpacked files, posts WM_QUIT and clears keepRunning.
 void quitDemo(WindowState* state);

@@ -4,7 +4,10 @@
 #include "demo/demo_window.h"
 #include "demo/fast_forward.h"
 #include "demo/frame_pacing.h"
+#include "demo/loop.h"
+#include "demo/player.h"
 #include "demo/progress.h"
+#include "demo/restart.h"
 #include "demo/quit_reason.h"
 #include "demo/run_controls.h"
 #include "demo/stats.h"
@@ -13,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -29,20 +33,25 @@ void pumpMessages(WindowState* state) {
             platformWaitMessage();
             continue;
         }
+        if (runPlayerTurn(state)) continue;
         if (runHiddenFrame(state)) continue;
         waitForFrameSlot(state->window);
         statsBeginFrame();
         updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
         warmUpBeforeFrame();
         drawDemoFrame();
-        if (frameScene >= 0) warmUpAfterFrame();
+        if (timeline.frameScene >= 0) warmUpAfterFrame();
         platformResolveFrame(state->window);
         runControlsAfterFrame(state);
         if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
         captureAfterFrame(state);        // before the swap: the back buffer is the frame
         platformSwapBuffers(state->window);
-        statsEndFrame(frameScene);
+        statsEndFrame(timeline.frameScene);
         progressAfterFrame();
+        if (passEnded() && startNextPass(state) != 1) {
+            noteQuitReason(QUIT_STARTUP_FAILURE);
+            quitDemo(state);
+        }
     }
 }
 
@@ -71,7 +80,8 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
     do {
         state.init.fullScreen = fullScreenRequested;
         startupInProgress = true;
-        if (openDemoWindow(&state) != 1) {
+        // With no display at all there is no mode to switch to either: only the window fails.
+        if (!platformVideoReady() || openDemoWindow(&state) != 1) {
             platformMessageBox("Error al crear la ventana de OpenGL", "Error",
                                MB_OK | MB_ICONEXCLAMATION);
             noteQuitReason(QUIT_STARTUP_FAILURE);
@@ -79,11 +89,17 @@ int runDemo(bool windowed, int32_t width, int32_t height) {
             startupInProgress = false;
             break;
         }
-        int started = startDemo(&state, &keys);
-        startupInProgress = false;
-        if (!started) {
+        keepStartingGlState();
+        // A quit signal that came while the window was being made (a box may have waited for it)
+        // ends the run before the start-up's work; a failed start-up ends it too, the steps
+        // after the failure not run.
+        const bool signalled = platformQuitSignal() != 0;
+        if (signalled) noteQuitReason(QUIT_CLOSE);
+        if (signalled || startDemo(&state, &keys) != 1) {
             quitDemo(&state);
+            startupInProgress = false;
         } else {
+            startupInProgress = false;
             pumpMessages(&state);
         }
         captureWindowClosing();

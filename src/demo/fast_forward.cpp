@@ -1,25 +1,33 @@
 #include "demo/fast_forward.h"
 
+#include "demo/progress_bar.h"
 #include "demo/run_controls.h"
+#include "demo/stats.h"
 #include "demo/timeline.h"
 #include "platform/clock.h"
 #include "platform/gl.h"
 
 namespace {
 
-float startTime = 0.0f;
+const double barRedrawMs = 150.0;  // the bar is redrawn this often, in wall time
+
+float startTime = 0.0f;   // --from
+float targetTime = 0.0f;  // where the hidden frames are going: --from, or a jump's end
+float leftFrom = 0.0f;    // the demo time the hidden frames left from, for the bar
 bool wallClockAfter = false;
-bool hiding = false;  // T has not been reached yet
+bool hiding = false;  // the target has not been reached yet
 bool inHiddenFrame = false;
-double startedAtMs = -1.0;  // the wall time of the first hidden frame
+double startedAtMs = -1.0;  // the wall time of the first hidden frame of --from
 double reachedAfterMs = 0.0;
+bool reachedOnce = false;
+double barDrawnMs = -1.0e9;
 GLuint selectionHits[64];
 
 // The demo time the next frame step will compute, computed the way it computes it.
-bool nextFrameBeforeStart(const WindowState* state) {
-    if (!clockStarted) return true;
+bool nextFrameBeforeTarget(const WindowState* state) {
+    if (!timeline.clockStarted) return true;
     int32_t elapsed = static_cast<int32_t>(platformTickCount() - state->clockOrigin);
-    return static_cast<float>(elapsed) * 0.001f < startTime;
+    return static_cast<float>(elapsed) * 0.001f < targetTime;
 }
 
 void handOver() {
@@ -28,25 +36,70 @@ void handOver() {
         platformContinueOnWallClock();
         platformSetVsync(true);
     }
-    if (startedAtMs >= 0.0) reachedAfterMs = platformProcessMilliseconds() - startedAtMs;
+    wallClockAfter = false;
+    if (!reachedOnce && startedAtMs >= 0.0) {
+        reachedAfterMs = platformProcessMilliseconds() - startedAtMs;
+    }
+    reachedOnce = true;
+}
+
+void showProgress(WindowState* state) {
+    double now = platformProcessMilliseconds();
+    if (now - barDrawnMs < barRedrawMs) return;
+    barDrawnMs = now;
+    float span = targetTime - leftFrom;
+    float done = timeline.clockStarted ? demoClock.demoTime - leftFrom : 0.0f;
+    presentProgressBar(state, span > 0.0f ? done / span : 1.0f);
 }
 
 }  // namespace
 
 void setFastForward(float from, int framesPerSecond) {
     startTime = from;
+    fastForwardAfterRestart(from, framesPerSecond);
+}
+
+void fastForwardAfterRestart(float from, int framesPerSecond) {
+    routeDemoSounds();
+    // A restart during a jump on the wall clock: the jump's own clock gives way first.
+    if (hiding && wallClockAfter) {
+        platformContinueOnWallClock();
+        platformSetVsync(true);
+    }
+    targetTime = from;
+    leftFrom = 0.0f;
     hiding = from > 0.0f;
     wallClockAfter = hiding && framesPerSecond <= 0;
+    barDrawnMs = -1.0e9;
     if (wallClockAfter) platformUseVirtualClock(60);
 }
 
+void fastForwardTo(float target) {
+    if (hiding) {
+        targetTime = target;
+        return;
+    }
+    targetTime = target;
+    leftFrom = demoClock.demoTime;
+    hiding = true;
+    barDrawnMs = -1.0e9;
+    // On the wall clock the hidden frames step at 60 a second, going on from the tick count.
+    wallClockAfter = !platformClockIsVirtual();
+    if (wallClockAfter) platformUseVirtualClockAt(60, platformTickCount());
+}
+
+bool fastForwardRunning() { return hiding; }
+float fastForwardTarget() { return targetTime; }
+
 bool runHiddenFrame(WindowState* state) {
     if (!hiding) return false;
-    if (!nextFrameBeforeStart(state)) {
+    if (!nextFrameBeforeTarget(state)) {
         handOver();
         return false;
     }
-    if (startedAtMs < 0.0) startedAtMs = platformProcessMilliseconds();
+    if (startedAtMs < 0.0 && !reachedOnce && startTime > 0.0f) {
+        startedAtMs = platformProcessMilliseconds();
+    }
     inHiddenFrame = true;
     // The scenes' own vertices are held back; what GLU and the glyph lists still draw goes to the
     // selection mode, which rasterises nothing, clears nothing and leaves the driver's render
@@ -62,6 +115,12 @@ bool runHiddenFrame(WindowState* state) {
     // What the swap would have done to the clock.
     platformAdvanceVirtualFrame();
     inHiddenFrame = false;
+    // A pass of --loop that ends unseen shows its last frame, after which the next one starts.
+    if (timeline.passEnded) {
+        handOver();
+        return true;
+    }
+    if (state->window) showProgress(state);
     return true;
 }
 

@@ -9,8 +9,16 @@ namespace {
 const double slotMilliseconds = 1000.0 / 60.0;
 // Displays sold as 60 Hz run a little either side of it.
 const int fastestPacedBySwaps = 61;
+// A frame shorter than this did not wait for a 60 Hz display: its swap did not wait at all.
+const double shortestSyncedFrameMs = 1000.0 / 66.0;
+// Synchronised swaps may let two or three frames through at once (the driver's queue), never 12.
+const int fastFramesToBelieve = 12;
+const double freshStartGapMs = 250.0;
 
 FrameSchedule schedule;
+SwapPaceWatch swapPace;
+PlatformWindow* watchedWindow = nullptr;
+bool lastFrameWaited = false;
 
 }  // namespace
 
@@ -29,6 +37,20 @@ double FrameSchedule::nextSlot(double now) {
     return now;
 }
 
+void SwapPaceWatch::frameStarting(double now, bool previousWaited) {
+    const double length = now - lastStart;
+    const bool fresh = lastStart < 0.0 || length < 0.0 || length > freshStartGapMs;
+    lastStart = now;
+    if (fresh) {
+        fastInARow = 0;
+        tooFast = false;
+        return;
+    }
+    if (previousWaited) return;
+    fastInARow = length < shortestSyncedFrameMs ? fastInARow + 1 : 0;
+    if (fastInARow >= fastFramesToBelieve) tooFast = true;
+}
+
 bool framePacingNeeded(int swapRate, bool fixedStepClock) {
     if (fixedStepClock) return false;
     return swapRate <= 0 || swapRate > fastestPacedBySwaps;
@@ -36,11 +58,18 @@ bool framePacingNeeded(int swapRate, bool fixedStepClock) {
 
 void waitForFrameSlot(PlatformWindow* window) {
     const bool fixedStep = platformClockIsVirtual() && platformSimulatedDisplayHz() == 0;
-    if (!framePacingNeeded(platformSwapRate(window), fixedStep)) {
+    const double now = platformClockMilliseconds();
+    if (window != watchedWindow) swapPace = SwapPaceWatch{};  // a new window, perhaps new swaps
+    watchedWindow = window;
+    swapPace.frameStarting(now, lastFrameWaited);
+    lastFrameWaited = false;
+    if (!framePacingNeeded(platformSwapRate(window), fixedStep) && (fixedStep || !swapPace.tooFast)) {
         schedule.anchored = false;  // a later change of display starts afresh
         return;
     }
-    const double now = platformClockMilliseconds();
     const double slot = schedule.nextSlot(now);
-    if (slot > now) platformSleepUntil(slot);
+    if (slot > now) {
+        platformSleepUntil(slot);
+        lastFrameWaited = true;
+    }
 }

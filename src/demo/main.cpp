@@ -6,7 +6,9 @@
 #include "demo/capture.h"
 #include "demo/entry.h"
 #include "demo/fast_forward.h"
+#include "demo/loop.h"
 #include "demo/options.h"
+#include "demo/player.h"
 #include "services/picture_preload.h"
 #include "demo/progress.h"
 #include "demo/quit_reason.h"
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
     setRunOptions(&options);
+    setLoop(&options);
+    setPlayerOptions(&options);
     if (capturing && captureStart(options.capturePath, options.fps) != 0) return 2;
     if (capturing || options.headless) progressStart(options.until, capturing, options.fps);
 
@@ -110,13 +114,15 @@ int main(int argc, char** argv) {
 
     bool startupFailed = entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE;
     bool outputLost = shotsNotWritten() > 0 || (!startupFailed && reportShotsNotReached() > 0);
+    const bool bySignal = quitReason == QUIT_SIGNAL;
     if (!options.statsPath.empty() &&
-        statsWrite(options.statsPath, quitReasonName(quitReason), demoTime) != 0) {
+        statsWrite(options.statsPath, quitReasonName(quitReason), demoClock.demoTime,
+                   bySignal ? signalName(quitSignalNumber) : nullptr, quitSignalNumber) != 0) {
         std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
         outputLost = true;
     }
     platformCloseAudio();
     platformShutdownVideo();
     if (startupFailed) return 1;
-    return outputLost || captureResult != 0 ? 3 : 0;
+    return exitStatusFor(quitReason, quitSignalNumber, outputLost || captureResult != 0);
 }

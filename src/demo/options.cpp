@@ -1,5 +1,6 @@
 #include "demo/options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -91,14 +92,16 @@ bool parsePresses(const char* text, std::vector<TimedPress>* presses) {
         if (colon == std::string::npos) return false;
         TimedPress press;
         if (!parseTime(part.substr(0, colon), &press.time)) return false;
-        std::string key = part.substr(colon + 1);
-        if (key == "ESC") {
-            press.key = VK_ESCAPE;
-        } else if (key == "F1") {
-            press.key = VK_F1;
-        } else {
-            return false;
+        const struct {
+            const char* name;
+            unsigned int key;
+        } keys[] = {{"ESC", VK_ESCAPE}, {"F1", VK_F1},     {"SPACE", VK_SPACE},
+                    {"LEFT", VK_LEFT},  {"RIGHT", VK_RIGHT}, {"HOME", VK_HOME}};
+        std::string name = part.substr(colon + 1);
+        for (const auto& key : keys) {
+            if (name == key.name) press.key = key.key;
         }
+        if (press.key == 0) return false;
         presses->push_back(press);
     }
     return true;
@@ -126,6 +129,7 @@ const Flag flags[] = {
     {"--headless", nullptr, &RunOptions::headless},
     {"--help", "-h", &RunOptions::help},
     {"--version", "-V", &RunOptions::version},
+    {"--loop", nullptr, &RunOptions::loop},
 };
 
 // Options with a value, given as "--name value" or "--name=value": read is false when the value
@@ -153,7 +157,8 @@ const ValueOption valueOptions[] = {
      [](const char* v, RunOptions* o) { return parseShots(v, &o->shots); }},
     {"--shot-dir", "needs a directory",
      [](const char* v, RunOptions* o) { return notEmpty(v) && (o->shotDir = v, true); }},
-    {"--press", "needs TIME:KEY pairs (KEY is ESC or F1), separated by commas",
+    {"--press",
+     "needs TIME:KEY pairs (KEY is ESC, F1, SPACE, LEFT, RIGHT or HOME), separated by commas",
      [](const char* v, RunOptions* o) { return parsePresses(v, &o->presses); }},
     {"--stats", "needs a file name",
      [](const char* v, RunOptions* o) { return notEmpty(v) && (o->statsPath = v, true); }},
@@ -223,6 +228,47 @@ int checkTimes(const RunOptions& options) {
     return 0;
 }
 
+// A loop plays every pass alike; a capture places its sound by demo time, which starts again with
+// each pass, and a start after the credits' start would leave nothing of a pass to show.
+int checkLoop(const RunOptions& options) {
+    if (!options.loop) return 0;
+    if (!options.capturePath.empty()) return badLine("--loop", "cannot be used with --capture");
+    if (options.from > 280.0f) return badLine("--from", "with --loop, cannot be after 280 (the credits)");
+    return 0;
+}
+
+// With no window, only the presses of the paused time can end a pause, or a jump, which lands
+// where the presses of its own time come: a SPACE that leaves the run paused with neither would
+// hold it for good. The presses are followed in the order of their times.
+int checkPauses(const RunOptions& options) {
+    // A capture takes no player keys at all.
+    if (!options.headless || !options.capturePath.empty()) return 0;
+    std::vector<TimedPress> presses = options.presses;
+    std::stable_sort(presses.begin(), presses.end(),
+                     [](const TimedPress& a, const TimedPress& b) { return a.time < b.time; });
+    bool paused = false;
+    for (size_t first = 0; first < presses.size();) {
+        size_t last = first;
+        bool goesOn = false;
+        for (; last < presses.size() && presses[last].time == presses[first].time; ++last) {
+            unsigned int key = presses[last].key;
+            if (key == VK_ESCAPE || key == VK_F1) return 0;  // the run ends or starts again
+            if (key == VK_SPACE) paused = !paused;
+            else goesOn = true;
+        }
+        if (paused && !goesOn) {
+            char time[32];
+            std::snprintf(time, sizeof time, "%g", presses[first].time);
+            std::string why = std::string("SPACE at ") + time +
+                              " s would pause a run with no window for good: press SPACE or ESC "
+                              "again at the same time";
+            return badLine("--press", why.c_str());
+        }
+        first = last;
+    }
+    return 0;
+}
+
 }  // namespace
 
 const char* usageText() {
@@ -237,13 +283,16 @@ const char* usageText() {
            "                       swaps wait for its refresh and the demo keeps 60 frames a\n"
            "                       second on it as on a real display (not with --fps)\n"
            "  --until T            quit at the first frame at or after demo time T seconds\n"
+           "                       (with --loop: T counts the demo time of every pass)\n"
            "  --from T             start at demo time T: the frames before it run unseen and\n"
            "                       unheard, as fast as they can (at the --fps rate, else 60)\n"
            "  --size WxH           the window's size inside its frame (default 800x600; at\n"
            "                       most 7680x4320 pixels)\n"
            "  --shots T1,T2,...    save the frames at these demo times as PNG files\n"
            "  --shot-dir DIR       where the shots go (default: the current directory)\n"
-           "  --press T:KEY,...    press KEY (ESC or F1) at demo time T\n"
+           "  --press T:KEY,...    press KEY (ESC, F1, SPACE, LEFT, RIGHT or HOME) at demo time\n"
+           "                       T, one key at a time; times a jump passes over come when\n"
+           "                       played, and while paused only those of the paused time come\n"
            "  --stats FILE         write frame times, sounds and messages as JSON at the end\n"
 #ifndef MERIVANTH_NO_CAPTURE  // a build without the video module refuses --capture
            "  --capture FILE       record the run with its sound to FILE.mp4 (H.264 and AAC)\n"
@@ -251,11 +300,18 @@ const char* usageText() {
            "                       (60 fps unless --fps says otherwise), of at most\n"
            "                       3840x2160 pixels\n"
 #endif
+           "  --loop               after the credits, start again from demo time 0, until\n"
+           "                       quit; --from, --shots and --press then hold for every pass,\n"
+           "                       and a shot of pass N is saved as shot-T-passN.png\n"
            "  --antialias N        multisampled drawing, N = 2, 4 or 8 samples per pixel\n"
            "  -h, --help           show this help and exit\n"
            "  -V, --version        show the version and exit\n"
            "\n"
-           "Keys: Escape quits, F1 switches between full screen and a window.\n"
+           "Keys: Escape quits, F1 switches between full screen and a window, Space pauses and\n"
+           "resumes, Right and Left jump 10 s forward and back, Home starts again from 0.\n"
+#ifndef MERIVANTH_NO_CAPTURE
+           "While capturing, Space, Right, Left and Home do nothing.\n"
+#endif
            "Exit status: 0 when the demo ended normally, 1 when start-up failed, 2 for a bad\n"
            "command line or an output that cannot be written, 3 when an output (a shot, the\n"
            "stats file, the capture) was lost or a shot's time was never reached.\n";
@@ -275,5 +331,6 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
         static_cast<long>(options->width) * options->height > maxCapturePixels) {
         return badLine("--size", "is more than a capture can take (3840x2160 pixels in all)");
     }
+    if (checkLoop(*options) != 0 || checkPauses(*options) != 0) return -1;
     return checkTimes(*options);
 }

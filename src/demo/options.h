@@ -8,6 +8,7 @@ struct TimedShot {
     float time = 0.0f;
     std::string label;  // the time as written on the command line, for the file name
     bool taken = false;
+    bool skipped = false;  // its time passed unseen (a jump); it comes when played again
 };
 
 struct TimedPress {
@@ -15,6 +16,7 @@ struct TimedPress {
     unsigned int key = 0;  // virtual-key code
     bool pressed = false;
     bool released = false;
+    bool skipped = false;  // as for a shot
 };
 
 struct RunOptions {
@@ -31,6 +33,7 @@ struct RunOptions {
     std::vector<TimedPress> presses;
     std::string statsPath;
     std::string capturePath;  // empty: no capture
+    bool loop = false;        // after the credits, start again from demo time 0
     int antialias = 0;        // samples per pixel asked for: 0 (off), 2, 4 or 8
     bool help = false;
     bool version = false;

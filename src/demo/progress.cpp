@@ -54,19 +54,19 @@ void progressStart(float until, bool fromFirstFrame, int framesPerSecond) {
 }
 
 void progressAfterFrame() {
-    if (!enabled || frameScene < 0) return;
+    if (!enabled || timeline.frameScene < 0) return;
     double now = platformProcessMilliseconds();
     if (firstFrameMs < 0.0) firstFrameMs = now;
     // F1 starts the demo clock again; what was played before still counts.
-    if (demoTime < lastDemoTime) earlierGenerations += lastDemoTime;
-    lastDemoTime = demoTime;
+    if (demoClock.demoTime < lastDemoTime) earlierGenerations += lastDemoTime;
+    lastDemoTime = demoClock.demoTime;
     double wallMs = now - firstFrameMs;
     if (wallMs <= 0.0 || (!showAtOnce && wallMs < quietMs)) return;
 
     // A run started at --from T has only the time after T to play.
     double start = earlierGenerations > 0.0 ? 0.0 : fastForwardFrom();
     double total = earlierGenerations + (untilTime >= 0.0 ? untilTime : demoLength) - start;
-    done = earlierGenerations + demoTime - start;
+    done = earlierGenerations + demoClock.demoTime - start;
     if (done > total) done = total;
     lastTotal = total;
     lastWallMs = wallMs;

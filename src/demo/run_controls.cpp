@@ -14,6 +14,9 @@ namespace {
 
 RunOptions* runOptions = nullptr;
 int lostShots = 0;
+int pass = 1;               // with --loop, the pass being played, from 1
+double earlierPasses = 0.0;  // the demo time of the passes before it, for --until
+std::vector<bool> takenInEarlierPass;
 
 // Reads the back buffer (the frame about to be shown) and writes it top row first.
 // 0 when written, -1 otherwise.
@@ -32,7 +35,9 @@ int saveShot(WindowState* state, const TimedShot& shot) {
         const unsigned char* from = &bottomUp[static_cast<size_t>(height - 1 - y) * row];
         std::copy(from, from + row, &topDown[static_cast<size_t>(y) * row]);
     }
-    std::string path = runOptions->shotDir + "/shot-" + shot.label + ".png";
+    std::string name = "shot-" + shot.label;
+    if (runOptions->loop) name += "-pass" + std::to_string(pass);
+    std::string path = runOptions->shotDir + "/" + name + ".png";
     if (platformWritePng(path.c_str(), width, height, topDown.data()) != 0) {
         std::fprintf(stderr, "merivanth: could not write the shot %s\n", path.c_str());
         return -1;
@@ -43,7 +48,11 @@ int saveShot(WindowState* state, const TimedShot& shot) {
 void saveDueShots(WindowState* state) {
     bool finished = false;
     for (TimedShot& shot : runOptions->shots) {
-        if (shot.taken || demoTime < shot.time || frameIsHidden()) continue;
+        if (shot.taken || shot.skipped || demoClock.demoTime < shot.time) continue;
+        if (frameIsHidden()) {
+            shot.skipped = true;
+            continue;
+        }
         if (!finished && statsEnabled()) glFinish();  // the frame's own GL work stays in its time
         finished = true;
         statsBeginShot();
@@ -53,16 +62,28 @@ void saveDueShots(WindowState* state) {
     }
 }
 
-void injectPresses(WindowState* state) {
+// One key at a time, as fingers do: a press goes down, comes up on the next turn, and only then
+// may the next one go down, so that two presses of one key are two presses.
+// Returns whether it posted one.
+bool injectPresses(WindowState* state) {
     for (TimedPress& press : runOptions->presses) {
         if (press.pressed && !press.released) {
             platformPostMessage(state->window, WM_KEYUP, press.key, 0);
             press.released = true;
-        } else if (!press.pressed && demoTime >= press.time) {
-            platformPostMessage(state->window, WM_KEYDOWN, press.key, 0);
-            press.pressed = true;
+            return true;
         }
     }
+    for (TimedPress& press : runOptions->presses) {
+        if (press.pressed || press.skipped || demoClock.demoTime < press.time) continue;
+        if (frameIsHidden()) {
+            press.skipped = true;
+            continue;
+        }
+        platformPostMessage(state->window, WM_KEYDOWN, press.key, 0);
+        press.pressed = true;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -71,23 +92,51 @@ void setRunOptions(RunOptions* options) { runOptions = options; }
 
 int shotsNotWritten() { return lostShots; }
 
+void runControlsNextPass(float endedAt) {
+    ++pass;
+    earlierPasses += endedAt;
+    if (!runOptions) return;
+    takenInEarlierPass.resize(runOptions->shots.size(), false);
+    for (size_t i = 0; i < runOptions->shots.size(); ++i) {
+        if (runOptions->shots[i].taken) takenInEarlierPass[i] = true;
+        runOptions->shots[i].taken = runOptions->shots[i].skipped = false;
+    }
+    for (TimedPress& press : runOptions->presses) {
+        press.pressed = press.released = press.skipped = false;
+    }
+}
+
+void runControlsRestarted() {
+    if (!runOptions) return;
+    for (TimedShot& shot : runOptions->shots) shot.skipped = false;
+    for (TimedPress& press : runOptions->presses) press.skipped = false;
+}
+
+bool runControlsWhilePaused(WindowState* state) {
+    return runOptions && state->window && injectPresses(state);
+}
+
+// With --loop a shot's time was reached if any pass took it.
 int reportShotsNotReached() {
     if (!runOptions) return 0;
     int missed = 0;
-    for (const TimedShot& shot : runOptions->shots) {
-        if (shot.taken) continue;
+    for (size_t i = 0; i < runOptions->shots.size(); ++i) {
+        const TimedShot& shot = runOptions->shots[i];
+        if (shot.taken || (i < takenInEarlierPass.size() && takenInEarlierPass[i])) continue;
         std::fprintf(stderr, "merivanth: the run ended at demo time %.3f s, before the shot at %s s\n",
-                     demoTime, shot.label.c_str());
+                     demoClock.demoTime, shot.label.c_str());
         ++missed;
     }
     return missed;
 }
 
 void runControlsAfterFrame(WindowState* state) {
-    if (!runOptions || frameScene < 0 || !state->window) return;
+    if (!runOptions || timeline.frameScene < 0 || !state->window) return;
     saveDueShots(state);
     injectPresses(state);
-    if (runOptions->until >= 0.0f && demoTime >= runOptions->until) {
+    // The demo time shown: a jump that lands past T ends the run there.
+    if (runOptions->until >= 0.0f && !frameIsHidden() &&
+        earlierPasses + demoClock.demoTime >= runOptions->until) {
         noteQuitReason(QUIT_UNTIL);
         quitDemo(state);
     }

@@ -8,6 +8,7 @@
 #include "demo/timeline.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "services/sounds.h"
 
 namespace {
 
@@ -18,18 +19,24 @@ struct SoundRecord {
     int ms;
 };
 
-bool enabled = false;
-long frameCount = 0;
-double frameStart = 0.0;
-double frameExcludedMs = 0.0;
-bool captureRecorded = false;
-CaptureStats capture;
-double startupMs = -1.0;
-double shotStart = 0.0;
-double shotsMs = 0.0;
-std::vector<float> sceneFrameMs[SCENE_COUNT];
-std::vector<float> sceneFrameTimes[SCENE_COUNT];  // the demo time of each frame above
-std::vector<SoundRecord> sounds;
+// What a run has recorded; statsEnable starts it afresh.
+struct StatsRecord {
+    bool enabled = false;
+    long frameCount = 0;
+    double frameStart = 0.0;
+    double frameExcludedMs = 0.0;
+    bool captureRecorded = false;
+    CaptureStats capture;
+    double startupMs = -1.0;
+    double shotStart = 0.0;
+    double shotsMs = 0.0;
+    long pauses = 0;
+    long jumps = 0;
+    std::vector<float> sceneFrameMs[SCENE_COUNT];
+    std::vector<float> sceneFrameTimes[SCENE_COUNT];  // the demo time of each frame above
+    std::vector<SoundRecord> sounds;
+};
+StatsRecord stats;
 
 // JSON string contents: quotes, backslashes and control characters escaped; UTF-8 kept.
 std::string jsonText(const std::string& text) {
@@ -62,7 +69,7 @@ void writeScenes(FILE* file) {
     std::fprintf(file, "  \"scenes\": [");
     bool first = true;
     for (int scene = 0; scene < SCENE_COUNT; ++scene) {
-        const std::vector<float>& times = sceneFrameMs[scene];
+        const std::vector<float>& times = stats.sceneFrameMs[scene];
         if (times.empty()) continue;
         std::fprintf(file,
                      "%s\n    { \"name\": \"%s\", \"frames\": %zu, \"median_ms\": %.3f, "
@@ -81,7 +88,7 @@ void writeSlowestFrames(FILE* file) {
     std::fprintf(file, "  \"slowest_frames\": [");
     bool first = true;
     for (int scene = 0; scene < SCENE_COUNT; ++scene) {
-        const std::vector<float>& times = sceneFrameMs[scene];
+        const std::vector<float>& times = stats.sceneFrameMs[scene];
         std::vector<size_t> order(times.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         size_t count = std::min(perScene, order.size());
@@ -90,7 +97,7 @@ void writeSlowestFrames(FILE* file) {
         for (size_t k = 0; k < count; ++k) {
             std::fprintf(file, "%s\n    { \"scene\": \"%s\", \"at\": %.3f, \"ms\": %.3f }",
                          first ? "" : ",", sceneName(static_cast<SceneIndex>(scene)),
-                         sceneFrameTimes[scene][order[k]], times[order[k]]);
+                         stats.sceneFrameTimes[scene][order[k]], times[order[k]]);
             first = false;
         }
     }
@@ -99,8 +106,8 @@ void writeSlowestFrames(FILE* file) {
 
 void writeSounds(FILE* file) {
     std::fprintf(file, "  \"sounds\": [");
-    for (size_t i = 0; i < sounds.size(); ++i) {
-        const SoundRecord& s = sounds[i];
+    for (size_t i = 0; i < stats.sounds.size(); ++i) {
+        const SoundRecord& s = stats.sounds[i];
         std::fprintf(file, "%s\n    { \"t\": %.3f, \"sound\": \"%s\"", i ? "," : "", s.time,
                      jsonText(s.sound).c_str());
         if (s.hz > 0) std::fprintf(file, ", \"hz\": %d, \"ms\": %d", s.hz, s.ms);
@@ -110,16 +117,16 @@ void writeSounds(FILE* file) {
 }
 
 void writeCapture(FILE* file) {
-    if (!captureRecorded) return;
+    if (!stats.captureRecorded) return;
     std::fprintf(file,
                  "  \"capture\": { \"file\": \"%s\", \"codec\": \"%s\", \"frames\": %lld, "
                  "\"samples\": %lld, \"wall_s\": %.2f, \"speed\": %.2f,\n"
                  "    \"draw_s\": %.2f, \"readback_s\": %.2f, \"wait_s\": %.2f, "
                  "\"convert_s\": %.2f, \"encode_s\": %.2f },\n",
-                 jsonText(capture.file).c_str(), jsonText(capture.codec).c_str(), capture.frames,
-                 capture.samples, capture.wallSeconds, capture.speed, capture.drawSeconds,
-                 capture.readbackSeconds, capture.waitSeconds, capture.convertSeconds,
-                 capture.encodeSeconds);
+                 jsonText(stats.capture.file).c_str(), jsonText(stats.capture.codec).c_str(), stats.capture.frames,
+                 stats.capture.samples, stats.capture.wallSeconds, stats.capture.speed, stats.capture.drawSeconds,
+                 stats.capture.readbackSeconds, stats.capture.waitSeconds, stats.capture.convertSeconds,
+                 stats.capture.encodeSeconds);
 }
 
 void writeMessages(FILE* file) {
@@ -134,56 +141,77 @@ void writeMessages(FILE* file) {
 
 }  // namespace
 
-void statsEnable() { enabled = true; }
-bool statsEnabled() { return enabled; }
-
-void statsBeginFrame() {
-    if (!enabled) return;
-    frameStart = platformProcessMilliseconds();
-    frameExcludedMs = 0.0;
+void routeDemoSounds() {
+    SoundRoute route;
+    route.silenced = frameIsHidden;
+    route.started = statsRecordSound;
+    routeSounds(route);
 }
 
-void statsExcludeFromFrame(double ms) { frameExcludedMs += ms; }
+void statsEnable() {
+    stats = StatsRecord{};
+    stats.enabled = true;
+    routeDemoSounds();
+}
+bool statsEnabled() { return stats.enabled; }
+
+void statsBeginFrame() {
+    if (!stats.enabled) return;
+    stats.frameStart = platformProcessMilliseconds();
+    stats.frameExcludedMs = 0.0;
+}
+
+void statsExcludeFromFrame(double ms) { stats.frameExcludedMs += ms; }
 
 void statsRecordCapture(const CaptureStats& record) {
-    capture = record;
-    captureRecorded = true;
+    stats.capture = record;
+    stats.captureRecorded = true;
 }
 
 void statsBeginShot() {
-    if (enabled) shotStart = platformProcessMilliseconds();
+    if (stats.enabled) stats.shotStart = platformProcessMilliseconds();
 }
 
 void statsEndShot() {
-    if (!enabled) return;
-    double spent = platformProcessMilliseconds() - shotStart;
-    frameExcludedMs += spent;
-    shotsMs += spent;
+    if (!stats.enabled) return;
+    double spent = platformProcessMilliseconds() - stats.shotStart;
+    stats.frameExcludedMs += spent;
+    stats.shotsMs += spent;
 }
 
 void statsEndFrame(int scene) {
-    if (!enabled) return;
-    ++frameCount;
+    if (!stats.enabled) return;
+    ++stats.frameCount;
     if (scene < 0 || scene >= SCENE_COUNT) return;
     double now = platformProcessMilliseconds();
-    if (startupMs < 0.0) startupMs = now;
-    sceneFrameMs[scene].push_back(static_cast<float>(now - frameStart - frameExcludedMs));
-    sceneFrameTimes[scene].push_back(demoTime);
+    if (stats.startupMs < 0.0) stats.startupMs = now;
+    stats.sceneFrameMs[scene].push_back(static_cast<float>(now - stats.frameStart - stats.frameExcludedMs));
+    stats.sceneFrameTimes[scene].push_back(demoClock.demoTime);
 }
+
+void statsRecordPause() { ++stats.pauses; }
+void statsRecordJump() { ++stats.jumps; }
 
 void statsRecordSound(const char* sound, int hz, int ms) {
-    if (enabled) sounds.push_back(SoundRecord{demoTime, sound ? sound : "", hz, ms});
+    if (stats.enabled) stats.sounds.push_back(SoundRecord{demoClock.demoTime, sound ? sound : "", hz, ms});
 }
 
-int statsWrite(const std::string& path, const char* exitReason, float endDemoTime) {
+int statsWrite(const std::string& path, const char* exitReason, float endDemoTime,
+               const char* signalName, int signalNumber) {
     FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return -1;
     std::fprintf(file, "{\n  \"frames\": %ld,\n  \"end_demo_time\": %.3f,\n  \"exit\": \"%s\",\n",
-                 frameCount, endDemoTime, exitReason);
-    std::fprintf(file, "  \"startup_ms\": %.1f,\n", startupMs < 0.0 ? 0.0 : startupMs);
-    std::fprintf(file, "  \"shots_ms\": %.1f,\n", shotsMs);
+                 stats.frameCount, endDemoTime, exitReason);
+    if (signalName) {
+        std::fprintf(file, "  \"signal\": \"%s\",\n  \"signal_number\": %d,\n", signalName,
+                     signalNumber);
+    }
+    std::fprintf(file, "  \"startup_ms\": %.1f,\n", stats.startupMs < 0.0 ? 0.0 : stats.startupMs);
+    std::fprintf(file, "  \"shots_ms\": %.1f,\n", stats.shotsMs);
     std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForwardFrom(),
                  fastForwardMilliseconds());
+    std::fprintf(file, "  \"pauses\": %ld,\n  \"jumps\": %ld,\n", stats.pauses,
+                 stats.jumps);
     writeScenes(file);
     writeSlowestFrames(file);
     writeSounds(file);

@@ -3,8 +3,11 @@
 
 #include <string>
 
-// Turns recording on (off by default: a plain run keeps nothing).
+// Starts recording afresh (off by default: a plain run keeps nothing).
 void statsEnable();
+// Hands the sound service the conductor's view of a frame: hidden frames are silent, and every
+// sound started is recorded (when recording is on).
+void routeDemoSounds();
 bool statsEnabled();
 
 // Frame timing: from the start of the frame step to the end of the swap.
@@ -35,8 +38,14 @@ struct CaptureStats {
 };
 void statsRecordCapture(const CaptureStats& capture);
 
+// The player's keys: a pause that held the picture, a jump (Right, Left, Home).
+void statsRecordPause();
+void statsRecordJump();
+
 // A sound started by the frame being drawn (hz and ms for beeps, 0 otherwise).
 void statsRecordSound(const char* sound, int hz, int ms);
 
-// Writes the JSON object; 0 on success, -1 when the file cannot be written.
-int statsWrite(const std::string& path, const char* exitReason, float endDemoTime);
+// Writes the JSON object; 0 on success, -1 when the file cannot be written. A run a signal ended
+// also names the signal and its number (signalName null otherwise).
+int statsWrite(const std::string& path, const char* exitReason, float endDemoTime,
+               const char* signalName = nullptr, int signalNumber = 0);

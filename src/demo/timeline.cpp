@@ -14,29 +14,16 @@
 #include "scenes/duel_setup.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
-
-WindowState* mainWindow = nullptr;
-KeyState* mainKeys = nullptr;
-
-int32_t elapsedMs = 0;
-float demoTime = 0.0f;
-float previousDemoTime = 0.0f;
-const float sceneStartTimes[8] = {21.0f, 25.0f, 29.0f, 45.0f, 106.0f, 215.0f, 217.0f, 280.0f};
-bool clockStarted = false;
-bool lightOneReady = false;
-float creditsScroll = 0.0f;
-float piFloat = 0.0f;
-GLUquadric* sharedQuadric = nullptr;
-const int32_t explosionFrameCount = 20;
-int32_t frameScene = -1;
+#include "scenes/title_and_credits.h"
 
 namespace {
 
-bool creditsScrollSet = false;
 // Found once, at the first start-up, so that later start-ups (after F1) open the same file
 // although the current directory has moved to the unpacked files.
 std::string archivePath;
+bool loopAfterCredits = false;
 
 void setInitialGlState() {
     glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
@@ -78,12 +65,12 @@ void setUpLightOne() {
     glEnable(GL_LIGHT1);
     glDisable(GL_LIGHT0);
     glEnable(GL_LIGHTING);
-    lightOneReady = true;
+    timeline.lightOneReady = true;
 }
 
 void dispatchScene(float frameDelta) {
-    SceneIndex scene = sceneAt(demoTime);
-    frameScene = scene;
+    SceneIndex scene = sceneAt(demoClock.demoTime);
+    timeline.frameScene = scene;
     switch (scene) {
         case SCENE_COUNTDOWN: drawCountdown(); break;
         case SCENE_LOGO: drawLogoExplosion(frameDelta); break;
@@ -98,7 +85,7 @@ void dispatchScene(float frameDelta) {
         case SCENE_WORDS: drawWordsAndBodies(static_cast<double>(frameDelta)); break;
         case SCENE_TITLE: drawTitleCard(); break;
         case SCENE_DUEL:
-            if (!lightOneReady) setUpLightOne();
+            if (!timeline.lightOneReady) setUpLightOne();
             drawDuel(frameDelta);
             break;
         case SCENE_CREDITS:
@@ -125,61 +112,85 @@ const char* sceneName(SceneIndex scene) {
     return scene >= 0 && scene < SCENE_COUNT ? names[scene] : "none";
 }
 
-int startDemo(WindowState* state, KeyState* keys) {
-    mainWindow = state;
-    mainKeys = keys;
+namespace {
 
-    if (archivePath.empty()) archivePath = resolveArchivePath("merivanth.dat");
-    unpackArchive(archivePath.c_str());
-
+// Every step of the start-up after the archive, in order; stops at the first that fails.
+int buildDemo() {
     setInitialGlState();
-    buildOutlineFont();
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    buildOutlineFont(sceneTexts());
+    setPiFloat();
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
-    buildLogoShards();
     holdTextureUploads(true);  // the countdown draws none: they go up during its first frames
-    loadStartupTextures();
-    buildParticleFields();
-    loadElasticBodies();
-    if (sharedQuadric) gluDeleteQuadric(sharedQuadric);  // made in the last window's context
-    sharedQuadric = gluNewQuadric();
-    loadDuel();
+    if (buildLogoShards() != 0 || loadStartupTextures() != 0 || buildParticleFields() != 0 ||
+        loadElasticBodies() != 0) {
+        holdTextureUploads(false);
+        return 0;
+    }
+    // Made in the last window's context.
+    if (demoClock.sharedQuadric) gluDeleteQuadric(demoClock.sharedQuadric);
+    demoClock.sharedQuadric = gluNewQuadric();
+    int duel = loadDuel();
     holdTextureUploads(false);
+    if (duel != 0) return 0;
     setMaterialAndLightZero();
     startWarmUp();
-    discardPreparedPictures();  // only the first start-up finds the archive as they were read
     return 1;
 }
 
+}  // namespace
+
+int startDemo(WindowState* state, KeyState* keys) {
+    timeline.mainWindow = state;
+    timeline.mainKeys = keys;
+
+    if (archivePath.empty()) archivePath = resolveArchivePath("merivanth.dat");
+    // A failed step has shown its box; every later one would fail for want of its files.
+    int result = unpackArchive(archivePath.c_str()) == 0 ? buildDemo() : 0;
+    discardPreparedPictures();  // only the first start-up finds the archive as they were read
+    return result;
+}
+
+int startDemoAgain(WindowState* state, KeyState* keys) {
+    timeline.mainWindow = state;
+    timeline.mainKeys = keys;
+    return buildDemo();
+}
+
+void setLoopAfterCredits(bool loop) { loopAfterCredits = loop; }
+
 void updateClockAndKeys(int32_t milliseconds) {
-    if (mainKeys->keyDown[VK_ESCAPE] == 1) {
+    if (timeline.mainKeys->keyDown[VK_ESCAPE] == 1) {
         noteQuitReason(QUIT_ESCAPE);
-        quitDemo(mainWindow);
+        quitDemo(timeline.mainWindow);
     }
-    if (mainKeys->keyDown[VK_F1] == 1) requestModeToggle(mainWindow);
-    elapsedMs = milliseconds;
+    if (timeline.mainKeys->keyDown[VK_F1] == 1) requestModeToggle(timeline.mainWindow);
+    demoClock.elapsedMs = milliseconds;
 }
 
 void drawDemoFrame() {
-    demoTime = static_cast<float>(elapsedMs) * 0.001f;
-    frameScene = -1;
-    if (!creditsScrollSet) {
-        creditsScroll = -3.85f;
-        creditsScrollSet = true;
+    demoClock.demoTime = static_cast<float>(demoClock.elapsedMs) * 0.001f;
+    timeline.frameScene = -1;
+    if (!timeline.creditsScrollSet) {
+        credits.creditsScroll = -3.85f;
+        timeline.creditsScrollSet = true;
     }
-    if (!clockStarted) {
+    if (!timeline.clockStarted) {
         // The time spent starting up does not count: demo time 0 is the next frame.
-        clockStarted = true;
-        mainWindow->clockOrigin = platformTickCount();
+        timeline.clockStarted = true;
+        timeline.mainWindow->clockOrigin = platformTickCount();
     } else {
-        float frameDelta = demoTime - previousDemoTime;
+        float frameDelta = demoClock.demoTime - timeline.previousDemoTime;
         dispatchScene(frameDelta);
-        previousDemoTime = demoTime;
+        timeline.previousDemoTime = demoClock.demoTime;
         glFlush();
     }
-    if (static_cast<double>(creditsScroll) > 10.85) {
-        noteQuitReason(QUIT_CREDITS);
-        quitDemo(mainWindow);
+    if (static_cast<double>(credits.creditsScroll) > 10.85) {
+        if (loopAfterCredits) {
+            timeline.passEnded = true;
+        } else {
+            noteQuitReason(QUIT_CREDITS);
+            quitDemo(timeline.mainWindow);
+        }
     }
 }
 

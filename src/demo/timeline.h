@@ -6,24 +6,32 @@
 
 #include "demo/demo_window.h"
 #include "platform/gl.h"
+#include "services/demo_clock.h"
 
-extern WindowState* mainWindow;
-extern KeyState* mainKeys;
+// The frame step's own values. The latches, creditsScroll's first set-up and previousDemoTime are
+// the process's: a second start-up (F1) keeps them; resetDemoState puts them back.
+struct TimelineState {
+    WindowState* mainWindow = nullptr;
+    KeyState* mainKeys = nullptr;
 
-extern int32_t elapsedMs;     // milliseconds since the clock origin
-extern float demoTime;        // elapsedMs x 0.001, recomputed at the top of every frame step
-extern float previousDemoTime;
-extern const float sceneStartTimes[8];  // 21, 25, 29, 45, 106, 215, 217, 280
-extern bool clockStarted;
-extern bool lightOneReady;
-extern float creditsScroll;
-extern float piFloat;
-extern GLUquadric* sharedQuadric;
-extern const int32_t explosionFrameCount;
-// The scene the last frame step drew (a SceneIndex), or -1 when it drew none.
-extern int32_t frameScene;
+    float previousDemoTime = 0.0f;
+    bool clockStarted = false;
+    bool lightOneReady = false;
+    // The scene the last frame step drew (a SceneIndex), or -1 when it drew none.
+    int32_t frameScene = -1;
+    bool creditsScrollSet = false;
+    // With --loop, set by the frame that ends the credits instead of quitting.
+    bool passEnded = false;
+};
+extern TimelineState& timeline;  // kept by the conductor, which resets it
 
+// 1 when every step succeeded; 0 when one failed, after its box: the steps after it are not run.
 int startDemo(WindowState* state, KeyState* keys);
+// The start-up again in the same window and GL context, with the archive as it was unpacked: for
+// a new pass after resetDemoState. 1, or 0 after the box of the step that failed.
+int startDemoAgain(WindowState* state, KeyState* keys);
+// With true, the end of the credits ends the pass (timeline.passEnded) instead of the run.
+void setLoopAfterCredits(bool loop);
 void updateClockAndKeys(int32_t milliseconds);
 void drawDemoFrame();
 void stopDemo();

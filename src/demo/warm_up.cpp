@@ -5,6 +5,7 @@
 #include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/duel_setup.h"
+#include "services/demo_clock.h"
 #include "services/text.h"
 #include "services/textures.h"
 
@@ -29,12 +30,15 @@ enum Caps : unsigned {
 
 enum Draw { TRIANGLES, QUADS, POLYGON, QUAD_STRIP, LINES, GLYPH_LIST };
 
+// The texture a state draws with, found when it is warmed: the names change with each start-up.
+enum Texture { NONE, EXPLOSION, TITLE, LOGO, PARTICLE, ARCTIC, CHROME, GOLDEN, SKY, FLOOR, DOOR, WALL };
+
 struct WarmState {
     Draw draw;
     unsigned parts;
     unsigned caps;
     GLenum source, destination;
-    const uint32_t* texture;  // the texture drawn with, when TEX is set
+    Texture texture;  // when TEX is set
 };
 
 const GLenum srcAlpha = GL_SRC_ALPHA;
@@ -44,37 +48,37 @@ const GLenum one = GL_ONE;
 // line smoothing stay on from the countdown for the rest of the demo, so the frame's values hold.
 const WarmState states[] = {
     // logo explosion
-    {POLYGON, NORMAL, LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, nullptr},
-    {TRIANGLES, NORMAL | COLOUR, LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, nullptr},
-    {QUADS, TEXCOORD, TEX | LIGHT_0 | BLEND | DEPTH, GL_ONE, GL_ZERO, &explosionTextures[0]},
+    {POLYGON, NORMAL, LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, NONE},
+    {TRIANGLES, NORMAL | COLOUR, LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, NONE},
+    {QUADS, TEXCOORD, TEX | LIGHT_0 | BLEND | DEPTH, GL_ONE, GL_ZERO, EXPLOSION},
     // presents card
-    {QUADS, TEXCOORD, TEX | LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, &titleTexture},
-    {QUADS, TEXCOORD, TEX | LIGHT_0 | BLEND | DEPTH, srcAlpha, one, &logoTexture},
+    {QUADS, TEXCOORD, TEX | LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, TITLE},
+    {QUADS, TEXCOORD, TEX | LIGHT_0 | BLEND | DEPTH, srcAlpha, one, LOGO},
     // chaos, order and life
-    {GLYPH_LIST, 0, LIGHT_0 | BLEND | DEPTH, srcAlpha, one, nullptr},
+    {GLYPH_LIST, 0, LIGHT_0 | BLEND | DEPTH, srcAlpha, one, NONE},
     {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIGHT_0 | BLEND | DEPTH, srcAlpha, one,
-     &particleTexture},
-    {LINES, COLOUR, LIGHT_0 | BLEND, srcAlpha, one, nullptr},
-    {TRIANGLES, 0, TEX | LIGHT_0 | BLEND | DEPTH, srcAlpha, one, &particleTexture},
+     PARTICLE},
+    {LINES, COLOUR, LIGHT_0 | BLEND, srcAlpha, one, NONE},
+    {TRIANGLES, 0, TEX | LIGHT_0 | BLEND | DEPTH, srcAlpha, one, PARTICLE},
     // words and elastic bodies
-    {GLYPH_LIST, 0, LIGHT_0 | BLEND, srcAlpha, GL_ONE_MINUS_SRC_ALPHA, nullptr},
-    {QUAD_STRIP, NORMAL | TEXCOORD, TEX | LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, &arcticTexture},
-    {GLYPH_LIST, 0, LIGHT_0, GL_ONE, GL_ZERO, nullptr},
-    {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, &arcticTexture},
+    {GLYPH_LIST, 0, LIGHT_0 | BLEND, srcAlpha, GL_ONE_MINUS_SRC_ALPHA, NONE},
+    {QUAD_STRIP, NORMAL | TEXCOORD, TEX | LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, ARCTIC},
+    {GLYPH_LIST, 0, LIGHT_0, GL_ONE, GL_ZERO, NONE},
+    {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, ARCTIC},
     {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIT | LIGHT_0 | DEPTH, GL_ONE, GL_ZERO,
-     &chromeTexture},
+     CHROME},
     {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIT | LIGHT_0 | DEPTH, GL_ONE, GL_ZERO,
-     &goldenTexture},
+     GOLDEN},
     // duel
-    {QUAD_STRIP, NORMAL | TEXCOORD, TEX | LIT | LIGHT_1 | DEPTH, GL_ONE, GL_ZERO, &skyTexture},
+    {QUAD_STRIP, NORMAL | TEXCOORD, TEX | LIT | LIGHT_1 | DEPTH, GL_ONE, GL_ZERO, SKY},
     {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIT | LIGHT_1 | DEPTH, GL_ONE, GL_ZERO,
-     &floorTexture},
+     FLOOR},
     {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIT | LIGHT_1 | DEPTH, GL_ONE, GL_ZERO,
-     &doorTexture},
+     DOOR},
     {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIT | LIGHT_1 | DEPTH, GL_ONE, GL_ZERO,
-     &wallTexture},
-    {TRIANGLES, NORMAL | COLOUR, LIT | LIGHT_1 | DEPTH, GL_ONE, GL_ZERO, nullptr},
-    {TRIANGLES, NORMAL | TEXCOORD, TEX | LIT | LIGHT_1 | BLEND, srcAlpha, one, &particleTexture},
+     WALL},
+    {TRIANGLES, NORMAL | COLOUR, LIT | LIGHT_1 | DEPTH, GL_ONE, GL_ZERO, NONE},
+    {TRIANGLES, NORMAL | TEXCOORD, TEX | LIT | LIGHT_1 | BLEND, srcAlpha, one, PARTICLE},
 };
 const int stateCount = static_cast<int>(sizeof states / sizeof states[0]);
 
@@ -83,6 +87,25 @@ const int explosionFrames = 20;
 
 int nextState = stateCount;
 int nextExplosionFrame = explosionFrames;
+
+uint32_t textureName(Texture texture, int explosionFrame) {
+    const StartupTextureNames& t = startupTextures;
+    switch (texture) {
+        case EXPLOSION: return t.explosionTextures[explosionFrame];
+        case TITLE: return t.titleTexture;
+        case LOGO: return t.logoTexture;
+        case PARTICLE: return t.particleTexture;
+        case ARCTIC: return t.arcticTexture;
+        case CHROME: return t.chromeTexture;
+        case GOLDEN: return t.goldenTexture;
+        case SKY: return duelSetup.skyTexture;
+        case FLOOR: return duelSetup.floorTexture;
+        case DOOR: return duelSetup.doorTexture;
+        case WALL: return duelSetup.wallTexture;
+        case NONE: break;
+    }
+    return 0;
+}
 
 void setCap(GLenum cap, bool on) {
     if (on) {
@@ -106,7 +129,7 @@ void drawShape(Draw draw, unsigned parts) {
     static const float square[4][2] = {{0.0f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.1f}, {0.0f, 0.1f}};
     static const float strip[4][2] = {{0.0f, 0.0f}, {0.1f, 0.0f}, {0.0f, 0.1f}, {0.1f, 0.1f}};
     if (draw == GLYPH_LIST) {
-        if (fontListBase != 0) glCallList(fontListBase);  // the default glyph, always built
+        if (outlineFont.fontListBase != 0) glCallList(outlineFont.fontListBase);  // the default glyph, always built
         return;
     }
     const float(*corners)[2] = draw == QUAD_STRIP ? strip : square;
@@ -163,18 +186,19 @@ int warmUpStatesLeft() {
 
 void warmUpBeforeFrame() {
     if (heldTextureCount() == 0) return;
-    if (sceneAt(static_cast<float>(elapsedMs) * 0.001f) != SCENE_COUNTDOWN) uploadHeldTextures();
+    float time = static_cast<float>(demoClock.elapsedMs) * 0.001f;
+    if (sceneAt(time) != SCENE_COUNTDOWN) uploadHeldTextures();
 }
 
 void warmUpAfterFrame() {
     if (uploadHeldTexture()) return;
     if (nextState >= stateCount) return;
     const WarmState& state = states[nextState];
-    if (state.texture == &explosionTextures[0] && nextExplosionFrame < explosionFrames) {
-        warm(state, explosionTextures[nextExplosionFrame++]);
+    if (state.texture == EXPLOSION && nextExplosionFrame < explosionFrames) {
+        warm(state, textureName(EXPLOSION, nextExplosionFrame++));
         if (nextExplosionFrame < explosionFrames) return;
     } else {
-        warm(state, state.texture ? *state.texture : 0);
+        warm(state, textureName(state.texture, 0));
     }
     ++nextState;
 }

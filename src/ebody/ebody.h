@@ -36,5 +36,5 @@ public:
     bool ready;
 };
 
-extern EBody ellipsoidBody;
-extern EBody pibaBody;
+extern EBody& ellipsoidBody;  // kept by the conductor, which resets it
+extern EBody& pibaBody;       // kept by the conductor, which resets it

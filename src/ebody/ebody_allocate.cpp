@@ -3,9 +3,6 @@
 #include "ebody/ebody.h"
 #include "platform/message_box.h"
 
-EBody ellipsoidBody;
-EBody pibaBody;
-
 namespace {
 
 int allocationFailed(const char* message) {

@@ -1,8 +1,6 @@
 #include "ebody/elastic_loader.h"
 
-#include "demo/demo_window.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
 #include "ebody/mesh_file.h"
 #include "geometry/text_scanner.h"
 #include "platform/message_box.h"
@@ -95,14 +93,14 @@ int loadElasticBody(EBody& body, const char* fileName, double scale, bool windOu
     return buildElasticBody(body, text.data(), text.size(), scale, windOutward, texture);
 }
 
-void loadElasticBodies() {
-    if (loadElasticBody(ellipsoidBody, "elipsoide.fac", 0.02, true, chromeTexture) != 0) {
-        quitDemo(mainWindow);
-    } else {
-        // From the first step on the ellipsoid swells or shrinks toward a sphere of radius 1.2.
-        for (int32_t m = ellipsoidBody.edgeLinkCount; m < ellipsoidBody.linkCount; m++) {
-            ellipsoidBody.links[m].restLength = 1.2;
-        }
+int loadElasticBodies() {
+    if (loadElasticBody(ellipsoidBody, "elipsoide.fac", 0.02, true,
+                        startupTextures.chromeTexture) != 0) {
+        return -1;
     }
-    if (loadElasticBody(pibaBody, "piba.fac", 0.1, false, goldenTexture) != 0) quitDemo(mainWindow);
+    // From the first step on the ellipsoid swells or shrinks toward a sphere of radius 1.2.
+    for (int32_t m = ellipsoidBody.edgeLinkCount; m < ellipsoidBody.linkCount; m++) {
+        ellipsoidBody.links[m].restLength = 1.2;
+    }
+    return loadElasticBody(pibaBody, "piba.fac", 0.1, false, startupTextures.goldenTexture);
 }

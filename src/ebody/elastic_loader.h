@@ -14,5 +14,6 @@ int loadElasticBody(EBody& body, const char* fileName, double scale, bool windOu
 // The same from a mesh file's text held in memory.
 int buildElasticBody(EBody& body, const char* bytes, std::size_t size, double scale, bool windOutward,
                      uint32_t texture);
-// ellipsoidBody from "elipsoide.fac", pibaBody from "piba.fac"; quitDemo after a refusal.
-void loadElasticBodies();
+// ellipsoidBody from "elipsoide.fac", pibaBody from "piba.fac". 0, or -1 after the first
+// refusal's box (the second body is not tried then).
+int loadElasticBodies();

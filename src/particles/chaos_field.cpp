@@ -1,81 +1,67 @@
 #include <cmath>
 #include <new>
 
-#include "demo/demo_window.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_pieces.h"
 #include "particles/particle_random.h"
 #include "platform/message_box.h"
 
-RigidBody** chaosParticles = nullptr;
-int32_t chaosParticleCount = 200;
-RigidBody** lifeParticles = nullptr;
-int32_t lifeParticleCapacity = 0;
-float particleHalfSize = 0.9f;
-float particleSwirlSpeed = 3.2f;
-
 namespace {
 
-// Every piece of the last build, wherever the scenes have moved it since (chaos or life array).
-RigidBody** builtPieces = nullptr;
-int32_t builtPieceCount = 0;
-
-void releaseParticleFields() {
-    for (int32_t i = 0; i < builtPieceCount; i++) releasePiece(builtPieces[i]);
-    delete[] builtPieces;
-    delete[] chaosParticles;
-    delete[] lifeParticles;
-    builtPieces = nullptr;
-    builtPieceCount = 0;
-    chaosParticles = nullptr;
-    lifeParticles = nullptr;
-    lifeParticleCapacity = 0;
-}
-
-void reportArrayFailure(const char* message) {
+int reportArrayFailure(const char* message) {
     platformMessageBox(message, "ERROR, ERROR, WINDOWS ES UNA MIERDA", MB_OK | MB_ICONEXCLAMATION);
-    quitDemo(mainWindow);
+    return -1;
 }
 
 }  // namespace
 
-void buildParticleFields() {
+void releaseParticleFields() {
+    for (int32_t i = 0; i < particleFields.builtPieceCount; i++) {
+        releasePiece(particleFields.builtPieces[i]);
+    }
+    delete[] particleFields.builtPieces;
+    delete[] particleFields.chaosParticles;
+    delete[] particleFields.lifeParticles;
+    particleFields.builtPieces = nullptr;
+    particleFields.builtPieceCount = 0;
+    particleFields.chaosParticles = nullptr;
+    particleFields.lifeParticles = nullptr;
+    particleFields.lifeParticleCapacity = 0;
+}
+
+int buildParticleFields() {
     releaseParticleFields();
-    int32_t count = chaosParticleCount > 0 ? chaosParticleCount : 0;
+    int32_t count = particleFields.chaosParticleCount > 0 ? particleFields.chaosParticleCount : 0;
 
-    chaosParticles = new (std::nothrow) RigidBody*[count + 1]();
-    if (!chaosParticles) {
-        reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
-        return;
+    particleFields.chaosParticles = new (std::nothrow) RigidBody*[count + 1]();
+    if (!particleFields.chaosParticles) {
+        return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
     }
-    lifeParticles = new (std::nothrow) RigidBody*[count + 1]();
-    if (!lifeParticles) {
-        reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras LIFE");
-        return;
+    particleFields.lifeParticles = new (std::nothrow) RigidBody*[count + 1]();
+    if (!particleFields.lifeParticles) {
+        return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras LIFE");
     }
-    lifeParticleCapacity = count;
-    builtPieces = new (std::nothrow) RigidBody*[count + 1]();
-    if (!builtPieces) {
-        reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
-        return;
+    particleFields.lifeParticleCapacity = count;
+    particleFields.builtPieces = new (std::nothrow) RigidBody*[count + 1]();
+    if (!particleFields.builtPieces) {
+        return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
     }
 
-    float h = particleHalfSize;
+    float h = particleFields.particleHalfSize;
     for (int32_t i = 0; i < count; i++) {
-        float theta = unitRandom() * piFloat * 2.0f;
+        float theta = unitRandom() * demoClock.piFloat * 2.0f;
         float rho = (0.1f + 0.9f * unitRandom()) * 8.0f;
         float x = rho * std::cos(theta);
         float y = rho * std::sin(theta);
 
         RigidBody* particle = makeQuadPiece();
         if (!particle) {
-            reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
-            return;
+            return reportArrayFailure("Lo flipas: No hay memoria para la matriz de caras CHAOS");
         }
-        chaosParticles[i] = particle;
-        builtPieces[builtPieceCount++] = particle;
+        particleFields.chaosParticles[i] = particle;
+        particleFields.builtPieces[particleFields.builtPieceCount++] = particle;
         FaceMesh* mesh = particle->mesh;
         PlanarFace* face = mesh->faces[0];
         face->setVertex(x - h, y - h, 0.0, 0);
@@ -92,11 +78,12 @@ void buildParticleFields() {
         face->blue = static_cast<int32_t>((0.3f + 0.7f * unitRandom()) * 255.0f);
         face->alpha = 255;
         face->normal = Vector3(0.0, 0.0, 1.0);
-        face->texture = static_cast<int32_t>(particleTexture);
+        face->texture = static_cast<int32_t>(startupTextures.particleTexture);
         mesh->computeCentre();
         particle->startPosition = mesh->centre;
 
         Vector3 n = mesh->centre.normalized();
-        particle->velocity = Vector3(-n.y, n.x, 0.0) * particleSwirlSpeed;
+        particle->velocity = Vector3(-n.y, n.x, 0.0) * particleFields.particleSwirlSpeed;
     }
+    return 0;
 }

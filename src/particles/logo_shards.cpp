@@ -1,57 +1,52 @@
 #include <new>
 
-#include "demo/demo_window.h"
-#include "demo/timeline.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_pieces.h"
 #include "particles/particle_random.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 
-RigidBody** logoShards = nullptr;
-int32_t logoShardCount = 0;
-float sceneScale = 2.0f;
-
 namespace {
 
 const int latticeSide = 21;
 
-void releaseLogoShards() {
-    if (!logoShards) return;
-    for (int32_t g = 0; g < logoShardCount; g++) releasePiece(logoShards[g]);
-    delete[] logoShards;
-    logoShards = nullptr;
-    logoShardCount = 0;
-}
-
-void reportShardFailure() {
+int reportShardFailure() {
     platformMessageBox("Lo flipas: No hay memoria para una minucia de matriz de floats",
                        "ERROR, ERROR, WINDOWS ES UNA MIERDA", MB_OK | MB_ICONEXCLAMATION);
-    quitDemo(mainWindow);
+    return -1;
 }
 
 }  // namespace
 
-void buildLogoShards() {
+void releaseLogoShards() {
+    if (!particleFields.logoShards) return;
+    for (int32_t g = 0; g < particleFields.logoShardCount; g++) {
+        releasePiece(particleFields.logoShards[g]);
+    }
+    delete[] particleFields.logoShards;
+    particleFields.logoShards = nullptr;
+    particleFields.logoShardCount = 0;
+}
+
+int buildLogoShards() {
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
-    float step = sceneScale * 0.1;
+    float step = particleFields.sceneScale * 0.1;
     float jitter = step * 0.4;
 
     releaseLogoShards();
-    logoShards = new (std::nothrow) RigidBody*[400]();
-    if (!logoShards) {
-        reportShardFailure();
-        return;
-    }
-    logoShardCount = 400;
+    particleFields.logoShards = new (std::nothrow) RigidBody*[400]();
+    if (!particleFields.logoShards) return reportShardFailure();
+    particleFields.logoShardCount = 400;
 
     // Jitter moves interior points right and up only, by less than a cell, so nothing folds.
     float latticeX[latticeSide][latticeSide];
     float latticeY[latticeSide][latticeSide];
     int row = 0;
-    for (float y = -sceneScale; y <= sceneScale + step / 2 && row < latticeSide; y += step, row++) {
+    for (float y = -particleFields.sceneScale;
+         y <= particleFields.sceneScale + step / 2 && row < latticeSide; y += step, row++) {
         int column = 0;
-        for (float x = -sceneScale; x <= sceneScale + step / 2 && column < latticeSide;
+        for (float x = -particleFields.sceneScale;
+             x <= particleFields.sceneScale + step / 2 && column < latticeSide;
              x += step, column++) {
             bool border = row == 0 || row == latticeSide - 1 || column == 0 || column == latticeSide - 1;
             if (border) {
@@ -66,16 +61,15 @@ void buildLogoShards() {
         }
     }
 
-    for (int32_t g = 0; g < logoShardCount; g++) {
+    for (int32_t g = 0; g < particleFields.logoShardCount; g++) {
         int r = g / 20;
         int c = g % 20;
         RigidBody* shard = makeQuadPiece();
         if (!shard) {
-            logoShardCount = g;
-            reportShardFailure();
-            return;
+            particleFields.logoShardCount = g;
+            return reportShardFailure();
         }
-        logoShards[g] = shard;
+        particleFields.logoShards[g] = shard;
         FaceMesh* mesh = shard->mesh;
         PlanarFace* face = mesh->faces[0];
         face->setVertex(latticeX[r][c], latticeY[r][c], 0.0, 0);
@@ -102,4 +96,5 @@ void buildLogoShards() {
         float spin = (1.0f + unitRandom()) * 0.5f;
         shard->angularVelocity = Vector3(centre.y, -centre.x, 0.0) * 10.0 * spin;
     }
+    return 0;
 }

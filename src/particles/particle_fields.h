@@ -6,25 +6,36 @@
 
 #include "geometry/rigid_body.h"
 
-extern RigidBody** logoShards;
-extern int32_t logoShardCount;
-extern RigidBody** chaosParticles;
-// Lowered by the life helix as it takes particles; never reset, so a later start-up builds only
-// as many as are left.
-extern int32_t chaosParticleCount;
-extern RigidBody** lifeParticles;
-// Entries lifeParticles was allocated with (its entries start null).
-extern int32_t lifeParticleCapacity;
+// The particle fields, rebuilt by every start-up; chaosParticleCount is the process's (the helix
+// lowers it and a later start-up builds only as many as are left).
+struct ParticleFieldsState {
+    RigidBody** logoShards = nullptr;
+    int32_t logoShardCount = 0;
+    RigidBody** chaosParticles = nullptr;
+    // Lowered by the life helix as it takes particles.
+    int32_t chaosParticleCount = 200;
+    RigidBody** lifeParticles = nullptr;
+    // Entries lifeParticles was allocated with (its entries start null).
+    int32_t lifeParticleCapacity = 0;
 
-extern float sceneScale;          // half the side of the logo square
-extern float particleHalfSize;    // half the side of a chaos particle
-extern float particleSwirlSpeed;  // initial speed of a chaos particle
+    float sceneScale = 2.0f;          // half the side of the logo square
+    float particleHalfSize = 0.9f;    // half the side of a chaos particle
+    float particleSwirlSpeed = 3.2f;  // initial speed of a chaos particle
+
+    // Every piece of the last build, wherever the scenes have moved it since (chaos or life array).
+    RigidBody** builtPieces = nullptr;
+    int32_t builtPieceCount = 0;
+};
+extern ParticleFieldsState& particleFields;  // kept by the conductor, which resets it
 
 // Seeds the generator with the calendar second, then builds the 400 shards. A second call
-// releases the first call's shards.
-void buildLogoShards();
-// Builds chaosParticleCount chaos particles and an empty life array of that size, releasing the
-// pieces and arrays of an earlier call.
-void buildParticleFields();
+// releases the first call's shards. 0, or -1 after its box when memory ran out.
+int buildLogoShards();
+// Builds particleFields.chaosParticleCount chaos particles and an empty life array of that size,
+// releasing the pieces and arrays of an earlier call. 0, or -1 after its box when memory ran out.
+int buildParticleFields();
+// Release what the builds above made, leaving the fields empty; harmless when called again.
+void releaseLogoShards();
+void releaseParticleFields();
 // 2u - 1 from one draw of the generator, uniform in [-1, 1].
 float randomSigned();

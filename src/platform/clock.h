@@ -15,6 +15,8 @@ int64_t platformCalendarTime();
 
 // Switches to the virtual clock at framesPerSecond; 0 returns to the wall clock.
 void platformUseVirtualClock(int framesPerSecond);
+// The same, with the tick count going on from tickCount instead of 0.
+void platformUseVirtualClockAt(int framesPerSecond, uint32_t tickCount);
 // Switches to a virtual clock that stands in for a display of refreshHz with swaps synchronised
 // to it: a swap moves the clock to the display's next refresh and a sleep passes at once, so a
 // test sees what a real display of that rate would do to the pump. 0 returns to the wall clock.
@@ -26,6 +28,9 @@ bool platformClockIsVirtual();
 // Called by every buffer swap: moves the virtual clock on by one frame, or the simulated display's
 // to its next refresh.
 void platformAdvanceVirtualFrame();
+// While held, swaps leave both virtual clocks where they are: for pictures that are not frames of
+// the demo (a progress bar).
+void platformHoldVirtualClock(bool hold);
 
 // Leaves the --fps clock for the wall clock's pace without a jump: the tick count, the calendar
 // time and the clock below go on from the values the virtual clock had reached.

@@ -20,14 +20,16 @@
 #undef MERIVANTH_GL_OWN_MACROS
 #endif
 
-// Drawing held back: while it is on, glBegin, glEnd and glVertex send nothing to GL, and the rest
-// of GL goes on as usual (colours, normals and texture coordinates still become the current ones,
-// matrices, lights and textures still change). A frame run this way leaves GL in the state its
-// drawn twin leaves, at a fraction of the cost, for frames that are stepped but never shown.
-// Drawing that GLU and display lists do is not held back.
+// Drawing held back: while it is on, glBegin, glEnd and glVertex send nothing to GL, glFlush
+// does not wake the driver's render threads, and the rest of GL goes on as usual (colours,
+// normals and texture coordinates still become the current ones, matrices, lights and textures
+// still change). A frame run this way leaves GL in the state its drawn twin leaves, at a
+// fraction of the cost, for frames that are stepped but never shown. Drawing that GLU and display
+// lists do is not held back.
 void platformHoldBackDrawing(bool hold);
+bool platformDrawingHeldBack();
 
-// The demo's vertex calls, which go through the switch above.
+// The demo's vertex calls and its flush, which go through the switch above.
 void platformGlBegin(GLenum mode);
 void platformGlEnd();
 void platformGlVertex2f(GLfloat x, GLfloat y);
@@ -36,12 +38,27 @@ void platformGlVertex3f(GLfloat x, GLfloat y, GLfloat z);
 void platformGlVertex3d(GLdouble x, GLdouble y, GLdouble z);
 void platformGlVertex3fv(const GLfloat* v);
 void platformGlVertex3dv(const GLdouble* v);
+void platformGlFlush();
+
+// GLU's quadrics and their settings, through the same switch: while drawing is held back a
+// sphere or a cylinder sends nothing to GL and only leaves the current normal and texture
+// coordinate that its drawn twin leaves (learnt from one drawn, unseen, call of the same shape).
+// Sent to GL unseen every frame, Mesa's selection mode kept part of every sphere's vertices for
+// good. The draw style is not followed: the demo keeps GLU's filled default.
+GLUquadric* platformGluNewQuadric();
+void platformGluQuadricNormals(GLUquadric* quadric, GLenum normals);
+void platformGluQuadricOrientation(GLUquadric* quadric, GLenum orientation);
+void platformGluQuadricTexture(GLUquadric* quadric, GLboolean texture);
+void platformGluSphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks);
+void platformGluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height,
+                         GLint slices, GLint stacks);
 
 #ifdef _WIN32
 // Selection mode is not used on Windows: Wine's GL hangs in it inside display lists, and Windows
-// drivers run it in software. Asked for it, this stays in GL_RENDER and returns 0; every other
-// mode goes to GL. What selection kept off the screen then draws into a back buffer that is not
-// shown, since only frames that are never swapped ask for it.
+// drivers run it in software. Asked for it, this stays in GL_RENDER with the scissor test on and
+// an empty box, so that nothing is rasterised or cleared, and returns 0; the next mode asked for
+// switches the scissor off again (the demo never uses it). Only frames that are never swapped
+// ask for selection.
 GLint platformGlRenderMode(GLenum mode);
 #endif
 
@@ -57,4 +74,11 @@ GLint platformGlRenderMode(GLenum mode);
 #define glVertex3d platformGlVertex3d
 #define glVertex3fv platformGlVertex3fv
 #define glVertex3dv platformGlVertex3dv
+#define glFlush platformGlFlush
+#define gluNewQuadric platformGluNewQuadric
+#define gluQuadricNormals platformGluQuadricNormals
+#define gluQuadricOrientation platformGluQuadricOrientation
+#define gluQuadricTexture platformGluQuadricTexture
+#define gluSphere platformGluSphere
+#define gluCylinder platformGluCylinder
 #endif

@@ -40,6 +40,10 @@ void platformStopSound();
 // rate and ms > 0.
 void platformBeep(int hz, int ms);
 
+// Pauses both voices where they are (the device, or an offline pull, gets silence) or lets them
+// go on from there. Sounds started while paused wait too.
+void platformPauseSound(bool paused);
+
 // Offline pull: mixes the next frames (stereo pairs, 2 * frames samples) into out and moves the
 // sounds on by as much. Meant for when no device is open (a device pulls on its own).
 void platformMixAudio(int16_t* out, int frames);

@@ -29,6 +29,7 @@ enum : uintptr_t {
 enum : uintptr_t {
     VK_ESCAPE = 27,
     VK_SPACE = 32,
+    VK_HOME = 36,
     VK_LEFT = 37,
     VK_UP = 38,
     VK_RIGHT = 39,
@@ -63,6 +64,8 @@ struct PlatformWindowStyle {
 int platformInitVideo(bool headless);
 void platformShutdownVideo();
 bool platformIsHeadless();
+// Whether platformInitVideo succeeded: without it no window can be made, in any mode.
+bool platformVideoReady();
 
 // Switches the display to an exclusive full-screen mode; 1 when it changed, 0 when it cannot.
 int platformSwitchDisplayMode(int width, int height, int bitsPerPixel);
@@ -116,12 +119,18 @@ void platformClientSize(PlatformWindow* window, int* width, int* height);
 
 // The message queue. Peek removes the first message when there is one (1) and returns 0 when the
 // queue is empty; Wait blocks until a message arrives. Window-system events and SIGINT, SIGTERM,
-// SIGHUP and SIGQUIT (as WM_CLOSE) join the queue as they are read. From platformInitVideo on,
-// SIGPIPE is ignored: a write into a closed pipe fails like any other.
+// SIGHUP and SIGQUIT (as WM_CLOSE) join the queue as they are read; on Windows Ctrl-C, Ctrl-Break
+// and the console's close do. A quit signal also ends a message box that is open, and no box
+// opens after it. From platformInitVideo on, SIGPIPE is ignored: a write into a closed pipe fails
+// like any other.
 int platformPeekMessage(PlatformMessage* message);
 void platformWaitMessage();
 void platformPostMessage(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 intptr_t platformDispatchMessage(const PlatformMessage& message);
+// The number of the first quit signal caught (SIGINT 2, SIGTERM 15, SIGHUP 1, SIGQUIT 3), 0 while
+// none has come. Windows gives its console's events these numbers: Ctrl-C 2, Ctrl-Break 3, the
+// console closed 1, log-off and shut-down 15.
+int platformQuitSignal();
 // What a window does with a message its procedure does not handle.
 intptr_t platformDefWindowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam,
                                intptr_t lParam);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/text.h"
 #include "services/textures.h"
 #include "geometry/face_batch.h"
@@ -13,17 +13,6 @@
 #include "scenes/life_helix.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
-
-float chaosSceneClock = 0.0f;
-float chaosCameraZ = -20.0f;
-float wordFlashTime = -5.0f;
-int32_t wordFlashFrames = 0;
-int32_t wordIndex = 1;
-float orderStarted = 0.0f;
-
-int32_t chaosPhase = 0;
-const char* chaosWordShown = nullptr;
-int32_t chaosParticlesDrawn = 0;
 
 namespace {
 
@@ -46,7 +35,7 @@ void printWord(const char* word, double halfWidth, double halfHeight) {
     glTranslatef(0.0f, -0.2f, 0.0f);
     glColor3f(1.0f, 1.0f, 1.0f);
     printCentred(0.0f, 0.0f, "%s", word);
-    chaosWordShown = word;
+    chaosOrderLife.chaosWordShown = word;
 }
 
 // Phases 1 and 2 show their words larger than phase 3.
@@ -55,18 +44,18 @@ void printLateWord(const char* word) { printWord(word, 4.0, 3.0); }
 
 // A word frame is all the frame does: the time of these frames is lost to the particles.
 void drawChaos(float s, float dt, float visible) {
-    if (std::floor(s) > wordFlashTime + 4.0f) {
+    if (std::floor(s) > chaosOrderLife.wordFlashTime + 4.0f) {
         printEarlyWord(chaosWord);
-        if (wordFlashFrames > 2) {
-            wordFlashTime += 4.0f;
-            wordFlashFrames = 0;
+        if (chaosOrderLife.wordFlashFrames > 2) {
+            chaosOrderLife.wordFlashTime += 4.0f;
+            chaosOrderLife.wordFlashFrames = 0;
         } else {
-            wordFlashFrames += 1;
+            chaosOrderLife.wordFlashFrames += 1;
         }
         return;
     }
     const int32_t count = liveChaosCount();
-    stepWander(chaosParticles, count, dt);
+    stepWander(particleFields.chaosParticles, count, dt);
     int32_t drawn = 0;
     while (drawn < count && static_cast<float>(drawn) < visible) drawn++;
     drawChaosField(drawn);
@@ -76,7 +65,7 @@ void drawChaos(float s, float dt, float visible) {
 void setOrbits() {
     const int32_t count = liveChaosCount();
     for (int32_t i = 0; i < count; i++) {
-        RigidBody* body = chaosParticles[i];
+        RigidBody* body = particleFields.chaosParticles[i];
         if (!body || !body->mesh) continue;
         Vector3 c = body->mesh->centre;
         float cx = static_cast<float>(c.x);
@@ -89,50 +78,52 @@ void setOrbits() {
 
 // On its first frame the particles are drawn in the word's view, over "ORDER".
 void drawOrder(float s, float dt) {
-    if (orderStarted == 0.0f) {
+    if (chaosOrderLife.orderStarted == 0.0f) {
         setOrbits();
         printEarlyWord(orderWord);
-        orderStarted = 1.0f;
+        chaosOrderLife.orderStarted = 1.0f;
     }
-    wordFlashTime = std::floor(s) - 4.0f;
+    chaosOrderLife.wordFlashTime = std::floor(s) - 4.0f;
     const int32_t count = liveChaosCount();
-    stepCentralPull(chaosParticles, count, dt);
+    stepCentralPull(particleFields.chaosParticles, count, dt);
     drawChaosField(count);
 }
 
 void drawWords(float s, float dt) {
-    if (s > wordFlashTime) {
-        wordFlashTime = s - 0.1f;
+    if (s > chaosOrderLife.wordFlashTime) {
+        chaosOrderLife.wordFlashTime = s - 0.1f;
         // Past the third word the frame is still a word frame, with nothing on it.
-        printLateWord(wordIndex >= 1 && wordIndex <= 3 ? lateWords[wordIndex - 1] : "");
-        if (wordFlashFrames > 1) {
-            wordFlashTime += 2.4f;
-            wordIndex += 1;
-            wordFlashFrames = 0;
+        printLateWord(chaosOrderLife.wordIndex >= 1 && chaosOrderLife.wordIndex <= 3
+                          ? lateWords[chaosOrderLife.wordIndex - 1]
+                          : "");
+        if (chaosOrderLife.wordFlashFrames > 1) {
+            chaosOrderLife.wordFlashTime += 2.4f;
+            chaosOrderLife.wordIndex += 1;
+            chaosOrderLife.wordFlashFrames = 0;
         } else {
-            wordFlashFrames += 1;
+            chaosOrderLife.wordFlashFrames += 1;
         }
         return;
     }
     const int32_t count = liveChaosCount();
-    stepRingPull(chaosParticles, count, dt);
+    stepRingPull(particleFields.chaosParticles, count, dt);
     drawChaosField(count);
 }
 
 }  // namespace
 
 int32_t liveChaosCount() {
-    if (!chaosParticles || chaosParticleCount < 0) return 0;
-    return chaosParticleCount;
+    if (!particleFields.chaosParticles || particleFields.chaosParticleCount < 0) return 0;
+    return particleFields.chaosParticleCount;
 }
 
 void drawChaosField(int32_t count) {
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, particleTexture);
-    chaosParticlesDrawn = 0;
+    glBindTexture(GL_TEXTURE_2D, startupTextures.particleTexture);
+    chaosOrderLife.chaosParticlesDrawn = 0;
     beginFaces();
     for (int32_t i = 0; i < count; i++) {
-        RigidBody* body = chaosParticles[i];
+        RigidBody* body = particleFields.chaosParticles[i];
         if (!body || !body->mesh || body->mesh->faceCount < 1 || !body->mesh->faces[0]) continue;
         PlanarFace* face = body->mesh->faces[0];
         for (int32_t j = 0; j < face->vertexCount; j++) {
@@ -140,7 +131,7 @@ void drawChaosField(int32_t count) {
         }
         body->mesh->centre.z = 0.0;
         sendFace(*face);
-        chaosParticlesDrawn++;
+        chaosOrderLife.chaosParticlesDrawn++;
     }
     endFaces();
     glDisable(GL_TEXTURE_2D);
@@ -148,10 +139,10 @@ void drawChaosField(int32_t count) {
 
 void drawChaosOrderLife(float dt) {
     computeHelixConstants();
-    chaosSceneClock += dt;
-    const float s = chaosSceneClock;
-    chaosWordShown = nullptr;
-    chaosParticlesDrawn = 0;
+    chaosOrderLife.chaosSceneClock += dt;
+    const float s = chaosOrderLife.chaosSceneClock;
+    chaosOrderLife.chaosWordShown = nullptr;
+    chaosOrderLife.chaosParticlesDrawn = 0;
 
     applyPerspective(sceneWidth, sceneHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -159,24 +150,24 @@ void drawChaosOrderLife(float dt) {
     const float visible = s < 20.0f ? s * 15.0f : 300.0f;
     // The view drops and pulls back once, at the start of the words.
     if (s > 25.0f) {
-        if (chaosCameraZ > -40.0f) chaosCameraZ -= 50.0f * dt;
-        glTranslatef(0.0f, 0.25f * chaosCameraZ, 0.0f);
+        if (chaosOrderLife.chaosCameraZ > -40.0f) chaosOrderLife.chaosCameraZ -= 50.0f * dt;
+        glTranslatef(0.0f, 0.25f * chaosOrderLife.chaosCameraZ, 0.0f);
     }
-    glTranslatef(0.0f, 0.0f, chaosCameraZ);
+    glTranslatef(0.0f, 0.0f, chaosOrderLife.chaosCameraZ);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
 
     if (s < 20.0f) {
-        chaosPhase = 1;
+        chaosOrderLife.chaosPhase = 1;
         drawChaos(s, dt, visible);
     } else if (s < 25.0f) {
-        chaosPhase = 2;
+        chaosOrderLife.chaosPhase = 2;
         drawOrder(s, dt);
     } else if (s < 30.0f) {
-        chaosPhase = 3;
+        chaosOrderLife.chaosPhase = 3;
         drawWords(s, dt);
     } else {
-        chaosPhase = 4;
+        chaosOrderLife.chaosPhase = 4;
         drawLifeHelix(s, dt);
     }
 }

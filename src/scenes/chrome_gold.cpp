@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "geometry/face_batch.h"
 #include "platform/gl.h"
 #include "scenes/words_stage.h"
@@ -24,7 +24,7 @@ void setFaceGrey(EBody& body, int32_t level) {
 }
 
 void mapAndDrawChrome() {
-    glBindTexture(GL_TEXTURE_2D, chromeTexture);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.chromeTexture);
     sphericalMapping(ellipsoidBody);
     drawBody(ellipsoidBody);
 }
@@ -32,7 +32,7 @@ void mapAndDrawChrome() {
 }  // namespace
 
 void sphericalMapping(EBody& body) {
-    const double pi = piFloat;
+    const double pi = demoClock.piFloat;
     for (int32_t i = 0; i < body.bodyVertexCount; i++) {
         EBodyVertex& vertex = body.bodyVertices[i];
         const Vector3& p = vertex.position;
@@ -68,7 +68,7 @@ void drawChromeCalming(double d) {
     glEnable(GL_LIGHTING);
     setCentreDamping(body, 10.9);
     body.step(d);
-    glBindTexture(GL_TEXTURE_2D, chromeTexture);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.chromeTexture);
     sphericalMapping(body);
     for (int32_t j = 0; j < body.bodyFaceCount; j++) {
         EBodyFace& face = *body.bodyFaces[j];
@@ -86,7 +86,7 @@ void drawChromeCalming(double d) {
 void drawChromeBurst(double d) {
     EBody& body = ellipsoidBody;
     glEnable(GL_LIGHTING);
-    if (!burst) {
+    if (!wordsStage.burst) {
         for (int32_t m = body.edgeLinkCount; m < body.linkCount; m++) {
             body.links[m].damping = 0.0;
             body.links[m].restLength = 100.0;
@@ -96,11 +96,11 @@ void drawChromeBurst(double d) {
             body.links[m].damping = 0.0;
             body.links[m].stiffness = 0.0;
         }
-        burst = true;
+        wordsStage.burst = true;
     } else {
         body.step(d);
     }
-    glBindTexture(GL_TEXTURE_2D, chromeTexture);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.chromeTexture);
     glEnable(GL_LIGHTING);
     sphericalMapping(body);
     setFaceGrey(body, 120);
@@ -111,17 +111,17 @@ void drawChromeBurst(double d) {
 void drawGoldenBody(double d) {
     EBody& body = pibaBody;
     glEnable(GL_LIGHTING);
-    if (burst) {
+    if (wordsStage.burst) {
         for (int32_t m = body.edgeLinkCount; m < body.linkCount; m++) {
             body.links[m].damping = 8.0;
             body.links[m].restLength *= 0.05;
         }
         body.step(d);
-        burst = false;
+        wordsStage.burst = false;
     } else {
         body.step(d);
     }
-    glBindTexture(GL_TEXTURE_2D, goldenTexture);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.goldenTexture);
     sphericalMapping(body);
     setFaceGrey(body, 180);
     drawBody(body);

@@ -4,41 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/sounds.h"
 #include "services/text.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "platform/gl.h"
 #include "particles/particle_fields.h"
 #include "platform/random.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
-
-int32_t countdownFrame = -1;
-bool weaveOn = false;
-float sweepAngle = 0.0f;
-float numberAngle = 0.0f;
-bool numberFrozen = false;
-int32_t lastBeepSecond = 0;
-bool leaderFalling = false;
-bool leaderReady = false;
-
-LeaderSegment sweepHand;
-LeaderRing outerRing;
-LeaderRing innerRing;
-LeaderSegment firstBar;
-LeaderSegment secondBar;
-
-float pendulumAcceleration = 0.0f;
-float pendulumVelocity = 0.0f;
-float pendulumAngle = 0.0f;
-float pendulumPreviousTime = 0.0f;
-float fallVelocity = 0.0f;
-float fallDisplacement = 0.0f;
-
-float numberX = 0.0f;
-float numberY = 0.0f;
-char countdownNumberText[16] = "";
 
 namespace {
 
@@ -60,63 +34,67 @@ void translateByJump() {
 }
 
 void placePieces(float endX, float endY) {
-    const float r = sceneScale;
-    sweepHand.startX = 0.0f;
-    sweepHand.startY = 0.0f;
-    sweepHand.endX = endX;
-    sweepHand.endY = endY;
-    outerRing.centreX = outerRing.centreY = 0.0f;
-    outerRing.radius = 0.625f * r;
-    innerRing.centreX = innerRing.centreY = 0.0f;
-    innerRing.radius = 0.5f * r;
-    firstBar.startX = -r;
-    firstBar.startY = 0.0f;
-    firstBar.endX = r;
-    firstBar.endY = 0.0f;
-    secondBar.startX = 0.0f;
-    secondBar.startY = -r;
-    secondBar.endX = 0.0f;
-    secondBar.endY = r;
-    pendulumAcceleration = pendulumVelocity = pendulumAngle = pendulumPreviousTime = 0.0f;
-    fallVelocity = fallDisplacement = 0.0f;
-    numberX = 0.0f;
-    numberY = 0.2f;
-    leaderReady = true;
+    const float r = particleFields.sceneScale;
+    countdown.sweepHand.startX = 0.0f;
+    countdown.sweepHand.startY = 0.0f;
+    countdown.sweepHand.endX = endX;
+    countdown.sweepHand.endY = endY;
+    countdown.outerRing.centreX = countdown.outerRing.centreY = 0.0f;
+    countdown.outerRing.radius = 0.625f * r;
+    countdown.innerRing.centreX = countdown.innerRing.centreY = 0.0f;
+    countdown.innerRing.radius = 0.5f * r;
+    countdown.firstBar.startX = -r;
+    countdown.firstBar.startY = 0.0f;
+    countdown.firstBar.endX = r;
+    countdown.firstBar.endY = 0.0f;
+    countdown.secondBar.startX = 0.0f;
+    countdown.secondBar.startY = -r;
+    countdown.secondBar.endX = 0.0f;
+    countdown.secondBar.endY = r;
+    countdown.pendulumAcceleration = countdown.pendulumVelocity = countdown.pendulumAngle =
+        countdown.pendulumPreviousTime = 0.0f;
+    countdown.fallVelocity = countdown.fallDisplacement = 0.0f;
+    countdown.numberX = 0.0f;
+    countdown.numberY = 0.2f;
+    countdown.leaderReady = true;
 }
 
 // From 17 s the inner ring drops; from 18 s the bars swing and fall with the rings.
 void moveFallingPieces(float u, float endX) {
-    const float r = sceneScale;
+    const float r = particleFields.sceneScale;
     if (u < 1.0f) {
-        innerRing.centreX = 0.0f;
-        innerRing.centreY = u < 0.1f ? -2.5f * u : -0.25f;
-        innerRing.radius = 1.0f;
+        countdown.innerRing.centreX = 0.0f;
+        countdown.innerRing.centreY = u < 0.1f ? -2.5f * u : -0.25f;
+        countdown.innerRing.radius = 1.0f;
         return;
     }
-    sweepHand.startX = 0.0f;
-    sweepHand.startY = 2.0f * r;
-    sweepHand.endX = endX;
-    sweepHand.endY = 2.0f * r;
-    if (pendulumPreviousTime == 0.0f) {
-        pendulumPreviousTime = u;
+    countdown.sweepHand.startX = 0.0f;
+    countdown.sweepHand.startY = 2.0f * r;
+    countdown.sweepHand.endX = endX;
+    countdown.sweepHand.endY = 2.0f * r;
+    if (countdown.pendulumPreviousTime == 0.0f) {
+        countdown.pendulumPreviousTime = u;
     } else {
-        float dt = u - pendulumPreviousTime;
-        pendulumPreviousTime = u;
-        pendulumAcceleration = -gravity * std::cos(pendulumAngle) / r;
-        pendulumVelocity += pendulumAcceleration * dt;
-        pendulumAngle += pendulumVelocity * dt + 0.5f * pendulumAcceleration * dt * dt;
-        firstBar.startY -= (r / 3.0f) * dt;
-        firstBar.endX = firstBar.startX + 2.0f * r * std::cos(pendulumAngle);
-        firstBar.endY = firstBar.startY + 2.0f * r * std::sin(pendulumAngle);
-        fallDisplacement = fallVelocity * dt - 0.5f * gravity * dt * dt;
-        fallVelocity -= gravity * dt;
-        secondBar.startY += fallDisplacement;
-        secondBar.endY += fallDisplacement;
-        outerRing.centreY += fallDisplacement;
-        innerRing.centreY += fallDisplacement;
+        float dt = u - countdown.pendulumPreviousTime;
+        countdown.pendulumPreviousTime = u;
+        countdown.pendulumAcceleration = -gravity * std::cos(countdown.pendulumAngle) / r;
+        countdown.pendulumVelocity += countdown.pendulumAcceleration * dt;
+        countdown.pendulumAngle +=
+            countdown.pendulumVelocity * dt + 0.5f * countdown.pendulumAcceleration * dt * dt;
+        countdown.firstBar.startY -= (r / 3.0f) * dt;
+        countdown.firstBar.endX =
+            countdown.firstBar.startX + 2.0f * r * std::cos(countdown.pendulumAngle);
+        countdown.firstBar.endY =
+            countdown.firstBar.startY + 2.0f * r * std::sin(countdown.pendulumAngle);
+        countdown.fallDisplacement = countdown.fallVelocity * dt - 0.5f * gravity * dt * dt;
+        countdown.fallVelocity -= gravity * dt;
+        countdown.secondBar.startY += countdown.fallDisplacement;
+        countdown.secondBar.endY += countdown.fallDisplacement;
+        countdown.outerRing.centreY += countdown.fallDisplacement;
+        countdown.innerRing.centreY += countdown.fallDisplacement;
     }
-    numberX = 0.0f;
-    numberY = (u - 1.0f) * 5.0f + 0.2f;
+    countdown.numberX = 0.0f;
+    countdown.numberY = (u - 1.0f) * 5.0f + 0.2f;
 }
 
 void drawTriangle(float grey, float ax, float ay, float bx, float by) {
@@ -129,7 +107,7 @@ void drawTriangle(float grey, float ax, float ay, float bx, float by) {
 }
 
 void drawSectors(int sector) {
-    const float r = sceneScale;
+    const float r = particleFields.sceneScale;
     const float corners[9][2] = {{r, 0.0f},  {r, r},   {0.0f, r},  {-r, r}, {-r, 0.0f},
                                  {-r, -r},   {0.0f, -r}, {r, -r},  {r, 0.0f}};
     for (int i = 0; i < 8; ++i) {
@@ -138,8 +116,8 @@ void drawSectors(int sector) {
         if (i < sector) {
             drawTriangle(0.8f, a[0], a[1], b[0], b[1]);
         } else if (i == sector) {
-            drawTriangle(0.8f, a[0], a[1], sweepHand.endX, sweepHand.endY);
-            drawTriangle(0.6f, sweepHand.endX, sweepHand.endY, b[0], b[1]);
+            drawTriangle(0.8f, a[0], a[1], countdown.sweepHand.endX, countdown.sweepHand.endY);
+            drawTriangle(0.6f, countdown.sweepHand.endX, countdown.sweepHand.endY, b[0], b[1]);
         } else {
             drawTriangle(0.6f, a[0], a[1], b[0], b[1]);
         }
@@ -148,11 +126,11 @@ void drawSectors(int sector) {
 
 // Two strips, the second started a little further round, so the wide lines' joints are covered.
 void drawRing(const LeaderRing& ring) {
-    const float step = 0.05f * piFloat;
+    const float step = 0.05f * demoClock.piFloat;
     const float starts[2] = {0.0f, 0.15f};
     for (float start : starts) {
         glBegin(GL_LINE_STRIP);
-        for (float a = start; a < 2.0f * piFloat + start; a += step) {
+        for (float a = start; a < 2.0f * demoClock.piFloat + start; a += step) {
             glVertex3f(ring.centreX + ring.radius * std::cos(a),
                        ring.centreY + ring.radius * std::sin(a), 0.5f);
         }
@@ -177,27 +155,29 @@ void drawNumber(float t, bool jumping, bool oddSecond) {
     glLoadIdentity();
     if (jumping && oddSecond && t < 16.0f) translateByJump();
     glTranslatef(0.0f, -0.2f, 0.0f);
-    if (countdownFrame % 2 == 1 && weaveOn) glTranslatef(0.01f, 0.0f, 0.0f);
-    glRotatef(numberAngle * 180.0f / piFloat, 0.0f, 0.0f, 1.0f);
+    if (countdown.countdownFrame % 2 == 1 && countdown.weaveOn) glTranslatef(0.01f, 0.0f, 0.0f);
+    glRotatef(countdown.numberAngle * 180.0f / demoClock.piFloat, 0.0f, 0.0f, 1.0f);
     glColor3f(0.0f, 0.0f, 0.0f);
-    if (numberFrozen) {
-        std::snprintf(countdownNumberText, sizeof countdownNumberText, "%s", frozenNumberText);
+    if (countdown.numberFrozen) {
+        std::snprintf(countdown.countdownNumberText, sizeof countdown.countdownNumberText, "%s",
+                      frozenNumberText);
     } else {
-        formatNumber(countdownNumberText, sizeof countdownNumberText, elapsedMs / 1000);
+        formatNumber(countdown.countdownNumberText, sizeof countdown.countdownNumberText,
+                     demoClock.elapsedMs / 1000);
         int32_t second = static_cast<int32_t>(t);
-        if (second > lastBeepSecond) {
-            lastBeepSecond = second;
+        if (second > countdown.lastBeepSecond) {
+            countdown.lastBeepSecond = second;
             beep(800, 50);  // asynchronous: the frame does not wait for the tone
         }
     }
-    printCentred(numberX, numberY, "%s", countdownNumberText);
+    printCentred(countdown.numberX, countdown.numberY, "%s", countdown.countdownNumberText);
 }
 
 }  // namespace
 
 int sweepSector(float a, float* endX, float* endY) {
-    const float r = sceneScale;
-    const float pi = piFloat;
+    const float r = particleFields.sceneScale;
+    const float pi = demoClock.piFloat;
     int sector;
     if (a < pi / 4.0f) {
         *endX = r;
@@ -224,60 +204,62 @@ int sweepSector(float a, float* endX, float* endY) {
 }
 
 void drawCountdown() {
-    const float t = demoTime;
+    const float t = demoClock.demoTime;
     applyPerspective(sceneWidth, sceneHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(0.0f, 0.0f, -5.0f);
 
-    countdownFrame += 1;
-    if (countdownFrame % 2 == 1 && weaveOn) glTranslatef(0.02f, 0.0f, 0.0f);
-    if (countdownFrame == 19) countdownFrame = 0;
-    weaveOn = t > 7.0f;
+    countdown.countdownFrame += 1;
+    if (countdown.countdownFrame % 2 == 1 && countdown.weaveOn) glTranslatef(0.02f, 0.0f, 0.0f);
+    if (countdown.countdownFrame == 19) countdown.countdownFrame = 0;
+    countdown.weaveOn = t > 7.0f;
 
     const bool jumping = t > 9.0f;
-    const bool oddSecond = (elapsedMs / 1000) % 2 == 1;
+    const bool oddSecond = (demoClock.elapsedMs / 1000) % 2 == 1;
     if (jumping) {
-        sweepAngle = 0.0f;
+        countdown.sweepAngle = 0.0f;
         if (oddSecond && t < 16.0f) translateByJump();
     } else {
-        sweepAngle = static_cast<float>(elapsedMs % 1000) * piFloat * 0.002f;
+        countdown.sweepAngle =
+            static_cast<float>(demoClock.elapsedMs % 1000) * demoClock.piFloat * 0.002f;
     }
 
-    if (t > numberFreezeTime && numberAngle < piFloat) {
-        numberFrozen = true;
-        numberAngle += 2.0f * piFloat * (t - 11.0f);  // per frame: a slow machine overshoots
+    if (t > numberFreezeTime && countdown.numberAngle < demoClock.piFloat) {
+        countdown.numberFrozen = true;
+        countdown.numberAngle +=
+            2.0f * demoClock.piFloat * (t - 11.0f);  // per frame: a slow machine overshoots
     }
 
     float endX, endY;
-    int sector = sweepSector(sweepAngle, &endX, &endY);
-    sweepHand.endX = endX;
-    sweepHand.endY = endY;
+    int sector = sweepSector(countdown.sweepAngle, &endX, &endY);
+    countdown.sweepHand.endX = endX;
+    countdown.sweepHand.endY = endY;
 
-    if (t > 17.0f) leaderFalling = true;
-    if (!leaderReady) placePieces(endX, endY);
-    if (leaderFalling) moveFallingPieces(t - 17.0f, endX);
+    if (t > 17.0f) countdown.leaderFalling = true;
+    if (!countdown.leaderReady) placePieces(endX, endY);
+    if (countdown.leaderFalling) moveFallingPieces(t - 17.0f, endX);
 
     drawSectors(sector);
 
     glEnable(GL_LINE_SMOOTH);
     glColor3f(0.0f, 0.0f, 0.0f);
     glLineWidth(10.0f);
-    drawRing(outerRing);
+    drawRing(countdown.outerRing);
     glColor3f(0.15f, 0.15f, 0.15f);
     glLineWidth(8.0f);
-    drawRing(innerRing);
+    drawRing(countdown.innerRing);
 
     glLineWidth(2.0f);
     glColor3f(1.0f, 1.0f, 1.0f);
-    drawSegment(sweepHand);
+    drawSegment(countdown.sweepHand);
 
     glLineWidth(5.0f);
     glColor3f(0.3f, 0.3f, 0.3f);
-    drawSegment(firstBar);
-    drawSegment(secondBar);
+    drawSegment(countdown.firstBar);
+    drawSegment(countdown.secondBar);
 
-    countdownNumberText[0] = '\0';
+    countdown.countdownNumberText[0] = '\0';
     if (t < 20.0f) drawNumber(t, jumping, oddSecond);
 }
 

@@ -9,27 +9,33 @@
 #include "geometry/rigid_body.h"
 #include "math/vector3.h"
 
-extern float duelClock;
-extern Vector3 cameraPosition;  // the point under the eye; the eye is 0.9 above it
-extern Vector3 walkOrigin;
-extern Vector3 walkOffset;      // x sway, y distance walked, z bob
-extern float cameraYaw;         // degrees; positive turns the view toward -y
-extern float cameraPitch;       // degrees; positive looks up
-extern double previousBob;
-extern bool spellPlayed;
-extern bool gruntPlayed;
-extern bool burstPlayed;
-extern float fieldOfView;
-extern float skyBrightness;
-extern double twinGlowSize;
-extern double flashSize;
-extern double yellowGlowSize;
+// The duel's progress: the process's, kept by a second start-up (F1), put
+// back as at process start by resetDemoState.
+struct DuelState {
+    float duelClock = 0.0f;
+    Vector3 cameraPosition =
+        Vector3(15.0, -5.0, 0.0);  // the point under the eye; the eye is 0.9 above it
+    Vector3 walkOrigin{};
+    Vector3 walkOffset{};      // x sway, y distance walked, z bob
+    float cameraYaw = 0.0f;    // degrees; positive turns the view toward -y
+    float cameraPitch = 0.0f;  // degrees; positive looks up
+    double previousBob = 0.0;
+    bool spellPlayed = false;
+    bool gruntPlayed = false;
+    bool burstPlayed = false;
+    float fieldOfView = 45.0f;
+    float skyBrightness = 1.0f;
+    double twinGlowSize = 0.0;
+    double flashSize = 0.0;
+    double yellowGlowSize = 0.7;
 
-// What the last frame showed of the glows, and the twin glow's colour.
-extern bool twinGlowVisible;
-extern bool yellowGlowVisible;
-extern bool flashVisible;
-extern float twinGlowColour[3];
+    // What the last frame showed of the glows, and the twin glow's colour.
+    bool twinGlowVisible = false;
+    bool yellowGlowVisible = false;
+    bool flashVisible = false;
+    float twinGlowColour[3] = {0.0f, 0.0f, 0.0f};
+};
+extern DuelState& duel;  // kept by the conductor, which resets it
 
 // Advances the duel by dt seconds and draws it.
 void playDuel(float dt);

@@ -1,5 +1,5 @@
 // The duel's picture: the sky cylinder, the corridor, the figures and the additive glows.
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/textures.h"
 #include "geometry/face_batch.h"
 #include "platform/gl.h"
@@ -18,20 +18,20 @@ void drawFaces(PlanarFace** faces, int32_t count) {
 void placeCamera() {
     glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
     glRotatef(-90.0f, 0.0f, 0.0f, 1.0f);
-    glRotatef(-cameraPitch, 0.0f, 1.0f, 0.0f);
-    glRotatef(-cameraYaw, 0.0f, 0.0f, 1.0f);
-    glTranslated(-cameraPosition.x, -cameraPosition.y, -cameraPosition.z - 0.9);
+    glRotatef(-duel.cameraPitch, 0.0f, 1.0f, 0.0f);
+    glRotatef(-duel.cameraYaw, 0.0f, 0.0f, 1.0f);
+    glTranslated(-duel.cameraPosition.x, -duel.cameraPosition.y, -duel.cameraPosition.z - 0.9);
 }
 
 void drawSky() {
     glRotatef(-90.0f, 0.0f, 0.0f, 1.0f);
-    if (duelQuadric) {
-        gluQuadricNormals(duelQuadric, GLU_SMOOTH);
-        gluQuadricOrientation(duelQuadric, GLU_INSIDE);
-        gluQuadricTexture(duelQuadric, GL_TRUE);
-        glBindTexture(GL_TEXTURE_2D, skyTexture);
-        glColor3f(skyBrightness, skyBrightness, skyBrightness);
-        gluCylinder(duelQuadric, 22.0, 22.0, 30.0, 40, 1);
+    if (duelSetup.duelQuadric) {
+        gluQuadricNormals(duelSetup.duelQuadric, GLU_SMOOTH);
+        gluQuadricOrientation(duelSetup.duelQuadric, GLU_INSIDE);
+        gluQuadricTexture(duelSetup.duelQuadric, GL_TRUE);
+        glBindTexture(GL_TEXTURE_2D, duelSetup.skyTexture);
+        glColor3f(duel.skyBrightness, duel.skyBrightness, duel.skyBrightness);
+        gluCylinder(duelSetup.duelQuadric, 22.0, 22.0, 30.0, 40, 1);
     }
     glRotatef(90.0f, 0.0f, 0.0f, 1.0f);
 }
@@ -61,7 +61,7 @@ void beginGlow(float red, float green, float blue) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, particleTexture);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.particleTexture);
     glColor3f(red, green, blue);
     beginFaces();
 }
@@ -75,7 +75,7 @@ void endGlow() {
 }  // namespace
 
 void drawDuelFrame(float t) {
-    applyPerspectiveFov(sceneWidth, sceneHeight, fieldOfView);
+    applyPerspectiveFov(sceneWidth, sceneHeight, duel.fieldOfView);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glEnable(GL_LIGHTING);
@@ -84,33 +84,33 @@ void drawDuelFrame(float t) {
     placeCamera();
     drawSky();
 
-    glBindTexture(GL_TEXTURE_2D, floorTexture);
-    drawFaces(floorFaces, floorFaceCount);
-    glBindTexture(GL_TEXTURE_2D, doorTexture);
-    drawFaces(burstDoorFaces, burstDoorFaceCount);
-    glBindTexture(GL_TEXTURE_2D, wallTexture);
-    drawFaces(burstWallFaces, burstWallFaceCount);
-    glBindTexture(GL_TEXTURE_2D, wallTexture);
-    drawFaces(wallFaces, wallFaceCount);
+    glBindTexture(GL_TEXTURE_2D, duelSetup.floorTexture);
+    drawFaces(duelSetup.floorFaces, duelSetup.floorFaceCount);
+    glBindTexture(GL_TEXTURE_2D, duelSetup.doorTexture);
+    drawFaces(duelSetup.burstDoorFaces, duelSetup.burstDoorFaceCount);
+    glBindTexture(GL_TEXTURE_2D, duelSetup.wallTexture);
+    drawFaces(duelSetup.burstWallFaces, duelSetup.burstWallFaceCount);
+    glBindTexture(GL_TEXTURE_2D, duelSetup.wallTexture);
+    drawFaces(duelSetup.wallFaces, duelSetup.wallFaceCount);
     glDisable(GL_TEXTURE_2D);
 
-    if (t > 50.2f) drawFaces(wizardFaces, wizardFaceCount);
-    if (t < 61.2f) drawFaces(kingFaces, kingFaceCount);
+    if (t > 50.2f) drawFaces(duelSetup.wizardFaces, duelSetup.wizardFaceCount);
+    if (t < 61.2f) drawFaces(duelSetup.kingFaces, duelSetup.kingFaceCount);
 
-    if (yellowGlowVisible) {
+    if (duel.yellowGlowVisible) {
         beginGlow(1.0f, 1.0f, 0.0f);
-        sendGlowSquare(2.26, -0.64, 1.76, yellowGlowSize);
+        sendGlowSquare(2.26, -0.64, 1.76, duel.yellowGlowSize);
         endGlow();
     }
-    if (flashVisible) {
+    if (duel.flashVisible) {
         beginGlow(1.0f, 1.0f, 1.0f);
-        sendGlowSquare(1.787, 0.0, 0.84, flashSize);
+        sendGlowSquare(1.787, 0.0, 0.84, duel.flashSize);
         endGlow();
     }
-    if (twinGlowVisible) {
-        beginGlow(twinGlowColour[0], twinGlowColour[1], twinGlowColour[2]);
-        sendGlowSquare(-1.74, -0.02, 1.31, twinGlowSize);
-        sendGlowSquare(-1.74, 0.02, 1.31, twinGlowSize);
+    if (duel.twinGlowVisible) {
+        beginGlow(duel.twinGlowColour[0], duel.twinGlowColour[1], duel.twinGlowColour[2]);
+        sendGlowSquare(-1.74, -0.02, 1.31, duel.twinGlowSize);
+        sendGlowSquare(-1.74, 0.02, 1.31, duel.twinGlowSize);
         endGlow();
     }
 }

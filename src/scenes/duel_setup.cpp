@@ -5,46 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "demo/demo_window.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
 #include "geometry/face_file.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
-
-uint32_t floorTexture = 0;
-uint32_t wallTexture = 0;
-uint32_t doorTexture = 0;
-uint32_t skyTexture = 0;
-
-PlanarFace* burstWallFaces[burstWallFaceCapacity];
-int32_t burstWallFaceCount = 0;
-PlanarFace* burstDoorFaces[burstDoorFaceCapacity];
-int32_t burstDoorFaceCount = 0;
-PlanarFace* wallFaces[wallFaceCapacity];
-int32_t wallFaceCount = 0;
-PlanarFace* floorFaces[floorFaceCapacity];
-int32_t floorFaceCount = 0;
-PlanarFace* kingFaces[kingFaceCapacity];
-int32_t kingFaceCount = 0;
-PlanarFace* wizardFaces[wizardFaceCapacity];
-int32_t wizardFaceCount = 0;
-
-FaceMesh* burstWallMeshes[burstWallMeshCapacity];
-int32_t burstWallMeshCount = 0;
-FaceMesh* burstDoorMeshes[burstDoorMeshCapacity];
-int32_t burstDoorMeshCount = 0;
-FaceMesh* kingMeshes[kingMeshCapacity];
-int32_t kingMeshCount = 0;
-FaceMesh* wizardMeshes[wizardMeshCapacity];
-int32_t wizardMeshCount = 0;
-
-RigidBody* burstWallPieces[burstWallMeshCapacity];
-RigidBody* burstDoorPieces[burstDoorMeshCapacity];
-
-GLUquadric* duelQuadric = nullptr;
-unsigned char* stepSound = nullptr;
-size_t stepSoundSize = 0;
 
 const Vector3 burstCentre(-4.33, -0.04, 1.32);
 
@@ -52,11 +16,11 @@ namespace {
 
 const char* const textureCaption = "ESTO ES UNA MIERDA...";
 
-void loadOrComplain(uint32_t* texture, const char* fileName, const char* message) {
+int loadOrComplain(uint32_t* texture, const char* fileName, const char* message) {
     *texture = loadTexture(fileName);
-    if (*texture != 0) return;
+    if (*texture != 0) return 0;
     platformMessageBox(message, textureCaption, MB_OK | MB_ICONEXCLAMATION);
-    quitDemo(mainWindow);
+    return -1;
 }
 
 // What an earlier start-up built goes first, so that a second one rebuilds instead of adding.
@@ -71,24 +35,6 @@ void releaseMeshes(FaceMesh** meshes, int32_t& count, RigidBody** pieces) {
         delete meshes[i];
     }
     count = 0;
-}
-
-void releaseEarlierDuel() {
-    releaseMeshes(burstWallMeshes, burstWallMeshCount, burstWallPieces);
-    releaseMeshes(burstDoorMeshes, burstDoorMeshCount, burstDoorPieces);
-    releaseMeshes(kingMeshes, kingMeshCount, nullptr);
-    releaseMeshes(wizardMeshes, wizardMeshCount, nullptr);
-    releaseFaces(burstWallFaces, burstWallFaceCount);
-    releaseFaces(burstDoorFaces, burstDoorFaceCount);
-    releaseFaces(wallFaces, wallFaceCount);
-    releaseFaces(floorFaces, floorFaceCount);
-    releaseFaces(kingFaces, kingFaceCount);
-    releaseFaces(wizardFaces, wizardFaceCount);
-    if (duelQuadric) gluDeleteQuadric(duelQuadric);  // made in the last window's context
-    duelQuadric = nullptr;
-    std::free(stepSound);
-    stepSound = nullptr;
-    stepSoundSize = 0;
 }
 
 // Reads a model file; on failure, after the reader's own boxes, one more naming the file. The
@@ -110,12 +56,11 @@ void loadPieces(const char* fileName, PlanarFace** faces, int32_t& faceCount, in
     for (int32_t k = 0; k < meshCount; k++) armPiece(meshes[k], pieces, k);
 }
 
-void loadStepSound() {
+int loadStepSound() {
     std::FILE* file = std::fopen("step.wav", "rb");
     if (!file) {
         platformMessageBox("Error al abrir el sonido de pasos", "Error", MB_OK | MB_ICONEXCLAMATION);
-        quitDemo(mainWindow);
-        return;
+        return -1;
     }
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
@@ -125,18 +70,40 @@ void loadStepSound() {
     unsigned char* bytes =
         size >= 0 ? static_cast<unsigned char*>(std::malloc(size > 0 ? size : 1)) : nullptr;
     if (!bytes) {
-        platformMessageBox("Error al pedir la memoria para el sonido", "Error", MB_OK | MB_ICONEXCLAMATION);
-        quitDemo(mainWindow);
+        platformMessageBox("Error al pedir la memoria para el sonido", "Error",
+                           MB_OK | MB_ICONEXCLAMATION);
         std::fclose(file);
-        return;
+        return -1;
     }
     size_t read = size > 0 ? std::fread(bytes, 1, static_cast<size_t>(size), file) : 0;
     std::fclose(file);
-    stepSound = bytes;
-    stepSoundSize = read;  // a short read keeps only what is really there
+    duelSetup.stepSound = bytes;
+    duelSetup.stepSoundSize = read;  // a short read keeps only what is really there
+    return 0;
 }
 
 }  // namespace
+
+void releaseDuel() {
+    releaseMeshes(duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount,
+                  duelSetup.burstWallPieces);
+    releaseMeshes(duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount,
+                  duelSetup.burstDoorPieces);
+    releaseMeshes(duelSetup.kingMeshes, duelSetup.kingMeshCount, nullptr);
+    releaseMeshes(duelSetup.wizardMeshes, duelSetup.wizardMeshCount, nullptr);
+    releaseFaces(duelSetup.burstWallFaces, duelSetup.burstWallFaceCount);
+    releaseFaces(duelSetup.burstDoorFaces, duelSetup.burstDoorFaceCount);
+    releaseFaces(duelSetup.wallFaces, duelSetup.wallFaceCount);
+    releaseFaces(duelSetup.floorFaces, duelSetup.floorFaceCount);
+    releaseFaces(duelSetup.kingFaces, duelSetup.kingFaceCount);
+    releaseFaces(duelSetup.wizardFaces, duelSetup.wizardFaceCount);
+    if (duelSetup.duelQuadric)
+        gluDeleteQuadric(duelSetup.duelQuadric);  // made in the last window's context
+    duelSetup.duelQuadric = nullptr;
+    std::free(duelSetup.stepSound);
+    duelSetup.stepSound = nullptr;
+    duelSetup.stepSoundSize = 0;
+}
 
 void armPiece(FaceMesh* mesh, RigidBody** pieces, int32_t k) {
     mesh->computeCentre();
@@ -151,28 +118,37 @@ void armPiece(FaceMesh* mesh, RigidBody** pieces, int32_t k) {
 }
 
 int loadDuel() {
-    releaseEarlierDuel();
+    releaseDuel();
 
-    loadOrComplain(&floorTexture, "suelo.bmp", "No he podido cargar la textura del suelo");
-    loadOrComplain(&wallTexture, "stone12.bmp", "No he podido cargar la textura del muro");
-    loadOrComplain(&doorTexture, "tablones.bmp", "No he podido cargar la textura de la puerta");
-    loadOrComplain(&skyTexture, "sky.bmp", "No he podido cargar la textura del cielo");
+    if (loadOrComplain(&duelSetup.floorTexture, "suelo.bmp",
+                       "No he podido cargar la textura del suelo") != 0 ||
+        loadOrComplain(&duelSetup.wallTexture, "stone12.bmp",
+                       "No he podido cargar la textura del muro") != 0 ||
+        loadOrComplain(&duelSetup.doorTexture, "tablones.bmp",
+                       "No he podido cargar la textura de la puerta") != 0 ||
+        loadOrComplain(&duelSetup.skyTexture, "sky.bmp",
+                       "No he podido cargar la textura del cielo") != 0) {
+        return -1;
+    }
 
-    loadPieces("muro_exploso.pfc", burstWallFaces, burstWallFaceCount, burstWallFaceCapacity,
-               burstWallMeshes, burstWallMeshCount, burstWallMeshCapacity, burstWallPieces,
-               wallTexture);
-    loadPieces("puerta_exploso.pfc", burstDoorFaces, burstDoorFaceCount, burstDoorFaceCapacity,
-               burstDoorMeshes, burstDoorMeshCount, burstDoorMeshCapacity, burstDoorPieces,
-               doorTexture);
-    loadModel("muro.pfc", wallFaces, wallFaceCount, wallFaceCapacity, static_cast<int32_t>(wallTexture));
-    loadModel("suelo.pfc", floorFaces, floorFaceCount, floorFaceCapacity,
-              static_cast<int32_t>(floorTexture));
-    loadModel("rey_brujo.pfc", kingFaces, kingFaceCount, kingFaceCapacity, -1);
-    groupFaces(kingMeshes, kingFaces, kingFaceCount, kingMeshCount, kingMeshCapacity);
-    loadModel("gandalf.pfc", wizardFaces, wizardFaceCount, wizardFaceCapacity, -1);
-    groupFaces(wizardMeshes, wizardFaces, wizardFaceCount, wizardMeshCount, wizardMeshCapacity);
+    loadPieces("muro_exploso.pfc", duelSetup.burstWallFaces, duelSetup.burstWallFaceCount,
+               burstWallFaceCapacity, duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount,
+               burstWallMeshCapacity, duelSetup.burstWallPieces, duelSetup.wallTexture);
+    loadPieces("puerta_exploso.pfc", duelSetup.burstDoorFaces, duelSetup.burstDoorFaceCount,
+               burstDoorFaceCapacity, duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount,
+               burstDoorMeshCapacity, duelSetup.burstDoorPieces, duelSetup.doorTexture);
+    loadModel("muro.pfc", duelSetup.wallFaces, duelSetup.wallFaceCount, wallFaceCapacity,
+              static_cast<int32_t>(duelSetup.wallTexture));
+    loadModel("suelo.pfc", duelSetup.floorFaces, duelSetup.floorFaceCount, floorFaceCapacity,
+              static_cast<int32_t>(duelSetup.floorTexture));
+    loadModel("rey_brujo.pfc", duelSetup.kingFaces, duelSetup.kingFaceCount, kingFaceCapacity, -1);
+    groupFaces(duelSetup.kingMeshes, duelSetup.kingFaces, duelSetup.kingFaceCount,
+               duelSetup.kingMeshCount, kingMeshCapacity);
+    loadModel("gandalf.pfc", duelSetup.wizardFaces, duelSetup.wizardFaceCount, wizardFaceCapacity,
+              -1);
+    groupFaces(duelSetup.wizardMeshes, duelSetup.wizardFaces, duelSetup.wizardFaceCount,
+               duelSetup.wizardMeshCount, wizardMeshCapacity);
 
-    duelQuadric = gluNewQuadric();
-    loadStepSound();
-    return 0;
+    duelSetup.duelQuadric = gluNewQuadric();
+    return loadStepSound();
 }

@@ -24,47 +24,55 @@ enum : int32_t {
     wizardMeshCapacity = 50,
 };
 
-extern uint32_t floorTexture;
-extern uint32_t wallTexture;
-extern uint32_t doorTexture;
-extern uint32_t skyTexture;
+// What loadDuel builds: rebuilt by every start-up, in the new GL context.
+struct DuelSetupState {
+    uint32_t floorTexture = 0;
+    uint32_t wallTexture = 0;
+    uint32_t doorTexture = 0;
+    uint32_t skyTexture = 0;
 
-extern PlanarFace* burstWallFaces[burstWallFaceCapacity];
-extern int32_t burstWallFaceCount;
-extern PlanarFace* burstDoorFaces[burstDoorFaceCapacity];
-extern int32_t burstDoorFaceCount;
-extern PlanarFace* wallFaces[wallFaceCapacity];
-extern int32_t wallFaceCount;
-extern PlanarFace* floorFaces[floorFaceCapacity];
-extern int32_t floorFaceCount;
-extern PlanarFace* kingFaces[kingFaceCapacity];
-extern int32_t kingFaceCount;
-extern PlanarFace* wizardFaces[wizardFaceCapacity];
-extern int32_t wizardFaceCount;
+    PlanarFace* burstWallFaces[burstWallFaceCapacity]{};
+    int32_t burstWallFaceCount = 0;
+    PlanarFace* burstDoorFaces[burstDoorFaceCapacity]{};
+    int32_t burstDoorFaceCount = 0;
+    PlanarFace* wallFaces[wallFaceCapacity]{};
+    int32_t wallFaceCount = 0;
+    PlanarFace* floorFaces[floorFaceCapacity]{};
+    int32_t floorFaceCount = 0;
+    PlanarFace* kingFaces[kingFaceCapacity]{};
+    int32_t kingFaceCount = 0;
+    PlanarFace* wizardFaces[wizardFaceCapacity]{};
+    int32_t wizardFaceCount = 0;
 
-extern FaceMesh* burstWallMeshes[burstWallMeshCapacity];
-extern int32_t burstWallMeshCount;
-extern FaceMesh* burstDoorMeshes[burstDoorMeshCapacity];
-extern int32_t burstDoorMeshCount;
-extern FaceMesh* kingMeshes[kingMeshCapacity];
-extern int32_t kingMeshCount;
-extern FaceMesh* wizardMeshes[wizardMeshCapacity];
-extern int32_t wizardMeshCount;
+    FaceMesh* burstWallMeshes[burstWallMeshCapacity]{};
+    int32_t burstWallMeshCount = 0;
+    FaceMesh* burstDoorMeshes[burstDoorMeshCapacity]{};
+    int32_t burstDoorMeshCount = 0;
+    FaceMesh* kingMeshes[kingMeshCapacity]{};
+    int32_t kingMeshCount = 0;
+    FaceMesh* wizardMeshes[wizardMeshCapacity]{};
+    int32_t wizardMeshCount = 0;
 
-// Same index as the meshes; as many as burstWallMeshCount and burstDoorMeshCount.
-extern RigidBody* burstWallPieces[burstWallMeshCapacity];
-extern RigidBody* burstDoorPieces[burstDoorMeshCapacity];
+    // Same index as the meshes; as many as burstWallMeshCount and burstDoorMeshCount.
+    RigidBody* burstWallPieces[burstWallMeshCapacity]{};
+    RigidBody* burstDoorPieces[burstDoorMeshCapacity]{};
 
-extern GLUquadric* duelQuadric;
-// The whole of "step.wav", byte for byte; null when it could not be read.
-extern unsigned char* stepSound;
-extern size_t stepSoundSize;
+    GLUquadric* duelQuadric = nullptr;
+    // The whole of "step.wav", byte for byte; null when it could not be read.
+    unsigned char* stepSound = nullptr;
+    size_t stepSoundSize = 0;
+};
+extern DuelSetupState& duelSetup;  // kept by the conductor, which resets it
 
 // The pieces of the wall and the door fly away from here.
 extern const Vector3 burstCentre;
 
-// Always 0. A failure shows its box (and, for a texture or the sound, ends the demo) and goes on.
+// 0, or -1 after the box of the first texture or of the sound that could not be had. A model
+// file that gives no faces shows its boxes and the duel goes on without it.
 int loadDuel();
+// Releases every face, mesh and piece, the quadric and the step sound (not the textures, which go
+// with their GL context); harmless when called again.
+void releaseDuel();
 
 // Sets up the body in slot k for mesh m: centre, gravity, launch away from the burst centre and a
 // spin drawn from the shared random generator.

@@ -3,27 +3,29 @@
 #include <cmath>
 
 #include "services/sounds.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "math/matrix3.h"
 #include "scenes/duel.h"
 #include "scenes/duel_setup.h"
 
 void walkDuelCamera(float dt, double w, float alpha, int phase) {
-    walkOffset.y += w * static_cast<double>(dt);
-    const double x = 0.6 * walkOffset.y;
-    const double phi = (x - std::floor(x)) * 2.0 * static_cast<double>(piFloat);
-    walkOffset.x = 0.2 * std::cos(phi);
+    duel.walkOffset.y += w * static_cast<double>(dt);
+    const double x = 0.6 * duel.walkOffset.y;
+    const double phi = (x - std::floor(x)) * 2.0 * static_cast<double>(demoClock.piFloat);
+    duel.walkOffset.x = 0.2 * std::cos(phi);
     const double b = 0.1 * std::sin(phi);
-    walkOffset.z = std::fabs(b);
-    if (std::sin(phi) * previousBob * 0.1 < 0.0) {
+    duel.walkOffset.z = std::fabs(b);
+    if (std::sin(phi) * duel.previousBob * 0.1 < 0.0) {
         if (phase == 1) {
-            if (stepSound) playSoundImage(stepSound, stepSoundSize, "step.wav");
-        } else if (!spellPlayed) {
+            if (duelSetup.stepSound) {
+                playSoundImage(duelSetup.stepSound, duelSetup.stepSoundSize, "step.wav");
+            }
+        } else if (!duel.spellPlayed) {
             playSoundFile("step.wav");
         }
     }
-    previousBob = b;
+    duel.previousBob = b;
     Matrix3 turn;
     turn.setAxisRotation(Vector3(0.0, 0.0, 1.0), alpha);
-    cameraPosition = walkOrigin + turn.transform(walkOffset);
+    duel.cameraPosition = duel.walkOrigin + turn.transform(duel.walkOffset);
 }

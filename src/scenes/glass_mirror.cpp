@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "ebody/ebody.h"
 #include "geometry/face_batch.h"
 #include "platform/gl.h"
@@ -37,7 +37,7 @@ bool cornersFilled(const PlanarFace& face) {
 }
 
 void drawFaces(EBody& body) {
-    glBindTexture(GL_TEXTURE_2D, arcticTexture);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.arcticTexture);
     beginFaces();
     for (int32_t j = 0; j < body.bodyFaceCount; j++) {
         if (cornersFilled(*body.bodyFaces[j])) sendFace(*body.bodyFaces[j]);
@@ -56,13 +56,13 @@ Vector3 backdropHit(Vector3 start, Vector3 direction) {
 }
 
 Vector3 glassCoordinates(Vector3 q) {
-    const double pi = piFloat;
+    const double pi = demoClock.piFloat;
     double phi = std::atan2(q.y, q.x);
     return Vector3(frac((phi - pi / 2.0) / (2.0 * pi)), frac((latitude(q) + pi / 2.0) / pi), 0.0);
 }
 
 Vector3 mirrorCoordinates(Vector3 q) {
-    const double pi = piFloat;
+    const double pi = demoClock.piFloat;
     double phi = std::atan2(-q.x, q.y);
     if (phi < 0.0) phi += 2.0 * pi;
     return Vector3(phi / (2.0 * pi), (latitude(q) + pi / 2.0) / pi, 0.0);
@@ -70,7 +70,7 @@ Vector3 mirrorCoordinates(Vector3 q) {
 
 double glassBendAngle(double time) {
     if (time - 3.0 < 8.0) return 0.01;
-    return (time - 3.0 - 8.0) * piFloat * 0.0077777777777777776;
+    return (time - 3.0 - 8.0) * demoClock.piFloat * 0.0077777777777777776;
 }
 
 Vector3 glassRay(Vector3 eye, Vector3 corner, Vector3 normal, double angle) {
@@ -110,14 +110,14 @@ void mendMirrorSeam(PlanarFace& face) {
 
 void drawGlassView() {
     EBody& body = ellipsoidBody;
-    const double bend = glassBendAngle(sceneTime);
+    const double bend = glassBendAngle(wordsStage.sceneTime);
     for (int32_t j = 0; j < body.bodyFaceCount; j++) {
         PlanarFace& face = *body.bodyFaces[j];
         if (!cornersFilled(face)) continue;
         // The face normal stays in body space: the bend follows the body's own facets.
         Vector3 n = face.normal.normalized();
         for (int32_t i = 0; i < face.vertexCount; i++) {
-            Vector3 p = spin.transform(*face.vertices[i]);
+            Vector3 p = wordsStage.spin.transform(*face.vertices[i]);
             Vector3 r = glassRay(eyePoint, p, n, bend);
             setTexCoord(face, i, glassCoordinates(backdropHit(p, r)));
         }
@@ -130,9 +130,9 @@ void drawFacetedMirror() {
     for (int32_t j = 0; j < body.bodyFaceCount; j++) {
         PlanarFace& face = *body.bodyFaces[j];
         if (!cornersFilled(face)) continue;
-        Vector3 n = spin.transform(face.normal.normalized());
+        Vector3 n = wordsStage.spin.transform(face.normal.normalized());
         for (int32_t i = 0; i < face.vertexCount; i++) {
-            Vector3 p = spin.transform(*face.vertices[i]);
+            Vector3 p = wordsStage.spin.transform(*face.vertices[i]);
             Vector3 r = mirrorRay(eyePoint, p, n);
             setTexCoord(face, i, mirrorCoordinates(backdropHit(p, r)));
         }
@@ -145,12 +145,12 @@ void drawSmoothMirror() {
     EBody& body = ellipsoidBody;
     for (int32_t i = 0; i < body.bodyVertexCount; i++) {
         EBodyVertex& vertex = body.bodyVertices[i];
-        Vector3 p = spin.transform(vertex.position);
-        Vector3 n = spin.transform(vertex.normal.normalized());
+        Vector3 p = wordsStage.spin.transform(vertex.position);
+        Vector3 n = wordsStage.spin.transform(vertex.normal.normalized());
         Vector3 uv = mirrorCoordinates(backdropHit(p, mirrorRay(eyePoint, p, n)));
         vertex.texCoord.x = uv.x;
         vertex.texCoord.y = uv.y;
     }
-    glBindTexture(GL_TEXTURE_2D, arcticTexture);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.arcticTexture);
     drawBody(body);
 }

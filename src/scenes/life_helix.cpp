@@ -6,23 +6,13 @@
 #include <vector>
 
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"
 #include "platform/gl.h"
 #include "scenes/chaos_order_life.h"
 
-float lifeClock = 0.0f;
-int32_t helixPlaced = 0;
-int32_t helixInFlight = 0;
-bool lifeStarted = false;
-
-float helixSpinRate = 0.0f;
-float helixTurnPeriod = 0.0f;
-double helixTilt = 0.0;
-Vector3 helixDrift;
-Vector3 helixAxis;
 const Vector3 helixStartPoint(4.0, 0.0, 0.0);
 
 namespace {
@@ -37,44 +27,47 @@ PlanarFace* faceOf(RigidBody* body) {
 // The life array after a rebuild may be smaller than the counts the helix kept: every index
 // stays within the entries it really has.
 int32_t lifeSlots() {
-    if (!lifeParticles || lifeParticleCapacity < 0) return 0;
-    return lifeParticleCapacity;
+    if (!particleFields.lifeParticles || particleFields.lifeParticleCapacity < 0) return 0;
+    return particleFields.lifeParticleCapacity;
 }
 
 RigidBody* lifeParticle(int32_t index) {
     if (index < 0 || index >= lifeSlots()) return nullptr;
-    return lifeParticles[index];
+    return particleFields.lifeParticles[index];
 }
 
 // The last chaos particle leaves the field for life slot index.
 RigidBody* takeLastChaosParticle(int32_t index) {
-    RigidBody* body = chaosParticles[chaosParticleCount - 1];
-    chaosParticles[chaosParticleCount - 1] = nullptr;
-    chaosParticleCount -= 1;
-    lifeParticles[index] = body;
+    RigidBody* body = particleFields.chaosParticles[particleFields.chaosParticleCount - 1];
+    particleFields.chaosParticles[particleFields.chaosParticleCount - 1] = nullptr;
+    particleFields.chaosParticleCount -= 1;
+    particleFields.lifeParticles[index] = body;
     return body;
 }
 
 // Due particles in flight are placed first, then the rest of the due count comes straight from
 // the chaos field, then the flight is refilled.
 void handOver(int32_t due) {
-    while (helixPlaced < due && helixInFlight > 0) {
-        placeOnHelix(lifeParticle(helixPlaced), helixPlaced);
-        helixPlaced++;
-        helixInFlight--;
+    while (lifeHelix.helixPlaced < due && lifeHelix.helixInFlight > 0) {
+        placeOnHelix(lifeParticle(lifeHelix.helixPlaced), lifeHelix.helixPlaced);
+        lifeHelix.helixPlaced++;
+        lifeHelix.helixInFlight--;
     }
-    while (helixPlaced < due && liveChaosCount() > 0 && helixPlaced < lifeSlots()) {
-        placeOnHelix(takeLastChaosParticle(helixPlaced), helixPlaced);
-        helixPlaced++;
+    while (lifeHelix.helixPlaced < due && liveChaosCount() > 0 &&
+           lifeHelix.helixPlaced < lifeSlots()) {
+        placeOnHelix(takeLastChaosParticle(lifeHelix.helixPlaced), lifeHelix.helixPlaced);
+        lifeHelix.helixPlaced++;
     }
-    const int32_t launches = particlesPerTurn - helixInFlight;
+    const int32_t launches = particlesPerTurn - lifeHelix.helixInFlight;
     for (int32_t i = 0; i < launches; i++) {
-        const int32_t slot = helixPlaced + helixInFlight;
+        const int32_t slot = lifeHelix.helixPlaced + lifeHelix.helixInFlight;
         if (liveChaosCount() <= 0 || slot >= lifeSlots()) break;
         RigidBody* body = takeLastChaosParticle(slot);
-        helixInFlight++;
-        float tau = static_cast<float>(helixInFlight) * helixTurnPeriod / 15.0f -
-                    (lifeClock - static_cast<float>(helixPlaced - 1) * helixTurnPeriod / 15.0f);
+        lifeHelix.helixInFlight++;
+        float tau =
+            static_cast<float>(lifeHelix.helixInFlight) * lifeHelix.helixTurnPeriod / 15.0f -
+            (lifeHelix.lifeClock -
+             static_cast<float>(lifeHelix.helixPlaced - 1) * lifeHelix.helixTurnPeriod / 15.0f);
         launchTowardStart(body, tau);
     }
 }
@@ -112,12 +105,12 @@ std::vector<LifePoint> lifePoints;
 
 // The particle and its mirror across the axis.
 void sendParticlePair(int32_t i) {
-    RigidBody* body = lifeParticles[i];
+    RigidBody* body = particleFields.lifeParticles[i];
     LifePoint& point = lifePoints[static_cast<size_t>(i)];
     point.drawn = faceOf(body) != nullptr;
     if (!point.drawn) return;
     const Vector3 c = body->mesh->centre;
-    const Vector3 f = helixAxis * c.dot(helixAxis);
+    const Vector3 f = lifeHelix.helixAxis * c.dot(lifeHelix.helixAxis);
     sendFlattened(body);
     body->mesh->translate((f - c) * 2.0);
     point.centre = c;
@@ -129,17 +122,17 @@ void sendParticlePair(int32_t i) {
 // A placed particle's strands to the previous one and its two half-rungs that stop short of the
 // axis, as GL_LINES vertices.
 void sendStrands(int32_t i) {
-    const PlanarFace& face = *faceOf(lifeParticles[i]);
+    const PlanarFace& face = *faceOf(particleFields.lifeParticles[i]);
     const LifePoint& point = lifePoints[static_cast<size_t>(i)];
     const Vector3 c = point.centre;
-    const Vector3 f = helixAxis * c.dot(helixAxis);
+    const Vector3 f = lifeHelix.helixAxis * c.dot(lifeHelix.helixAxis);
     setFaceColour(face);
     flatVertex(c);
     flatVertex(f + (c - f) * 0.2);
     glColor3f(0.5f, 0.5f, 0.5f);
     if (i > 0 && lifePoints[static_cast<size_t>(i - 1)].drawn) {
         flatVertex(c);
-        flatVertex(lifeParticles[i - 1]->mesh->centre);
+        flatVertex(particleFields.lifeParticles[i - 1]->mesh->centre);
         flatVertex(point.mirror);
         flatVertex(lifePoints[static_cast<size_t>(i - 1)].mirror);
     }
@@ -153,7 +146,7 @@ void sendStrands(int32_t i) {
 void drawLifeParticlesOneByOne(int32_t count) {
     for (int32_t i = 0; i < count; i++) {
         sendParticlePair(i);
-        if (i >= helixPlaced || !lifePoints[static_cast<size_t>(i)].drawn) continue;
+        if (i >= lifeHelix.helixPlaced || !lifePoints[static_cast<size_t>(i)].drawn) continue;
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_TEXTURE_2D);
         glBegin(GL_LINES);
@@ -180,7 +173,7 @@ void drawLifeParticles(int32_t count) {
     beginFaces();
     for (int32_t i = 0; i < count; i++) sendParticlePair(i);
     endFaces();
-    const int32_t placed = count < helixPlaced ? count : helixPlaced;
+    const int32_t placed = count < lifeHelix.helixPlaced ? count : lifeHelix.helixPlaced;
     bool switched = false;
     for (int32_t i = 0; i < placed; i++) {
         if (!lifePoints[static_cast<size_t>(i)].drawn) continue;
@@ -199,23 +192,25 @@ void drawLifeParticles(int32_t count) {
 }
 
 void computeHelixConstants() {
-    const float pi = piFloat;
-    helixSpinRate = static_cast<float>(static_cast<double>(pi) * 1.2);
-    helixTurnPeriod = (pi + pi) / helixSpinRate;
-    helixTilt = static_cast<double>(pi) * -70.0 * (1.0 / 180.0);
-    const float u = particleHalfSize * 12.0f * helixSpinRate / (pi + pi);
-    helixDrift = Vector3(0.0, -u * std::sin(helixTilt), u * std::cos(helixTilt));
-    helixAxis = helixDrift.normalized();
+    const float pi = demoClock.piFloat;
+    lifeHelix.helixSpinRate = static_cast<float>(static_cast<double>(pi) * 1.2);
+    lifeHelix.helixTurnPeriod = (pi + pi) / lifeHelix.helixSpinRate;
+    lifeHelix.helixTilt = static_cast<double>(pi) * -70.0 * (1.0 / 180.0);
+    const float u = particleFields.particleHalfSize * 12.0f * lifeHelix.helixSpinRate / (pi + pi);
+    lifeHelix.helixDrift =
+        Vector3(0.0, -u * std::sin(lifeHelix.helixTilt), u * std::cos(lifeHelix.helixTilt));
+    lifeHelix.helixAxis = lifeHelix.helixDrift.normalized();
 }
 
 void placeOnHelix(RigidBody* body, int32_t k) {
     if (!faceOf(body)) return;
-    const float a = lifeClock - static_cast<float>(k) * helixTurnPeriod * (1.0f / 15.0f);
+    const float a =
+        lifeHelix.lifeClock - static_cast<float>(k) * lifeHelix.helixTurnPeriod * (1.0f / 15.0f);
     const Vector3 q = Vector3(4.0f * std::cos(2.0f * a), 4.0f * std::sin(2.0f * a), 0.0) +
-                      helixDrift * a;
+                      lifeHelix.helixDrift * a;
     body->mesh->translate(q - body->mesh->centre);
-    body->velocity = helixDrift;
-    body->angularVelocity = helixAxis * helixSpinRate;
+    body->velocity = lifeHelix.helixDrift;
+    body->angularVelocity = lifeHelix.helixAxis * lifeHelix.helixSpinRate;
 }
 
 void launchTowardStart(RigidBody* body, float tau) {
@@ -232,24 +227,25 @@ void launchTowardStart(RigidBody* body, float tau) {
 void drawLifeHelix(float s, float dt) {
     // Only the first frame of the phase is left black: the clock's sums in single precision
     // can put the next one a hair below 30 s too.
-    if (!lifeStarted) {
-        lifeStarted = true;
+    if (!lifeHelix.lifeStarted) {
+        lifeHelix.lifeStarted = true;
         return;
     }
-    lifeClock = s - 30.0f - dt;
-    if (lifeClock < 0.0f) lifeClock = 0.0f;
+    lifeHelix.lifeClock = s - 30.0f - dt;
+    if (lifeHelix.lifeClock < 0.0f) lifeHelix.lifeClock = 0.0f;
     const int32_t due =
-        static_cast<int32_t>(std::floor(lifeClock * helixSpinRate * 15.0f / (piFloat + piFloat)));
-    if (liveChaosCount() > 0 || helixInFlight > 0) handOver(due);
+        static_cast<int32_t>(std::floor(lifeHelix.lifeClock * lifeHelix.helixSpinRate * 15.0f /
+                                        (demoClock.piFloat + demoClock.piFloat)));
+    if (liveChaosCount() > 0 || lifeHelix.helixInFlight > 0) handOver(due);
 
-    int32_t lifeCount = helixPlaced + helixInFlight;
+    int32_t lifeCount = lifeHelix.helixPlaced + lifeHelix.helixInFlight;
     if (lifeCount > lifeSlots()) lifeCount = lifeSlots();
-    stepRingPull(chaosParticles, liveChaosCount(), dt);
-    stepRevolve(lifeParticles, lifeCount, dt);
+    stepRingPull(particleFields.chaosParticles, liveChaosCount(), dt);
+    stepRevolve(particleFields.lifeParticles, lifeCount, dt);
 
     drawChaosField(liveChaosCount());
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, particleTexture);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.particleTexture);
     drawLifeParticles(lifeCount);
     glDisable(GL_TEXTURE_2D);
 }

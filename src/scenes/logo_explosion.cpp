@@ -3,32 +3,26 @@
 
 #include <cmath>
 
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/sounds.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"
 #include "platform/gl.h"
 #include "scenes/scenes.h"
 
-float logoCameraZ = -5.0f;
-float explosionClock = 0.0f;
-bool explodeSoundPlayed = false;
 const float explosionDuration = 0.9f;
-
-int32_t explosionSpriteDraws = 0;
-int32_t explosionSpriteFrame = -1;
 
 namespace {
 
 // One square over the shards' plane, five times the logo's size, covering what lies behind it.
 void drawExplosionSprite(int32_t frame) {
-    const float h = 5.0f * sceneScale;
+    const float h = 5.0f * particleFields.sceneScale;
     glEnable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, explosionTextures[frame]);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.explosionTextures[frame]);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 0.0f);
@@ -50,33 +44,37 @@ void drawLogoExplosion(float dt) {
     applyPerspective(sceneWidth, sceneHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    const int32_t shardCount = logoShards ? logoShardCount : 0;  // none after a failed build
-    if (demoTime > sceneStartTimes[1]) {
-        if (!explodeSoundPlayed) {
+    const int32_t shardCount =
+        particleFields.logoShards ? particleFields.logoShardCount : 0;  // none after a failed build
+    if (demoClock.demoTime > sceneStartTimes[1]) {
+        if (!logoExplosion.explodeSoundPlayed) {
             playSoundFile("Explode.wav");
-            explodeSoundPlayed = true;
+            logoExplosion.explodeSoundPlayed = true;
         }
-        stepBodies(logoShards, shardCount, dt);
-        explosionClock += dt;
+        stepBodies(particleFields.logoShards, shardCount, dt);
+        logoExplosion.explosionClock += dt;
     }
-    logoCameraZ -= 5.0f * dt;
-    glTranslatef(0.0f, 0.0f, logoCameraZ);
+    logoExplosion.logoCameraZ -= 5.0f * dt;
+    glTranslatef(0.0f, 0.0f, logoExplosion.logoCameraZ);
 
-    explosionSpriteDraws = 0;
-    explosionSpriteFrame = -1;
+    logoExplosion.explosionSpriteDraws = 0;
+    logoExplosion.explosionSpriteFrame = -1;
     // The sprite goes over the first shard and under the rest, as when each shard was drawn on
     // its own and the sprite after the first.
     if (shardCount > 0) {
-        logoShards[0]->mesh->faces[0]->draw();
-        if (explosionClock > 0.0f && explosionClock < explosionDuration) {
-            const float picture = explosionClock * 19.0f / explosionDuration;
+        particleFields.logoShards[0]->mesh->faces[0]->draw();
+        if (logoExplosion.explosionClock > 0.0f &&
+            logoExplosion.explosionClock < explosionDuration) {
+            const float picture = logoExplosion.explosionClock * 19.0f / explosionDuration;
             const int32_t n = static_cast<int32_t>(std::floor(picture));
             drawExplosionSprite(n);
-            explosionSpriteFrame = n;
-            ++explosionSpriteDraws;
+            logoExplosion.explosionSpriteFrame = n;
+            ++logoExplosion.explosionSpriteDraws;
         }
     }
     beginFaces();
-    for (int32_t i = 1; i < shardCount; ++i) sendFace(*logoShards[i]->mesh->faces[0]);
+    for (int32_t i = 1; i < shardCount; ++i) {
+        sendFace(*particleFields.logoShards[i]->mesh->faces[0]);
+    }
     endFaces();
 }

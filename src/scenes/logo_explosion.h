@@ -1,16 +1,22 @@
 // The logo explosion, 21 to 29 s: the grey square of shards recedes, and on the first frame after
 // 25 s it bursts toward the viewer under a flash of explosion frames, with the explosion sound.
-// All of it is process-wide and never reset, not even by a second start-up.
+// Its state is the process's: a second start-up keeps it, resetDemoState puts it back.
 #pragma once
 
 #include <cstdint>
 
-extern float logoCameraZ;     // z offset of the whole scene
-extern float explosionClock;  // seconds of explosion run so far
-extern bool explodeSoundPlayed;
 extern const float explosionDuration;
 
-// What the last frame drew of the explosion sprite: how many times, and which animation frame
-// (-1 when none).
-extern int32_t explosionSpriteDraws;
-extern int32_t explosionSpriteFrame;
+// The logo explosion's progress: the process's, kept by a second start-up (F1), put
+// back as at process start by resetDemoState.
+struct LogoExplosionState {
+    float logoCameraZ = -5.0f;    // z offset of the whole scene
+    float explosionClock = 0.0f;  // seconds of explosion run so far
+    bool explodeSoundPlayed = false;
+
+    // What the last frame drew of the explosion sprite: how many times, and which animation frame
+    // (-1 when none).
+    int32_t explosionSpriteDraws = 0;
+    int32_t explosionSpriteFrame = -1;
+};
+extern LogoExplosionState& logoExplosion;  // kept by the conductor, which resets it

@@ -5,18 +5,10 @@
 
 #include "services/text.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "platform/gl.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
-
-float presentsClock = 0.0f;
-float presentsDepth = -100.0f;
-float presentsSpin = 0.0f;
-bool textParked = false;
-float cardX = 0.2f;
-float cardY = 0.2f;
-float cardVelocityY = 0.0f;
 
 namespace {
 
@@ -26,33 +18,34 @@ const char* const presentsLine = "Vorlath Quimbero Presents...";
 // A quarter circle from the upper right into the middle, then parked there; it flies toward
 // the camera and spins once it is close.
 void drawTextPhase(float c, float d) {
-    float a = (1.0f + 1.9f * c - 0.3f * std::pow(c, 2.0f)) * piFloat * 0.5f;
-    cardX = (std::cos(a) + 1.0f) * 30.0f;
-    cardY = std::sin(a) * 30.0f;
-    if (!(cardY > 0.0f) || textParked) {
-        cardX = cardY = 0.0f;
-        textParked = true;
+    float a = (1.0f + 1.9f * c - 0.3f * std::pow(c, 2.0f)) * demoClock.piFloat * 0.5f;
+    presentsCard.cardX = (std::cos(a) + 1.0f) * 30.0f;
+    presentsCard.cardY = std::sin(a) * 30.0f;
+    if (!(presentsCard.cardY > 0.0f) || presentsCard.textParked) {
+        presentsCard.cardX = presentsCard.cardY = 0.0f;
+        presentsCard.textParked = true;
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    presentsDepth += 20.0f * d;
-    glTranslatef(0.0f, 0.0f, presentsDepth);
-    if (presentsDepth > -20.0f) {
-        presentsSpin += 500.0f * d;
-        glRotatef(presentsSpin, 0.0f, 0.0f, 1.0f);
+    presentsCard.presentsDepth += 20.0f * d;
+    glTranslatef(0.0f, 0.0f, presentsCard.presentsDepth);
+    if (presentsCard.presentsDepth > -20.0f) {
+        presentsCard.presentsSpin += 500.0f * d;
+        glRotatef(presentsCard.presentsSpin, 0.0f, 0.0f, 1.0f);
     }
     glColor3f(1.0f, 1.0f, 1.0f);
-    printCentred(cardX, cardY, "%s", presentsLine);
-    cardX = -12.0f;  // where the ribbon starts
-    cardY = 10.0f;
+    printCentred(presentsCard.cardX, presentsCard.cardY, "%s", presentsLine);
+    presentsCard.cardX = -12.0f;  // where the ribbon starts
+    presentsCard.cardY = 10.0f;
 }
 
 void drawRibbon() {
     float x[11], bottom[11], s[11];
     for (int i = 0; i <= 10; ++i) {
-        x[i] = (cardX - 6.0f) + 1.2f * static_cast<float>(i);
-        float offset = x[i] - cardX;
-        bottom[i] = (cardY - 1.5f) - 0.002f * cardVelocityY * offset * offset;
+        x[i] = (presentsCard.cardX - 6.0f) + 1.2f * static_cast<float>(i);
+        float offset = x[i] - presentsCard.cardX;
+        bottom[i] =
+            (presentsCard.cardY - 1.5f) - 0.002f * presentsCard.cardVelocityY * offset * offset;
         s[i] = (x[i] - x[0]) * 0.083333336f;
     }
     glBegin(GL_QUADS);
@@ -72,7 +65,7 @@ void drawRibbon() {
 void drawLogoPanel() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glBindTexture(GL_TEXTURE_2D, logoTexture);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.logoTexture);
     glColor4f(1.0f, 1.0f, 1.0f, 0.5f);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 0.0f);
@@ -90,13 +83,15 @@ void drawLogoPanel() {
 // The ribbon falls, bounces without loss on cardY = 0, bends with its speed and drifts right
 // ever faster (per frame, so faster at a higher frame rate).
 void drawRibbonPhase(float c, float d) {
-    cardX += 0.01f * (c - textPhaseLength);
-    if (cardY <= 0.0f && cardVelocityY < 0.0f) cardVelocityY = -cardVelocityY;
-    cardY += cardVelocityY * d - 50.0f * d * d;
-    cardVelocityY -= 50.0f * d;
+    presentsCard.cardX += 0.01f * (c - textPhaseLength);
+    if (presentsCard.cardY <= 0.0f && presentsCard.cardVelocityY < 0.0f) {
+        presentsCard.cardVelocityY = -presentsCard.cardVelocityY;
+    }
+    presentsCard.cardY += presentsCard.cardVelocityY * d - 50.0f * d * d;
+    presentsCard.cardVelocityY -= 50.0f * d;
 
     glEnable(GL_TEXTURE_2D);  // left on for the next scene
-    glBindTexture(GL_TEXTURE_2D, titleTexture);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.titleTexture);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(0.0f, -5.0f, -15.0f);
@@ -108,8 +103,8 @@ void drawRibbonPhase(float c, float d) {
 }  // namespace
 
 void drawPresentsCard(float d) {
-    presentsClock += d;
-    const float c = presentsClock;
+    presentsCard.presentsClock += d;
+    const float c = presentsCard.presentsClock;
     if (c < textPhaseLength) {
         drawTextPhase(c, d);
     } else {

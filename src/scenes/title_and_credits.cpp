@@ -1,10 +1,11 @@
 // The title card between the words scene and the duel, and the closing credits.
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/text.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "platform/gl.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
+#include "scenes/title_and_credits.h"
 
 namespace {
 
@@ -62,14 +63,18 @@ void drawCredits(float dt) {
     beginFlatText();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     for (const CreditLine& line : creditLines) {
-        if (!line.name) printCentredBaseline(0.0f, creditsScroll - line.offset, "%s", line.text);
+        if (!line.name) {
+            printCentredBaseline(0.0f, credits.creditsScroll - line.offset, "%s", line.text);
+        }
     }
     glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
     for (const CreditLine& line : creditLines) {
-        if (line.name) printCentredBaseline(0.0f, creditsScroll - line.offset, "%s", line.text);
+        if (line.name) {
+            printCentredBaseline(0.0f, credits.creditsScroll - line.offset, "%s", line.text);
+        }
     }
     endFlatText();
-    creditsScroll += dt * 0.7f;
+    credits.creditsScroll += dt * 0.7f;
 }
 
 void addTitleAndCreditsTexts(std::vector<std::string>& texts) {

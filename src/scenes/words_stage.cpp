@@ -2,26 +2,17 @@
 // scene's clock (glass_mirror.cpp, chrome_gold.cpp).
 #include "scenes/words_stage.h"
 
-#include "demo/demo_window.h"
+#include "services/scene_view.h"
 #include "services/text.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "services/demo_clock.h"
 #include "platform/gl.h"
 #include "scenes/chrome_gold.h"
 #include "scenes/glass_mirror.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
-double sceneTime = 0.0;
-int32_t wordCounter = 0;
-bool wordShown[wordSlotCount] = {};
-bool burst = false;
-
 const Vector3 eyePoint(0.0, 5.4, 0.0);
-Matrix3 spin;
-
-WordsPhase framePhase = WORDS_NO_BODY;
-FrameWord frameWord;
 
 namespace {
 
@@ -85,13 +76,13 @@ const WordSlot wordSlots[wordSlotCount] = {
 };
 
 void drawBackdrop() {
-    if (!sharedQuadric) return;  // a failed start-up
-    gluQuadricNormals(sharedQuadric, GLU_SMOOTH);
-    gluQuadricOrientation(sharedQuadric, GLU_INSIDE);
-    gluQuadricTexture(sharedQuadric, GL_TRUE);
-    glBindTexture(GL_TEXTURE_2D, arcticTexture);
+    if (!demoClock.sharedQuadric) return;  // a failed start-up
+    gluQuadricNormals(demoClock.sharedQuadric, GLU_SMOOTH);
+    gluQuadricOrientation(demoClock.sharedQuadric, GLU_INSIDE);
+    gluQuadricTexture(demoClock.sharedQuadric, GL_TRUE);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.arcticTexture);
     glColor3f(1.0f, 1.0f, 1.0f);
-    gluSphere(sharedQuadric, 6.0, 20, 20);
+    gluSphere(demoClock.sharedQuadric, 6.0, 20, 20);
 }
 
 void drawBodies(WordsPhase phase, double d) {
@@ -158,21 +149,23 @@ WordsPhase wordsPhaseAt(double time) {
 
 FrameWord chooseFrameWord() {
     FrameWord word;
-    const int32_t window = wordWindowAt(sceneTime);
+    const int32_t window = wordWindowAt(wordsStage.sceneTime);
     word.halfHeight = wordWindows[window].halfHeight;
     for (int32_t i = 0; i < wordSlotCount; i++) {
         const WordSlot& slot = wordSlots[i];
         if (slot.window != window) continue;
-        if (slot.after >= 0.0 && !(sceneTime - wordWindows[window].start > slot.after)) continue;
-        if (wordShown[i]) continue;
-        if (wordCounter >= slot.frames) {
-            // The word has had its frames; the next one starts counting afresh.
-            wordCounter = 0;
-            wordShown[i] = true;
+        if (slot.after >= 0.0 && !(wordsStage.sceneTime - wordWindows[window].start > slot.after)) {
             continue;
         }
-        ++wordCounter;
-        const float n = static_cast<float>(wordCounter);
+        if (wordsStage.wordShown[i]) continue;
+        if (wordsStage.wordCounter >= slot.frames) {
+            // The word has had its frames; the next one starts counting afresh.
+            wordsStage.wordCounter = 0;
+            wordsStage.wordShown[i] = true;
+            continue;
+        }
+        ++wordsStage.wordCounter;
+        const float n = static_cast<float>(wordsStage.wordCounter);
         const float frames = static_cast<float>(slot.frames);
         word.text = slot.text;
         word.red = slot.red;
@@ -188,7 +181,7 @@ FrameWord chooseFrameWord() {
 }
 
 void drawWordsAndBodies(double dt) {
-    sceneTime += dt;
+    wordsStage.sceneTime += dt;
     applyPerspective(sceneWidth, sceneHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -199,18 +192,18 @@ void drawWordsAndBodies(double dt) {
     glRotated(180.0, 0.0, 0.0, 1.0);
     glTranslated(-eyePoint.x, -eyePoint.y, -eyePoint.z);
 
-    if (sceneTime >= 1.5) drawBackdrop();  // from NATURE's first frame on
+    if (wordsStage.sceneTime >= 1.5) drawBackdrop();  // from NATURE's first frame on
 
     // The backdrop stays; everything after this turns with the body.
-    const double a = 30.0 * sceneTime;
-    spin.setAxisRotation(Vector3(0.0, 0.0, -1.0), piFloat * a / 180.0);
+    const double a = 30.0 * wordsStage.sceneTime;
+    wordsStage.spin.setAxisRotation(Vector3(0.0, 0.0, -1.0), demoClock.piFloat * a / 180.0);
     glRotated(a, 0.0, 0.0, 1.0);
 
-    framePhase = wordsPhaseAt(sceneTime);
-    drawBodies(framePhase, dt);
+    wordsStage.framePhase = wordsPhaseAt(wordsStage.sceneTime);
+    drawBodies(wordsStage.framePhase, dt);
 
-    frameWord = chooseFrameWord();
-    if (frameWord.text) drawFrameWord(frameWord);
+    wordsStage.frameWord = chooseFrameWord();
+    if (wordsStage.frameWord.text) drawFrameWord(wordsStage.frameWord);
 }
 
 void addWordsTexts(std::vector<std::string>& texts) {

@@ -1,7 +1,7 @@
 // The words and elastic bodies, 106 to 215 s: single words flashed over an elastic body that
 // turns inside a textured backdrop sphere. This file holds the scene's clock, the stage drawn at
 // the start of every frame, the choice of the body phase and the word flashes.
-// All of it is process-wide and never reset, not even by a second start-up.
+// Its state is the process's: a second start-up keeps it, resetDemoState puts it back.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,7 @@
 
 enum : int32_t { wordSlotCount = 11 };
 
-extern double sceneTime;    // seconds: the sum of the deltas received
-extern int32_t wordCounter;  // frames, shared by every word
-extern bool wordShown[wordSlotCount];
-extern bool burst;          // set by the chrome body's burst, cleared by the golden body
-
 extern const Vector3 eyePoint;  // (0, 5.4, 0) in scene space
-extern Matrix3 spin;            // body space to scene space, this frame
 
 enum WordsPhase {
     WORDS_NO_BODY,
@@ -40,7 +34,8 @@ struct FrameWord {
     float halfHeight = 2.0f;  // of the text's orthographic projection
 };
 
-// Evaluates the word slots of the window holding sceneTime, counting and latching as it goes.
+// Evaluates the word slots of the window holding wordsStage.sceneTime, counting and latching as it
+// goes.
 FrameWord chooseFrameWord();
 // The half-height of the word's projection: halfHeight, or more when the text would not fit the
 // view's width with a small margin at it.
@@ -49,6 +44,17 @@ float fittedHalfHeight(const char* text, float halfHeight);
 // the depth test on, lighting and texturing as they were.
 void drawFrameWord(const FrameWord& word);
 
-// What the last frame did, for whoever looks on.
-extern WordsPhase framePhase;
-extern FrameWord frameWord;
+// The words scene's progress: the process's, kept by a second start-up (F1), put
+// back as at process start by resetDemoState.
+struct WordsStageState {
+    double sceneTime = 0.0;   // seconds: the sum of the deltas received
+    int32_t wordCounter = 0;  // frames, shared by every word
+    bool wordShown[wordSlotCount] = {};
+    bool burst = false;  // set by the chrome body's burst, cleared by the golden body
+    Matrix3 spin{};      // body space to scene space, this frame
+
+    // What the last frame did, for whoever looks on.
+    WordsPhase framePhase = WORDS_NO_BODY;
+    FrameWord frameWord{};
+};
+extern WordsStageState& wordsStage;  // kept by the conductor, which resets it

@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "demo/timeline.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -19,12 +18,16 @@ namespace {
 std::string privateDirectory;
 
 // The box says nothing of the cause; standard error says what it was.
-void reportArchiveFailure(const char* archivePath, const std::string& problem) {
+void explainArchiveFailure(const char* archivePath, const std::string& problem) {
     bool named = archivePath && archivePath[0];
     std::fprintf(stderr, "merivanth: %s: %s\n", named ? archivePath : "merivanth.dat",
                  problem.c_str());
+}
+
+int reportArchiveFailure(const char* archivePath, const std::string& problem) {
+    explainArchiveFailure(archivePath, problem);
     platformMessageBox("Error de puta madre", "Error", MB_OK | MB_ICONEXCLAMATION);
-    quitDemo(mainWindow);
+    return -1;
 }
 
 // The private directory, made on first need and again when something removed it.
@@ -103,7 +106,7 @@ void prepareUnpack(const std::string& archivePath) {
 
 const std::string& unpackDirectory() { return privateDirectory; }
 
-void unpackArchive(const char* archivePath) {
+int unpackArchive(const char* archivePath) {
     if (takePrepared()) {
         if (archivePath && prepared->archivePath == archivePath &&
             prepared->directoryPath == privateDirectory &&
@@ -111,11 +114,13 @@ void unpackArchive(const char* archivePath) {
             deleteFilesOf(archiveEntryCount, archiveEntries);
             archiveEntryCount = prepared->directory.count;
             memcpy(archiveEntries, prepared->directory.entries, sizeof archiveEntries);
-            for (const std::string& each : prepared->problems) {
-                reportArchiveFailure(archivePath, each);
-            }
             platformSetCurrentDirectory(privateDirectory);
-            return;
+            const std::vector<std::string>& problems = prepared->problems;
+            if (problems.empty()) return 0;
+            for (size_t i = 0; i + 1 < problems.size(); ++i) {
+                explainArchiveFailure(archivePath, problems[i]);
+            }
+            return reportArchiveFailure(archivePath, problems.back());
         }
         deleteFilesOf(prepared->directory.count, prepared->directory.entries);
     }
@@ -127,16 +132,14 @@ void unpackArchive(const char* archivePath) {
         for (const std::string& place : archivePlaces()) {
             if (!place.empty()) places += (places.empty() ? "" : ", ") + place;
         }
-        reportArchiveFailure(archivePath, "not found in " + places);
-        return;
+        return reportArchiveFailure(archivePath, "not found in " + places);
     }
     if (readArchiveFileDirectory(archivePath, &directory, &problem) != 0) {
-        reportArchiveFailure(archivePath, problem);
-        return;
+        return reportArchiveFailure(archivePath, problem);
     }
     if (!ensurePrivateDirectory()) {
-        reportArchiveFailure(archivePath, "cannot make a private directory in the temporary one");
-        return;
+        return reportArchiveFailure(archivePath,
+                                    "cannot make a private directory in the temporary one");
     }
     // A new archive replaces what an earlier start-up of this run unpacked.
     deleteFilesOf(archiveEntryCount, archiveEntries);
@@ -145,8 +148,13 @@ void unpackArchive(const char* archivePath) {
 
     std::vector<std::string> problems;
     extractArchive(archivePath, privateDirectory, &directory, &problems);
-    for (const std::string& each : problems) reportArchiveFailure(archivePath, each);
     platformSetCurrentDirectory(privateDirectory);
+    // Every file that could not be written is named; the box comes once.
+    if (problems.empty()) return 0;
+    for (size_t i = 0; i + 1 < problems.size(); ++i) {
+        explainArchiveFailure(archivePath, problems[i]);
+    }
+    return reportArchiveFailure(archivePath, problems.back());
 }
 
 void deleteUnpackedFiles() {

@@ -12,9 +12,9 @@ extern int32_t archiveEntryCount;
 extern ArchiveEntry archiveEntries[ARCHIVE_MAX_ENTRIES];
 
 // Unpacks every entry into the run's private directory (made on first need, made again if it was
-// removed) and makes that directory current. A failure shows "Error de puta madre" and calls
-// quitDemo; a refused archive writes nothing.
-void unpackArchive(const char* archivePath);
+// removed) and makes that directory current. 0, or -1 after one "Error de puta madre" box (and a
+// line on standard error for each problem); a refused archive writes nothing.
+int unpackArchive(const char* archivePath);
 // Starts unpacking the archive into the private directory on a thread of its own, ahead of
 // the start-up: unpackArchive with the same path then waits for it instead of unpacking again,
 // and reports what it met. Without that call, deleteUnpackedFiles removes what it wrote.

@@ -142,10 +142,12 @@ const int64_t maxArchiveBytes = 4 + int64_t(ARCHIVE_ENTRY_BYTES) * ARCHIVE_MAX_E
 // Only a regular file is an archive: a FIFO or a device would be waited on or read forever.
 FILE* openArchive(const char* archivePath, std::string* problem) {
     std::string why;
-    FILE* file = archivePath ? platformOpenRegularFile(archivePath, maxArchiveBytes, &why) : nullptr;
+    FILE* file =
+        archivePath ? platformOpenRegularFile(archivePath, maxArchiveBytes, &why) : nullptr;
     if (file == nullptr) {
-        *problem = why == "cannot be opened" || why.empty() ? std::string("cannot open ") + (archivePath ? archivePath : "")
-                                                            : why;
+        *problem = why == "cannot be opened" || why.empty()
+                       ? std::string("cannot open ") + (archivePath ? archivePath : "")
+                       : why;
     }
     return file;
 }

@@ -1,8 +1,16 @@
-// The demo's sounds: PlaySound and Beep through the platform, recorded for the stats file with
-// the demo time of the frame that started them.
+// The demo's sounds: PlaySound and Beep through the platform. Whoever plays the demo may route
+// them: hold them back for frames that are run but not heard, and record each one started.
 #pragma once
 
 #include <cstddef>
+
+struct SoundRoute {
+    // True while the frame being run is not to be heard (null: always heard).
+    bool (*silenced)() = nullptr;
+    // Told of every sound that starts: its name, and hz and ms for beeps (0 otherwise).
+    void (*started)(const char* sound, int hz, int ms) = nullptr;
+};
+void routeSounds(const SoundRoute& route);
 
 // Plays a WAV file asynchronously, cutting off the sound before it.
 void playSoundFile(const char* fileName);

@@ -5,10 +5,6 @@
 #include <cstdio>
 
 #include "platform/gl.h"
-#include "scenes/scene_texts.h"
-
-uint32_t fontListBase = 0;
-GLYPHMETRICSFLOAT glyphMetrics[256] = {};
 
 namespace {
 
@@ -23,17 +19,13 @@ const int fontCodes = 255;
 const float fontDeviation = 0.0f;
 const float fontExtrusion = 0.1f;
 
-// Which codes have their list in the current context. Compiling all 255 costs more than the
-// rest of the start-up; the demo's texts use a fifth of them.
-bool glyphBuilt[256] = {};
-
 void buildGlyphs(const bool* wanted, GLYPHMETRICSFLOAT* metrics) {
-    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, fontListBase, fontDeviation,
-                                   fontExtrusion, wanted, metrics) == 0) {
+    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, outlineFont.fontListBase,
+                                   fontDeviation, fontExtrusion, wanted, metrics) == 0) {
         return;
     }
     for (int code = 0; code < fontCodes; ++code) {
-        if (wanted[code]) glyphBuilt[code] = true;
+        if (wanted[code]) outlineFont.glyphBuilt[code] = true;
     }
 }
 
@@ -42,7 +34,7 @@ void buildMissingGlyphs(const char* text) {
     bool wanted[256] = {};
     bool missing = false;
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
-        if (*c < fontCodes && !glyphBuilt[*c]) wanted[*c] = missing = true;
+        if (*c < fontCodes && !outlineFont.glyphBuilt[*c]) wanted[*c] = missing = true;
     }
     if (missing) buildGlyphs(wanted, nullptr);
 }
@@ -50,7 +42,7 @@ void buildMissingGlyphs(const char* text) {
 void callGlyphLists(const char* text) {
     buildMissingGlyphs(text);
     glPushAttrib(GL_LIST_BIT);
-    glListBase(fontListBase);
+    glListBase(outlineFont.fontListBase);
     int length = 0;
     while (text[length] != '\0') ++length;
     glCallLists(length, GL_UNSIGNED_BYTE, text);
@@ -63,26 +55,26 @@ void prepareOutlineFont() {
     platformPrepareOutlineFont(fontFace, fontWeight, 0, fontCodes, fontDeviation);
 }
 
-// The metrics of every code and the lists of the scenes' texts; any other code's list is built
+// The metrics of every code and the lists of the given texts; any other code's list is built
 // the first time it is printed, into the same place.
-void buildOutlineFont() {
-    fontListBase = glGenLists(256);
-    glyphMetrics[255] = GLYPHMETRICSFLOAT{};
+void buildOutlineFont(const std::vector<std::string>& texts) {
+    outlineFont.fontListBase = glGenLists(256);
+    outlineFont.glyphMetrics[255] = GLYPHMETRICSFLOAT{};
     // Code 0 cannot be printed, but its list is the default glyph as a caller of the lists sees it.
     bool wanted[256] = {true};
-    for (const std::string& text : sceneTexts()) {
+    for (const std::string& text : texts) {
         for (unsigned char c : text) {
             if (c < fontCodes) wanted[c] = true;
         }
     }
-    for (bool& built : glyphBuilt) built = false;
-    buildGlyphs(wanted, glyphMetrics);
+    for (bool& built : outlineFont.glyphBuilt) built = false;
+    buildGlyphs(wanted, outlineFont.glyphMetrics);
 }
 
 float textWidth(const char* text) {
     float width = 0.0f;
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
-        width += glyphMetrics[*c].gmfCellIncX;
+        width += outlineFont.glyphMetrics[*c].gmfCellIncX;
     }
     return width;
 }
@@ -96,7 +88,7 @@ void printCentred(float x, float y, const char* format, ...) {
     va_end(values);
 
     float halfWidth = 0.5f * textWidth(text);
-    float halfHeight = 0.5f * glyphMetrics[0].gmfBlackBoxY;
+    float halfHeight = 0.5f * outlineFont.glyphMetrics[0].gmfBlackBoxY;
     glTranslatef(x - halfWidth, y - halfHeight, 0.0f);
     callGlyphLists(text);
     // Undoes the opening move but not the glyphs' advances: what follows is shifted by the width.

@@ -2,15 +2,25 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/outline_font.h"
 
-extern uint32_t fontListBase;
-extern GLYPHMETRICSFLOAT glyphMetrics[256];
+// The font's lists and metrics, rebuilt by every start-up into the new GL context.
+struct OutlineFontState {
+    uint32_t fontListBase = 0;
+    GLYPHMETRICSFLOAT glyphMetrics[256] = {};
+    // Which codes have their list in the current context. Compiling all 255 costs more than the
+    // rest of the start-up; the demo's texts use a fifth of them.
+    bool glyphBuilt[256] = {};
+};
+extern OutlineFontState& outlineFont;  // kept by the conductor, which resets it
 
 // Starts reading the font's glyphs ahead, while the window opens; buildOutlineFont waits for it.
 void prepareOutlineFont();
-void buildOutlineFont();
+// Reserves the 256 lists, fills the metrics and builds the lists of every code the texts use.
+void buildOutlineFont(const std::vector<std::string>& texts);
 // Centres the text on (x, y) and leaves the model-view matrix advanced by its width.
 void printCentred(float x, float y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // Centres the text horizontally on x with its baseline at y; restores the model-view matrix.

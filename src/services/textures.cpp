@@ -6,17 +6,8 @@
 #include <deque>
 
 #include "services/picture_preload.h"
-#include "demo/timeline.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
-
-uint32_t titleTexture = 0;
-uint32_t explosionTextures[20] = {};
-uint32_t logoTexture = 0;
-uint32_t particleTexture = 0;
-uint32_t arcticTexture = 0;
-uint32_t chromeTexture = 0;
-uint32_t goldenTexture = 0;
 
 namespace {
 
@@ -113,25 +104,45 @@ namespace {
 
 const char* const failureCaption = "ESTO ES UNA MIERDA...";
 
-void loadOrComplain(uint32_t* texture, const char* fileName, const char* message) {
+int loadOrComplain(uint32_t* texture, const char* fileName, const char* message) {
     *texture = loadTexture(fileName);
-    if (*texture != 0) return;
+    if (*texture != 0) return 0;
     platformMessageBox(message, failureCaption, MB_OK | MB_ICONEXCLAMATION);
-    quitDemo(mainWindow);
+    return -1;
 }
 
 }  // namespace
 
-void loadStartupTextures() {
-    loadOrComplain(&titleTexture, "Merivanths.bmp", "No he podido cargar la textura MERIVANTH");
+int loadStartupTextures() {
+    if (loadOrComplain(&startupTextures.titleTexture, "Merivanths.bmp",
+                       "No he podido cargar la textura MERIVANTH") != 0) {
+        return -1;
+    }
     for (int i = 0; i < 20; ++i) {
         char fileName[32];
         std::snprintf(fileName, sizeof fileName, "explosion00%.2d.bmp", i);
-        loadOrComplain(&explosionTextures[i], fileName, "No he podido cargar la textura de EXPLOSION");
+        if (loadOrComplain(&startupTextures.explosionTextures[i], fileName,
+                           "No he podido cargar la textura de EXPLOSION") != 0) {
+            return -1;
+        }
     }
-    loadOrComplain(&logoTexture, "logo-principal.bmp", "No he podido cargar la textura de la Marvek");
-    loadOrComplain(&particleTexture, "Particle.bmp", "No he podido cargar la textura CHAOS");
-    loadOrComplain(&arcticTexture, "FondoArtico_b.bmp", "No he podido cargar la textura de FONDO ART");
-    loadOrComplain(&chromeTexture, "CHROME_1.bmp", "No he podido cargar la textura para el EBody");
-    loadOrComplain(&goldenTexture, "GOLDEN_2.bmp", "No he podido cargar la textura para el EBody");
+    const struct {
+        uint32_t* texture;
+        const char* fileName;
+        const char* message;
+    } rest[] = {
+        {&startupTextures.logoTexture, "logo-principal.bmp",
+         "No he podido cargar la textura de la Marvek"},
+        {&startupTextures.particleTexture, "Particle.bmp", "No he podido cargar la textura CHAOS"},
+        {&startupTextures.arcticTexture, "FondoArtico_b.bmp",
+         "No he podido cargar la textura de FONDO ART"},
+        {&startupTextures.chromeTexture, "CHROME_1.bmp",
+         "No he podido cargar la textura para el EBody"},
+        {&startupTextures.goldenTexture, "GOLDEN_2.bmp",
+         "No he podido cargar la textura para el EBody"},
+    };
+    for (const auto& each : rest) {
+        if (loadOrComplain(each.texture, each.fileName, each.message) != 0) return -1;
+    }
+    return 0;
 }

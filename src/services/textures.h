@@ -6,13 +6,17 @@
 #include "platform/bitmap.h"
 
 // 0 means not loaded.
-extern uint32_t titleTexture;
-extern uint32_t explosionTextures[20];
-extern uint32_t logoTexture;
-extern uint32_t particleTexture;
-extern uint32_t arcticTexture;
-extern uint32_t chromeTexture;
-extern uint32_t goldenTexture;
+// The start-up textures, loaded again by every start-up into the new GL context.
+struct StartupTextureNames {
+    uint32_t titleTexture = 0;
+    uint32_t explosionTextures[20] = {};
+    uint32_t logoTexture = 0;
+    uint32_t particleTexture = 0;
+    uint32_t arcticTexture = 0;
+    uint32_t chromeTexture = 0;
+    uint32_t goldenTexture = 0;
+};
+extern StartupTextureNames& startupTextures;  // kept by the conductor, which resets it
 
 BitmapImage* readBitmapFile(const char* fileName);
 // The texture object name, bound to GL_TEXTURE_2D, or 0 when the file could not be loaded.
@@ -29,5 +33,5 @@ void uploadHeldTextures();
 int heldTextureCount();
 void discardHeldTextures();
 
-// Loads the start-up textures with their messages; a failure shows its box and calls quitDemo.
-void loadStartupTextures();
+// Loads the start-up textures in order; 0, or -1 after the box of the first that failed.
+int loadStartupTextures();

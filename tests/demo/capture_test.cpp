@@ -208,6 +208,42 @@ TEST_F(CaptureTest, TwoCapturesWithTheSameOptionsDecodeToTheSameFramesAndSamples
     EXPECT_EQ(hashes, frameHashes(work.path + "second.mp4"));
 }
 
+// A capture records the demo as it plays: Space, Right, Left and Home are said to do nothing,
+// once, and the file holds every frame up to --until.
+TEST_F(CaptureTest, ThePlayersKeysDoNothingWhileCapturing) {
+    DemoRun run = capture("keys.mkv", {"--press", "0.5:RIGHT,0.6:SPACE,0.7:LEFT,0.8:HOME",
+                                       "--until", "1.5"});
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    EXPECT_EQ(jsonNumber(run.stats, "jumps"), 0.0);
+    EXPECT_EQ(jsonNumber(run.stats, "pauses"), 0.0);
+    const std::string said = "Space, Right, Left and Home do nothing while capturing";
+    size_t at = run.errorOutput.find(said);
+    EXPECT_NE(at, std::string::npos) << run.errorOutput;
+    EXPECT_EQ(run.errorOutput.find(said, at + 1), std::string::npos) << run.errorOutput;
+    long frames = static_cast<long>(jsonNumber(run.stats, "frames")) - 1;
+    EXPECT_EQ(static_cast<long>(jsonNumber(captureRecord(run.stats), "frames")), frames);
+    EXPECT_EQ(frames, 90);
+}
+
+TEST_F(CaptureTest, AnInterruptedCaptureIsStillWholeAndTheRunSaysItWasInterrupted) {
+    for (const char* name : {"interrupted.mp4", "interrupted.mkv"}) {
+        SCOPED_TRACE(name);
+        // No --until: the capture would run to the credits; Ctrl-C comes after two seconds.
+        DemoRun run = runProgram("timeout", {"--preserve-status", "-s", "INT", "2",
+                                             std::string(MERIVANTH_BUILD_DIR) + "merivanth", "--headless",
+                                             "--capture", work.path + name},
+                                 std::string(MERIVANTH_BUILD_DIR), temp.path, true);
+        EXPECT_EQ(run.exitStatus, 130) << run.errorOutput;
+        EXPECT_EQ(jsonString(run.stats, "exit"), "signal");
+        long frames = static_cast<long>(jsonNumber(captureRecord(run.stats), "frames"));
+        EXPECT_GT(frames, 10);
+        std::vector<std::string> facts = probe(work.path + name);
+        EXPECT_EQ(std::atol(probed(facts, "video", "nb_read_frames").c_str()), frames);
+        EXPECT_NEAR(std::atof(probed(facts, "", "duration").c_str()), frames / 60.0, 0.05);
+        EXPECT_TRUE(temp.entries().empty());
+    }
+}
+
 TEST_F(CaptureTest, AFileThatCannotBeMadeIsRefusedBeforePlaying) {
     writeWholeFile(work.path + "a-file", "x");
     for (std::string name : std::vector<std::string>{"/nonexistent/x.mp4", "no-such-directory/demo.mp4", "a-file/demo.mkv",

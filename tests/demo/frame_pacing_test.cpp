@@ -80,6 +80,59 @@ TEST(FramePacing, ALittleLateKeepsTheScheduleFarBehindStartsAfresh) {
     for (const auto& f : frames) EXPECT_DOUBLE_EQ(schedule.nextSlot(f.now), f.slot) << f.now;
 }
 
+// Frames of the given lengths (ms), none of them waiting for a slot; whether the swaps were found
+// to come too fast, and after how many frames.
+int framesUntilTooFast(const std::vector<double>& lengths) {
+    SwapPaceWatch watch;
+    double now = 5000.0;
+    watch.frameStarting(now, false);
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        now += lengths[i];
+        watch.frameStarting(now, false);
+        if (watch.tooFast) return static_cast<int>(i) + 1;
+    }
+    return -1;
+}
+
+std::vector<double> repeated(std::vector<double> pattern, int times) {
+    std::vector<double> lengths;
+    for (int i = 0; i < times; ++i) lengths.insert(lengths.end(), pattern.begin(), pattern.end());
+    return lengths;
+}
+
+TEST(FramePacing, SwapsThatDoNotWaitAreFoundWhateverTheDriverSays) {
+    const struct {
+        const char* what;
+        std::vector<double> lengths;
+        int tooFastAfter;  // -1: never
+    } cases[] = {
+        {"swaps that do not wait, 300 a second", repeated({3.3}, 100), 12},
+        {"a 60 Hz display with jitter", repeated({16.0, 17.3, 15.4, 18.0}, 100), -1},
+        {"a late frame, then the driver's queue lets two through", repeated({40.0, 2.0, 2.0, 16.7, 16.7}, 40), -1},
+        {"slow frames on a display that does not wait", repeated({30.0}, 100), -1},
+        {"a long gap (a new start-up) between two short runs of fast frames", [] {
+             std::vector<double> l = repeated({3.0}, 8);
+             l.push_back(900.0);
+             std::vector<double> tail = repeated({3.0}, 8);
+             l.insert(l.end(), tail.begin(), tail.end());
+             return l;
+         }(), -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(framesUntilTooFast(c.lengths), c.tooFastAfter) << c.what;
+}
+
+TEST(FramePacing, FramesThatWaitedForTheirSlotTellNothingOfTheSwaps) {
+    SwapPaceWatch watch;
+    double now = 100.0;
+    watch.frameStarting(now, false);
+    for (int i = 0; i < 100; ++i) {
+        now += 5.0;
+        watch.frameStarting(now, true);
+    }
+    EXPECT_FALSE(watch.tooFast);
+    EXPECT_EQ(watch.fastInARow, 0);
+}
+
 TEST(FramePacing, TheWallClockSleepDoesNotReturnEarly) {
     platformUseVirtualClock(0);
     const double target = platformClockMilliseconds() + 3.0;

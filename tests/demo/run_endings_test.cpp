@@ -1,13 +1,18 @@
-// How a run ends when something goes wrong around it: the window that cannot be made, signals,
-// outputs that cannot be written, a refused archive, a killed run's files. Every one ends with its
+// How a run ends when something goes wrong around it: the window that cannot be made, signals
+// (also while a message box waits), outputs that cannot be written, a refused archive, a killed run's files. Every one ends with its
 // exit status and leaves nothing behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -22,6 +27,84 @@ std::string builtDemo() { return std::string(MERIVANTH_BUILD_DIR) + "merivanth";
 // itself), for lines that need more of the shell: a pipe, a background job.
 std::string demoCommand(const std::string& tempDir) {
     return "TEMP='" + tempDir + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + builtDemo() + "'";
+}
+
+// A display of our own with one mode, 1024 x 768, as some screens have: a plain run's switch
+// to 800 x 600 fails, and its box waits there.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) return;
+        launched = true;
+        int numberPipe[2];
+        if (pipe(numberPipe) != 0) return;
+        server = fork();
+        if (server == 0) {
+            close(numberPipe[0]);
+            int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            const std::string fd = std::to_string(numberPipe[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(numberPipe[1]);
+        // Xvfb writes the display's number once it takes connections.
+        pollfd ready{numberPipe[0], POLLIN, 0};
+        char number[16] = {};
+        if (server > 0 && poll(&ready, 1, 10000) == 1 && read(numberPipe[0], number, sizeof number - 1) > 0) {
+            display = ":" + std::string(number, std::strcspn(number, "\n"));
+        }
+        close(numberPipe[0]);
+    }
+    ~PrivateDisplay() {
+        if (server <= 0) return;
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+    bool started() const { return launched; }
+    const std::string& name() const { return display; }
+
+private:
+    bool launched = false;
+    pid_t server = -1;
+    std::string display;
+};
+
+// Starts a plain run on that display, standard error into errorsPath; its pid.
+pid_t startDemoOnDisplay(const std::string& display, const std::string& tempDir, const std::vector<std::string>& args,
+                         const std::string& errorsPath, const char* audioDriver = "dummy") {
+    pid_t child = fork();
+    if (child != 0) return child;
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", audioDriver, 1);
+    setenv("TEMP", tempDir.c_str(), 1);
+    int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(errors, 2);
+    if (chdir(MERIVANTH_BUILD_DIR) != 0) _exit(126);
+    std::vector<std::string> line = {builtDemo()};
+    line.insert(line.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : line) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+// A process whose parent is parent (the box SDL shows from a process of its own), or 0.
+pid_t childOf(pid_t parent) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = readWholeFile(entry.path().string() + "/stat");
+        size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        // After the name: the state, then the parent's pid.
+        if (std::atol(stat.c_str() + close + 4) == parent) return static_cast<pid_t>(std::stol(name));
+    }
+    return 0;
 }
 
 class RunEndings : public ::testing::Test {
@@ -61,20 +144,103 @@ TEST_F(RunEndings, AWindowThatCannotBeMadeEndsWithStatusOne) {
         EXPECT_NE(result.errorOutput.find("Error: Error al crear la ventana de OpenGL"), std::string::npos)
             << c.what << "\n" << result.errorOutput;
         EXPECT_EQ(result.errorOutput.find("terminate"), std::string::npos) << c.what;
+        // One story: no display means no window, not a mode that could not be switched first.
+        EXPECT_EQ(result.errorOutput.find("Mode Switch Failed"), std::string::npos) << c.what << "\n" << result.errorOutput;
         EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure") << c.what;
         EXPECT_TRUE(temp.entries().empty()) << c.what;
     }
 }
 
-TEST_F(RunEndings, HangUpQuitAndInterruptQuitAsClosingTheWindowDoes) {
-    for (const char* signal : {"HUP", "QUIT", "INT"}) {
-        // On the wall clock the run lasts minutes; the signal comes after a second.
-        DemoRun result = runProgram("timeout", {"--preserve-status", "-s", signal, "1", builtDemo(), "--headless"},
+TEST_F(RunEndings, AMachineWithoutASoundCardSaysSoInOneLineAtMost) {
+    PrivateDisplay display;
+    if (!display.started()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    // ALSA as the machine has it: with no card it explains its search step by step.
+    const std::string errors = work.path + "stderr";
+    pid_t demo = startDemoOnDisplay(display.name(), temp.path, {"--windowed", "--fps", "60", "--until", "0.5"}, errors,
+                                    "alsa");
+    ASSERT_GT(demo, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(demo, &status, 0), demo);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readWholeFile(errors);
+    const std::string said = readWholeFile(errors);
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+TEST_F(RunEndings, HeadlessPlaysOffscreenWhateverTheVideoDriverSays) {
+    for (const char* driver : {"x11", "wayland", "bogus"}) {
+        // No display to open, either: only the offscreen driver can play.
+        DemoRun result = runProgram("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", std::string("SDL_VIDEODRIVER=") + driver,
+                                            builtDemo(), "--headless", "--fps", "60", "--until", "1"},
                                     MERIVANTH_BUILD_DIR, temp.path, true);
-        EXPECT_EQ(result.exitStatus, 0) << signal << "\n" << result.errorOutput;
-        EXPECT_EQ(jsonString(result.stats, "exit"), "close") << signal;
-        EXPECT_TRUE(temp.entries().empty()) << signal;
+        EXPECT_EQ(result.exitStatus, 0) << driver << "\n" << result.errorOutput;
+        EXPECT_EQ(jsonString(result.stats, "exit"), "until") << driver;
+        EXPECT_EQ(result.errorOutput, "") << driver;
+        EXPECT_TRUE(temp.entries().empty()) << driver;
     }
+}
+
+TEST_F(RunEndings, ASignalEndsTheRunWithOneHundredTwentyEightPlusItsNumber) {
+    const struct {
+        const char* signal;
+        int status;
+    } cases[] = {{"HUP", 129}, {"INT", 130}, {"QUIT", 131}, {"TERM", 143}};
+    for (const auto& c : cases) {
+        // On the wall clock the run lasts minutes; the signal comes after a second.
+        DemoRun result = runProgram("timeout", {"--preserve-status", "-s", c.signal, "1", builtDemo(), "--headless"},
+                                    MERIVANTH_BUILD_DIR, temp.path, true);
+        EXPECT_EQ(result.exitStatus, c.status) << c.signal << "\n" << result.errorOutput;
+        EXPECT_EQ(jsonString(result.stats, "exit"), "signal") << c.signal;
+        EXPECT_EQ(jsonString(result.stats, "signal"), std::string("SIG") + c.signal);
+        EXPECT_EQ(jsonNumber(result.stats, "signal_number"), c.status - 128) << c.signal;
+        EXPECT_GT(jsonNumber(result.stats, "frames"), 1) << c.signal;  // it played, then the signal
+        EXPECT_TRUE(temp.entries().empty()) << c.signal;
+    }
+}
+
+TEST_F(RunEndings, ASignalEndsARunHeldByAMessageBox) {
+    PrivateDisplay display;
+    if (!display.started()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    const std::string errors = work.path + "stderr";
+    const std::string stats = work.path + "stats.json";
+    // A plain run: full screen, which this display cannot give, so the box waits for a click.
+    pid_t demo = startDemoOnDisplay(display.name(), temp.path, {"--stats", stats}, errors);
+    ASSERT_GT(demo, 0);
+    pid_t box = 0;
+    for (int i = 0; i < 200 && box == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (readWholeFile(errors).find("Mode Switch Failed.") != std::string::npos) box = childOf(demo);
+    }
+    if (box == 0) {
+        kill(demo, SIGKILL);
+        waitpid(demo, nullptr, 0);
+        FAIL() << "no box was shown (fonts for X missing?)\n" << readWholeFile(errors);
+    }
+    // The box holds the run, as a dialog does.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(waitpid(demo, nullptr, WNOHANG), 0) << "the run did not wait in its box";
+
+    kill(demo, SIGTERM);
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 200 && ended == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        ended = waitpid(demo, &status, WNOHANG);
+    }
+    if (ended == 0) {
+        kill(box, SIGKILL);
+        kill(demo, SIGKILL);
+        waitpid(demo, nullptr, 0);
+        FAIL() << "still running 5 s after SIGTERM";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 143) << readWholeFile(errors);
+    EXPECT_EQ(jsonString(readWholeFile(stats), "exit"), "signal");
+    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_NE(kill(box, 0), 0) << "the box outlived the run";
 }
 
 TEST_F(RunEndings, AReaderLeavingThePipeDoesNotKillTheRun) {

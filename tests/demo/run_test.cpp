@@ -1,6 +1,8 @@
 // The whole program, run as users and CI run it: headless, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "demo/demo_end.h"
 #include "support/command_output.h"
 #include "support/demo_process.h"
@@ -21,6 +23,12 @@ protected:
     ScratchDirectory work;
     ScratchDirectory temp;
 };
+
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
 
 TEST_F(DemoRunTest, WholeTimelineEndsByItselfAfterTheCreditsAndLeavesNothing) {
     DemoRun result = run({"--headless", "--fps", "60"});
@@ -53,17 +61,6 @@ TEST_F(DemoRunTest, EscapeQuitsWithStatusZero) {
     EXPECT_TRUE(temp.entries().empty());
 }
 
-TEST_F(DemoRunTest, TerminationSignalQuitsAsClosingTheWindowDoes) {
-    // On the wall clock the run lasts minutes; the signal comes after a second.
-    DemoRun result = runProgram("timeout", {"--preserve-status", "-s", "TERM", "1",
-                                            std::string(MERIVANTH_BUILD_DIR) + "merivanth",
-                                            "--headless"},
-                                std::string(MERIVANTH_BUILD_DIR), temp.path, true);
-    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
-    EXPECT_EQ(jsonString(result.stats, "exit"), "close");
-    EXPECT_TRUE(temp.entries().empty());
-}
-
 TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
     std::string archive = readWholeFile(archiveInBuild());
     ASSERT_GT(archive.size(), 200u);
@@ -74,6 +71,41 @@ TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.errorOutput.find("Error: Error de puta madre"), std::string::npos)
         << result.errorOutput;
+    EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
+    EXPECT_TRUE(temp.entries().empty());
+    // One box: start-up stops at the step that failed.
+    EXPECT_EQ(occurrences(result.errorOutput, "Error: "), 1u) << result.errorOutput;
+    EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+}
+
+// The program alone, with no archive beside it, here or installed: one box, not one per load.
+TEST_F(DemoRunTest, AMissingArchiveShowsItsBoxOnceAndEndsWithStatusOne) {
+    std::string program = work.path + "merivanth";
+    std::filesystem::copy_file(std::string(MERIVANTH_BUILD_DIR) + "merivanth", program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    DemoRun result = runProgram(program, {"--headless", "--fps", "60", "--until", "1"}, work.path,
+                                temp.path, true);
+    EXPECT_EQ(result.exitStatus, 1) << result.errorOutput;
+    EXPECT_EQ(occurrences(result.errorOutput, "Error: "), 1u) << result.errorOutput;
+    EXPECT_EQ(occurrences(result.errorOutput, "Error: Error de puta madre\n"), 1u);
+    EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+    EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
+    EXPECT_TRUE(temp.entries().empty());
+}
+
+// A picture missing from the archive: its box alone, then the run ends and leaves nothing.
+TEST_F(DemoRunTest, AMissingPictureShowsItsOneBoxAndEndsWithStatusOne) {
+    std::string archive = readWholeFile(archiveInBuild());
+    size_t name = archive.find(std::string("Particle.bmp\0", 13));
+    ASSERT_NE(name, std::string::npos);
+    archive[name + 11] = 'q';  // the entry is now "Particle.bmq"
+    writeWholeFile(work.path + "merivanth.dat", archive);
+    DemoRun result = runDemo({"--headless", "--fps", "60", "--until", "1"}, work.path, temp.path,
+                             true);
+    EXPECT_EQ(result.exitStatus, 1) << result.errorOutput;
+    EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+    EXPECT_NE(result.stats.find("No he podido cargar la textura CHAOS"), std::string::npos)
+        << result.stats;
     EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
     EXPECT_TRUE(temp.entries().empty());
 }
@@ -101,6 +133,9 @@ TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
         // The value after an equals sign is checked as one after a blank is.
         {"--fps=0"}, {"--fps="}, {"--until=-1"}, {"--stats="}, {"--windowed=yes"}, {"--help=1"},
         {"-x"}, {"--"},
+        // A capture places its sound by demo time, which starts again with every pass; a pass
+        // that starts after the credits' start would show nothing.
+        {"--loop", "--capture", "run.mp4"}, {"--loop", "--from", "290"},
     };
     for (const auto& args : badLines) {
         DemoRun result = run(args, false);

@@ -16,16 +16,6 @@ protected:
     ScratchDirectory temp;
 };
 
-std::string shot(const ScratchDirectory& folder, const std::string& label) {
-    return readWholeFile(folder.path + "shot-" + label + ".png");
-}
-
-size_t countOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
 uint32_t bigEndian32(const std::string& bytes, size_t at) {
     uint32_t value = 0;
     for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
@@ -59,9 +49,9 @@ TEST_F(StartAndSizeTest, StartingLaterShowsWhatAFullRunShowsBitForBit) {
         EXPECT_FLOAT_EQ(jsonNumber(later.stats, "from"), std::stof(c.from));
         // Only the second before the shot is drawn, about 20 frames.
         EXPECT_LT(jsonNumber(later.stats, "frames"), 25) << c.from;
-        std::string expected = shot(fullShots, c.shot);
+        std::string expected = shotBytes(fullShots, c.shot);
         ASSERT_FALSE(expected.empty()) << c.shot;
-        EXPECT_TRUE(shot(laterShots, c.shot) == expected) << "the frame at " << c.shot
+        EXPECT_TRUE(shotBytes(laterShots, c.shot) == expected) << "the frame at " << c.shot
                                                        << " differs when starting at " << c.from;
         std::string heard = c.soundHeard;
         EXPECT_EQ(countOf(later.stats, "\"t\": "), heard.empty() ? 0u : 1u) << later.stats;
@@ -91,7 +81,7 @@ TEST_F(StartAndSizeTest, TheWindowSizeIsTheShotSize) {
         DemoRun result = run({"--headless", "--fps", "20", "--size", c.size, "--until", "0.5",
                               "--shots", "0.5", "--shot-dir", shots.path});
         ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
-        std::string png = shot(shots, "0.5");
+        std::string png = shotBytes(shots, "0.5");
         ASSERT_GT(png.size(), 24u) << c.size;
         EXPECT_EQ(bigEndian32(png, 16), c.width) << c.size;
         EXPECT_EQ(bigEndian32(png, 20), c.height) << c.size;

@@ -2,6 +2,7 @@
 // from the first frame to the end of the credits.
 #include <gtest/gtest.h>
 
+#include "scenes/title_and_credits.h"
 #include "services/archive.h"
 #include "demo/timeline.h"
 #include "platform/clock.h"
@@ -38,32 +39,34 @@ TEST(FrameStep, FirstFrameDrawsNothingAndTheCreditsEndTheRun) {
     state.keys = &keys;
     state.window = context.window;
     keepRunning = 1;
+    // The build's archive, wherever the test program runs from.
+    ASSERT_EQ(platformSetCurrentDirectory(MERIVANTH_BUILD_DIR), 0);
     ASSERT_EQ(startDemo(&state, &keys), 1);
 
-    elapsedMs = 0;
+    demoClock.elapsedMs = 0;
     updateClockAndKeys(1234);  // start-up took a while
     drawDemoFrame();
-    EXPECT_EQ(frameScene, -1);
+    EXPECT_EQ(timeline.frameScene, -1);
     EXPECT_EQ(state.clockOrigin, platformTickCount());
-    EXPECT_FLOAT_EQ(creditsScroll, -3.85f);
+    EXPECT_FLOAT_EQ(credits.creditsScroll, -3.85f);
 
     updateClockAndKeys(16);
     drawDemoFrame();
-    EXPECT_EQ(frameScene, SCENE_COUNTDOWN);
-    EXPECT_FLOAT_EQ(previousDemoTime, 0.016f);
+    EXPECT_EQ(timeline.frameScene, SCENE_COUNTDOWN);
+    EXPECT_FLOAT_EQ(timeline.previousDemoTime, 0.016f);
 
     updateClockAndKeys(217000);
     drawDemoFrame();
-    EXPECT_EQ(frameScene, SCENE_DUEL);
-    EXPECT_TRUE(lightOneReady);
+    EXPECT_EQ(timeline.frameScene, SCENE_DUEL);
+    EXPECT_TRUE(timeline.lightOneReady);
     EXPECT_TRUE(glIsEnabled(GL_LIGHT1));
     EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
 
     // The first credits frame gets the whole gap since the duel's last frame.
     updateClockAndKeys(280000);
     drawDemoFrame();
-    EXPECT_EQ(frameScene, SCENE_CREDITS);
-    EXPECT_NEAR(creditsScroll, -3.85f + 0.7f * 63.0f, 1e-3);
+    EXPECT_EQ(timeline.frameScene, SCENE_CREDITS);
+    EXPECT_NEAR(credits.creditsScroll, -3.85f + 0.7f * 63.0f, 1e-3);
     // That gap alone is past the end: the run ends right after this frame.
     EXPECT_EQ(keepRunning, 0);
     PlatformMessage message;

@@ -12,8 +12,15 @@
 #include "ebody/fac_text.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "support/scratch_directory.h"
 
 namespace {
+
+// The system's temporary directory is no place to leave files: these go with the program.
+ScratchDirectory& scratch() {
+    static ScratchDirectory directory;
+    return directory;
+}
 
 const char* const loaderMessage = "No he podido cargar el fichero que define el cuerpo elástico";
 
@@ -22,7 +29,7 @@ protected:
     void SetUp() override { platformClearRecordedMessages(); }
     void TearDown() override { platformClearRecordedMessages(); }
     std::string write(const std::string& text, const std::string& name = "") {
-        std::string path = ::testing::TempDir() + "ebody_" +
+        std::string path = scratch().path + "ebody_" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + name + ".fac";
         std::ofstream(path, std::ios::binary) << text;
         return path;
@@ -164,16 +171,14 @@ TEST_F(ElasticLoaderTest, BrokenFilesAreRefusedWithTheLoadersBox) {
     }
 }
 
-TEST_F(ElasticLoaderTest, StartUpQuitsWhenAFileIsMissingAndRebuildsOverTheFirstRun) {
-    std::string dir = ::testing::TempDir() + "ebody_startup/";
+TEST_F(ElasticLoaderTest, AMissingFileFailsTheLoadAndRebuildsOverTheFirstRun) {
+    std::string dir = scratch().path + "ebody_startup/";
     std::string here = platformCurrentDirectory();
     std::filesystem::create_directories(dir);
     ASSERT_EQ(platformSetCurrentDirectory(dir), 0);
     std::ofstream("elipsoide.fac") << facText(tetrahedronVertices(), tetrahedronFaces());
     std::ofstream("piba.fac") << facText(tetrahedronVertices(), tetrahedronFaces());
-    keepRunning = 1;
-    loadElasticBodies();
-    EXPECT_EQ(keepRunning, 1);
+    EXPECT_EQ(loadElasticBodies(), 0);
     EXPECT_EQ(ellipsoidBody.linkCount, 10);
     EXPECT_EQ(ellipsoidBody.links[6].restLength, 1.2);
     EXPECT_NEAR(pibaBody.links[6].restLength, std::sqrt(3.0) * 0.1, 1e-12);
@@ -181,15 +186,13 @@ TEST_F(ElasticLoaderTest, StartUpQuitsWhenAFileIsMissingAndRebuildsOverTheFirstR
     EXPECT_EQ(pibaBody.bodyVertexCount, 4);
     std::remove("piba.fac");
     platformClearRecordedMessages();
-    loadElasticBodies();
-    EXPECT_EQ(keepRunning, 0);
+    EXPECT_EQ(loadElasticBodies(), -1);
     EXPECT_EQ(pibaBody.bodyVertexCount, 0);
     EXPECT_EQ(ellipsoidBody.bodyVertexCount, 4);
     ASSERT_EQ(platformRecordedMessages().size(), 1u);
     EXPECT_EQ(platformRecordedMessages()[0].text, loaderMessage);
     std::remove("elipsoide.fac");
     platformSetCurrentDirectory(here);
-    keepRunning = 1;
     ellipsoidBody.release();
 }
 

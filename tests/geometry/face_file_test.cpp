@@ -7,8 +7,15 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "support/scratch_directory.h"
 
 namespace {
+
+// The system's temporary directory is no place to leave files: these go with the program.
+ScratchDirectory& scratch() {
+    static ScratchDirectory directory;
+    return directory;
+}
 
 const char* const triangle =
     "NVERTEX 3 VERTEX 0 0 0 0 VERTEX 1 1 0 0 VERTEX 2 0 1 0 COLOR 10 20 30 40 NORMAL 0 0 1 ";
@@ -31,7 +38,7 @@ protected:
     }
     std::string write(const std::string& text) {
         // ctest runs the cases in parallel processes: one file per case.
-        std::string path = ::testing::TempDir() + "face_file_" +
+        std::string path = scratch().path + "face_file_" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pfc";
         std::ofstream(path, std::ios::binary) << text;
         return path;
@@ -146,7 +153,7 @@ TEST_F(FaceFileTest, LongFilesOfLinesReadWhole) {
 TEST_F(FaceFileTest, MissingFileShowsBothBoxes) {
     PlanarFace* out[1];
     int32_t count = -1;
-    std::string missing = ::testing::TempDir() + "no-such-file.pfc";
+    std::string missing = scratch().path + "no-such-file.pfc";
     EXPECT_EQ(loadFaceFile(missing.c_str(), out, count, 1), 0);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Error: Error al abrir el fichero " + missing,

@@ -4,33 +4,34 @@
 
 #include <cmath>
 
+#include "services/demo_clock.h"
 #include "services/textures.h"
 #include "particles/particle_random.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 
-extern float piFloat;
+
 
 namespace {
 
-const Vector3& corner(int shard, int i) { return *logoShards[shard]->mesh->faces[0]->vertices[i]; }
+const Vector3& corner(int shard, int i) { return *particleFields.logoShards[shard]->mesh->faces[0]->vertices[i]; }
 
 // Calendar second held still so that a build can be repeated draw for draw.
 class ParticleFieldsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platformUseVirtualClock(60);
-        piFloat = 4.0f * std::atan2(1.0f, 1.0f);
+        setPiFloat();
     }
     void TearDown() override { platformUseVirtualClock(0); }
 };
 
 TEST_F(ParticleFieldsTest, ShardsTileTheSquare) {
     buildLogoShards();
-    ASSERT_EQ(logoShardCount, 400);
+    ASSERT_EQ(particleFields.logoShardCount, 400);
     double area = 0;
     for (int g = 0; g < 400; g++) {
-        PlanarFace* f = logoShards[g]->mesh->faces[0];
+        PlanarFace* f = particleFields.logoShards[g]->mesh->faces[0];
         ASSERT_EQ(f->vertexCount, 4);
         for (int i = 0; i < 4; i++) {
             const Vector3& a = *f->vertices[i];
@@ -67,18 +68,18 @@ TEST_F(ParticleFieldsTest, ShardsTileTheSquare) {
     EXPECT_NEAR(top.y, 2.0, 1e-5);
     EXPECT_NEAR(area / 2, (top.x + 2) * (top.y + 2), 1e-9);
     // Bottom-left, bottom-right, top-left, top-right.
-    EXPECT_LT(logoShards[0]->startPosition.x, -1.8);
-    EXPECT_LT(logoShards[0]->startPosition.y, -1.8);
-    EXPECT_GT(logoShards[19]->startPosition.x, 1.8);
-    EXPECT_LT(logoShards[380]->startPosition.x, -1.8);
-    EXPECT_GT(logoShards[380]->startPosition.y, 1.8);
-    EXPECT_GT(logoShards[399]->startPosition.y, 1.8);
+    EXPECT_LT(particleFields.logoShards[0]->startPosition.x, -1.8);
+    EXPECT_LT(particleFields.logoShards[0]->startPosition.y, -1.8);
+    EXPECT_GT(particleFields.logoShards[19]->startPosition.x, 1.8);
+    EXPECT_LT(particleFields.logoShards[380]->startPosition.x, -1.8);
+    EXPECT_GT(particleFields.logoShards[380]->startPosition.y, 1.8);
+    EXPECT_GT(particleFields.logoShards[399]->startPosition.y, 1.8);
 }
 
 TEST_F(ParticleFieldsTest, ShardsBurstFromBehindWithSpinAcrossTheRadius) {
     buildLogoShards();
     for (int g = 0; g < 400; g++) {
-        const RigidBody* s = logoShards[g];
+        const RigidBody* s = particleFields.logoShards[g];
         Vector3 c = s->mesh->centre;
         EXPECT_EQ(s->startPosition.x, c.x);
         double speed = s->velocity.length();
@@ -97,11 +98,11 @@ TEST_F(ParticleFieldsTest, ShardsReseedAndDrawJitterBeforeTheBurst) {
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
     for (int i = 0; i < 19 * 19 * 2; i++) platformRand();  // interior lattice points
     float fz = (1 + unitRandom()) * 0.5f, fy = (1 + unitRandom()) * 0.5f, fx = (1 + unitRandom()) * 0.5f;
-    Vector3 c = logoShards[0]->mesh->centre;
+    Vector3 c = particleFields.logoShards[0]->mesh->centre;
     Vector3 d(fx * c.x, fy * c.y, fz * (c.z + 2));
     Vector3 expected = d.normalized() * (20 / d.length());
-    EXPECT_DOUBLE_EQ(logoShards[0]->velocity.x, expected.x);
-    EXPECT_DOUBLE_EQ(logoShards[0]->velocity.z, expected.z);
+    EXPECT_DOUBLE_EQ(particleFields.logoShards[0]->velocity.x, expected.x);
+    EXPECT_DOUBLE_EQ(particleFields.logoShards[0]->velocity.z, expected.z);
 
     Vector3 first = corner(21, 0);
     buildLogoShards();  // the same second: the same shards, the first ones released
@@ -110,12 +111,12 @@ TEST_F(ParticleFieldsTest, ShardsReseedAndDrawJitterBeforeTheBurst) {
 }
 
 TEST_F(ParticleFieldsTest, ChaosParticlesOrbitOnTheDisc) {
-    particleTexture = 7;
+    startupTextures.particleTexture = 7;
     buildParticleFields();
-    ASSERT_EQ(chaosParticleCount, 200);
-    EXPECT_EQ(lifeParticleCapacity, 200);
+    ASSERT_EQ(particleFields.chaosParticleCount, 200);
+    EXPECT_EQ(particleFields.lifeParticleCapacity, 200);
     for (int i = 0; i < 200; i++) {
-        const RigidBody* p = chaosParticles[i];
+        const RigidBody* p = particleFields.chaosParticles[i];
         Vector3 c = p->mesh->centre;
         EXPECT_GE(c.length(), 0.8 - 1e-5);
         EXPECT_LE(c.length(), 8.0 + 1e-5);
@@ -132,19 +133,19 @@ TEST_F(ParticleFieldsTest, ChaosParticlesOrbitOnTheDisc) {
         EXPECT_EQ(f->texCoords[3]->y, 1.0);
         EXPECT_EQ(f->texCoords[1]->y, 0.0);
     }
-    EXPECT_EQ(lifeParticles[0], nullptr);
+    EXPECT_EQ(particleFields.lifeParticles[0], nullptr);
 }
 
 TEST_F(ParticleFieldsTest, RebuildWithALoweredCountAfterParticlesMoved) {
     buildParticleFields();
     // As the life helix does: the last chaos particles move into the life array.
-    for (int i = 0; i < 30; i++) lifeParticles[i] = chaosParticles[--chaosParticleCount];
+    for (int i = 0; i < 30; i++) particleFields.lifeParticles[i] = particleFields.chaosParticles[--particleFields.chaosParticleCount];
     buildParticleFields();  // releases all 200 of the first build once (ASan would tell)
-    EXPECT_EQ(chaosParticleCount, 170);
-    EXPECT_EQ(lifeParticleCapacity, 170);
-    EXPECT_NE(chaosParticles[169], nullptr);
-    EXPECT_EQ(lifeParticles[0], nullptr);
-    chaosParticleCount = 200;
+    EXPECT_EQ(particleFields.chaosParticleCount, 170);
+    EXPECT_EQ(particleFields.lifeParticleCapacity, 170);
+    EXPECT_NE(particleFields.chaosParticles[169], nullptr);
+    EXPECT_EQ(particleFields.lifeParticles[0], nullptr);
+    particleFields.chaosParticleCount = 200;
 }
 
 TEST(RandomSigned, SpansMinusOneToOne) {

@@ -45,6 +45,24 @@ TEST(VirtualClock, AdvancesByWholeFramesCarryingTheFractions) {
     EXPECT_FALSE(platformClockIsVirtual());
 }
 
+// A jump on the wall clock steps its unseen frames on a virtual clock that goes on from the tick
+// count; the progress bar's swaps are not frames.
+TEST(VirtualClock, StartsFromAGivenTickAndHoldsWhileAskedTo) {
+    platformUseVirtualClockAt(60, 4000000000u);
+    EXPECT_EQ(platformTickCount(), 4000000000u);
+    for (int frame = 0; frame < 3; ++frame) platformAdvanceVirtualFrame();
+    EXPECT_EQ(platformTickCount(), 4000000050u);
+    platformHoldVirtualClock(true);
+    for (int frame = 0; frame < 10; ++frame) platformAdvanceVirtualFrame();
+    platformHoldVirtualClock(false);
+    EXPECT_EQ(platformTickCount(), 4000000050u);
+    EXPECT_DOUBLE_EQ(platformClockMilliseconds(), 4000000050.0);
+    // Past 2^32 ms the tick count wraps, as a 32-bit tick counter does.
+    for (int frame = 0; frame < 60 * 300000; ++frame) platformAdvanceVirtualFrame();
+    EXPECT_EQ(platformTickCount(), static_cast<uint32_t>(4000000050ull + 300000000ull));
+    platformUseVirtualClock(0);
+}
+
 TEST(VirtualClock, HandsOverToTheWallClockWithoutAJump) {
     platformUseVirtualClock(60);
     uint32_t start = platformTickCount();

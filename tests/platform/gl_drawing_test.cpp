@@ -11,7 +11,7 @@ namespace {
 
 // Vertices GL received from draw, counted through the feedback mode.
 int fedValues(const std::function<void()>& draw) {
-    std::vector<GLfloat> buffer(1024);
+    std::vector<GLfloat> buffer(1 << 17);  // room for a whole sphere
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
     glRenderMode(GL_FEEDBACK);
     draw();
@@ -71,6 +71,58 @@ TEST(GlDrawing, HeldBackSendsNoVertexButKeepsTheCurrentValues) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(held.texCoord[i], drawn.texCoord[i]) << i;
 
     EXPECT_GT(fedValues(triangles), 0);  // and drawing again once released
+}
+
+// GLU's sphere and cylinder, held back: after the one unseen call that learns a shape, no vertex
+// reaches GL, and each call leaves the normal and texture coordinate its drawn twin leaves, for
+// every setting the shapes are drawn with (small enough to stay inside the identity view).
+TEST(GlDrawing, HeldBackQuadricsSendNoVertexButLeaveTheirLastValues) {
+    GlTestContext context;
+    ASSERT_TRUE(context.ok());
+    GLUquadric* quadric = gluNewQuadric();
+    ASSERT_NE(quadric, nullptr);
+    struct Setting {
+        GLenum orientation;
+        GLboolean texture;
+    };
+    const Setting settings[] = {{GLU_OUTSIDE, GL_FALSE}, {GLU_INSIDE, GL_TRUE}, {GLU_OUTSIDE, GL_TRUE}};
+    const std::function<void()> shapes[] = {
+        [&] { gluSphere(quadric, 0.5, 20, 20); },
+        [&] { gluCylinder(quadric, 0.4, 0.4, 0.5, 40, 1); },
+        [&] { gluCylinder(quadric, 0.5, 0.25, 0.75, 7, 3); },
+    };
+    auto lastValues = [] {
+        std::vector<GLfloat> values(7);
+        glGetFloatv(GL_CURRENT_NORMAL, values.data());
+        glGetFloatv(GL_CURRENT_TEXTURE_COORDS, values.data() + 3);
+        return values;
+    };
+    for (const Setting& setting : settings) {
+        gluQuadricNormals(quadric, GLU_SMOOTH);
+        gluQuadricOrientation(quadric, setting.orientation);
+        gluQuadricTexture(quadric, setting.texture);
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            glNormal3f(0, 0, 1);
+            glTexCoord2f(0.125f, 0.25f);
+            EXPECT_GT(fedValues(shapes[i]), 0);
+            std::vector<GLfloat> drawn = lastValues();
+
+            platformHoldBackDrawing(true);
+            for (int call = 0; call < 2; ++call) {
+                glNormal3f(0, 0, 1);
+                glTexCoord2f(0.125f, 0.25f);
+                int fed = fedValues(shapes[i]);
+                if (call == 1) {
+                    EXPECT_EQ(fed, 0);
+                }
+                EXPECT_EQ(lastValues(), drawn);
+            }
+            platformHoldBackDrawing(false);
+        }
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    gluDeleteQuadric(quadric);
 }
 
 }  // namespace

@@ -251,6 +251,40 @@ TEST_F(MixerTest, HowTheMixerIsPulledDoesNotChangeTheOutput) {
     EXPECT_EQ(expected, pieces);
 }
 
+// A pause anywhere, of any length, inserts silence and takes up both voices where they stood.
+TEST_F(MixerTest, APauseHoldsBothVoicesWhereTheyAre) {
+    std::vector<int16_t> wave(2 * 20000);
+    for (size_t i = 0; i < wave.size(); i++) wave[i] = static_cast<int16_t>(i % 5000);
+    SoundMixer whole;
+    std::vector<int16_t> copy = wave;
+    whole.playWave(&copy);
+    whole.startTone(800, 200);
+    std::vector<int16_t> expected(2 * 15000);
+    whole.mix(expected.data(), 15000);
+
+    copy = wave;
+    mixer.playWave(&copy);
+    mixer.startTone(800, 200);
+    const struct {
+        int before;  // frames played before the pause
+        int paused;  // frames pulled while paused
+    } cases[] = {{3000, 1}, {4000, 44100}, {0, 700}};
+    std::vector<int16_t> heard;
+    int played = 0;
+    for (const auto& c : cases) {
+        std::vector<int16_t> part = pull(c.before);
+        heard.insert(heard.end(), part.begin(), part.end());
+        played += c.before;
+        mixer.paused = true;
+        EXPECT_EQ(constantStereo(c.paused, 0, 0), pull(c.paused)) << c.before;
+        EXPECT_TRUE(mixer.active());
+        mixer.paused = false;
+    }
+    std::vector<int16_t> rest = pull(15000 - played);
+    heard.insert(heard.end(), rest.begin(), rest.end());
+    EXPECT_EQ(expected, heard);
+}
+
 WavSound makeSound(int channels, int rate, std::vector<int16_t> samples) {
     WavSound s;
     s.channels = channels;

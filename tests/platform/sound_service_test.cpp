@@ -2,6 +2,7 @@
 #include "platform/sound.h"
 
 #include "support/wav_fixtures.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,12 @@
 
 namespace {
 
+// The system's temporary directory is no place to leave files: these go with the program.
+ScratchDirectory& scratch() {
+    static ScratchDirectory directory;
+    return directory;
+}
+
 // A 16-bit mono WAV of frames samples of one value.
 Bytes monoWav(int rate, int frames, int16_t value) {
     std::vector<int16_t> samples(static_cast<size_t>(frames), value);
@@ -22,7 +29,7 @@ Bytes monoWav(int rate, int frames, int16_t value) {
 }
 
 std::string writeTempFile(const char* name, const Bytes& bytes) {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = scratch().path + name;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) return "";
     if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -87,7 +94,7 @@ TEST_F(SoundServiceTest, AFailedRequestPlaysNothingAndStillCutsTheSoundBefore) {
              return platformPlaySoundFile("/nonexistent/merivanth/step.wav");
          }},
         {"a directory", [](const Bytes&, const std::string&, const std::string&) {
-             return platformPlaySoundFile(::testing::TempDir().c_str());
+             return platformPlaySoundFile(scratch().path.c_str());
          }},
         {"null file name", [](const Bytes&, const std::string&, const std::string&) {
              return platformPlaySoundFile(nullptr);

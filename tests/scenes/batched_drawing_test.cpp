@@ -48,20 +48,20 @@ struct Placement {
 };
 
 void useParticleGlow() {
-    particleTexture = loadTexture(builtContent("Particle.bmp").c_str());
-    ASSERT_NE(particleTexture, 0u);
+    startupTextures.particleTexture = loadTexture(builtContent("Particle.bmp").c_str());
+    ASSERT_NE(startupTextures.particleTexture, 0u);
 }
 
 void prepareLogo() {
     for (int i = 0; i < 20; i++) {
         char name[32];
         std::snprintf(name, sizeof name, "explosion00%.2d.bmp", i);
-        explosionTextures[i] = loadTexture(builtContent(name).c_str());
+        startupTextures.explosionTextures[i] = loadTexture(builtContent(name).c_str());
     }
     buildLogoShards();
-    demoTime = sceneStartTimes[1] + 1.0f;
+    demoClock.demoTime = sceneStartTimes[1] + 1.0f;
     drawLogoExplosion(0.3f);  // the shards fly apart; the sprite is in its fourth picture
-    demoTime = sceneStartTimes[1] - 1.0f;  // from here on the frame only draws
+    demoClock.demoTime = sceneStartTimes[1] - 1.0f;  // from here on the frame only draws
 }
 
 void prepareChaos() {
@@ -85,16 +85,16 @@ Placement helixPlacement;
 void prepareHelix() {
     ASSERT_NO_FATAL_FAILURE(prepareChaos());
     computeHelixConstants();
-    chaosSceneClock = 40.0f;  // the scene is past its start: its own tests need a fresh process
+    chaosOrderLife.chaosSceneClock = 40.0f;  // the scene is past its start: its own tests need a fresh process
     drawLifeHelix(30.0f, 0.0f);  // the phase's first frame is left black
     drawLifeHelix(40.0f, 0.02f);
-    ASSERT_GT(helixPlaced, 50);
-    ASSERT_GT(helixInFlight, 0);
-    helixPlacement.save(lifeParticles, helixPlaced + helixInFlight);
+    ASSERT_GT(lifeHelix.helixPlaced, 50);
+    ASSERT_GT(lifeHelix.helixInFlight, 0);
+    helixPlacement.save(particleFields.lifeParticles, lifeHelix.helixPlaced + lifeHelix.helixInFlight);
 }
 
 void drawHelix() {
-    helixPlacement.restore(lifeParticles, helixPlaced + helixInFlight);
+    helixPlacement.restore(particleFields.lifeParticles, lifeHelix.helixPlaced + lifeHelix.helixInFlight);
     applyPerspective(800, 600);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -103,8 +103,8 @@ void drawHelix() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     drawChaosField(liveChaosCount());
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, particleTexture);
-    drawLifeParticles(helixPlaced + helixInFlight);
+    glBindTexture(GL_TEXTURE_2D, startupTextures.particleTexture);
+    drawLifeParticles(lifeHelix.helixPlaced + lifeHelix.helixInFlight);
     glDisable(GL_TEXTURE_2D);
 }
 
@@ -116,28 +116,28 @@ std::function<void()> prepareWordsAt(double time) {
         glEnable(GL_COLOR_MATERIAL);
         startWordsScene();
         resetWordsScene();
-        sceneTime = time;
+        wordsStage.sceneTime = time;
         drawWordsAndBodies(0.0);
     };
 }
 
 void drawWords() {
-    const int32_t counter = wordCounter;
+    const int32_t counter = wordsStage.wordCounter;
     drawWordsAndBodies(0.0);
-    wordCounter = counter;
+    wordsStage.wordCounter = counter;
 }
 
 void prepareDuel() {
     ASSERT_NO_FATAL_FAILURE(useParticleGlow());
     ASSERT_NO_FATAL_FAILURE(loadShippedDuel());
     glEnable(GL_LIGHT0);
-    cameraPosition = Vector3(2.2, -6.1, 0.0);
-    cameraYaw = 0.0f;
-    cameraPitch = 0.0f;
-    fieldOfView = 60.0f;
-    skyBrightness = 1.0f;
-    yellowGlowVisible = flashVisible = twinGlowVisible = true;
-    yellowGlowSize = flashSize = twinGlowSize = 0.3;
+    duel.cameraPosition = Vector3(2.2, -6.1, 0.0);
+    duel.cameraYaw = 0.0f;
+    duel.cameraPitch = 0.0f;
+    duel.fieldOfView = 60.0f;
+    duel.skyBrightness = 1.0f;
+    duel.yellowGlowVisible = duel.flashVisible = duel.twinGlowVisible = true;
+    duel.yellowGlowSize = duel.flashSize = duel.twinGlowSize = 0.3;
 }
 
 struct SceneCase {
@@ -165,7 +165,7 @@ class BatchedDrawing : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(context.ok());
-        piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+        setPiFloat();
         glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "services/textures.h"
 #include "demo/timeline.h"
@@ -48,17 +49,17 @@ class ChaosField : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(context.ok());
-        chaosParticleCount = 200;  // a field the size of a first start-up's
-        piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-        buildOutlineFont();
+        particleFields.chaosParticleCount = 200;  // a field the size of a first start-up's
+        setPiFloat();
+        buildOutlineFont(sceneTexts());
         glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_LIGHTING);
-        particleTexture = makeGlowTexture();
+        startupTextures.particleTexture = makeGlowTexture();
         buildParticleFields();
-        ASSERT_EQ(chaosParticleCount, 200);
-        ASSERT_EQ(lifeParticleCapacity, 200);
+        ASSERT_EQ(particleFields.chaosParticleCount, 200);
+        ASSERT_EQ(particleFields.lifeParticleCapacity, 200);
     }
     GlTestContext context;
 };
@@ -67,7 +68,7 @@ protected:
 class ChaosScene : public ChaosField {
 protected:
     void SetUp() override {
-        if (chaosSceneClock != 0.0f) GTEST_SKIP() << "needs a process of its own, as ctest runs it";
+        if (chaosOrderLife.chaosSceneClock != 0.0f) GTEST_SKIP() << "needs a process of its own, as ctest runs it";
         ChaosField::SetUp();
     }
     // Frame k ends at scene clock k / 64.
@@ -88,10 +89,10 @@ Vector3 centreOf(const RigidBody* body) { return body->mesh->centre; }
 // Every built particle sits once in the chaos field or in the used part of the life array.
 void expectEachParticleOnce(const std::set<RigidBody*>& all) {
     std::multiset<RigidBody*> seen;
-    for (int32_t i = 0; i < chaosParticleCount; ++i) seen.insert(chaosParticles[i]);
-    const int32_t used = std::min(helixPlaced + helixInFlight, lifeParticleCapacity);
+    for (int32_t i = 0; i < particleFields.chaosParticleCount; ++i) seen.insert(particleFields.chaosParticles[i]);
+    const int32_t used = std::min(lifeHelix.helixPlaced + lifeHelix.helixInFlight, particleFields.lifeParticleCapacity);
     for (int32_t i = 0; i < used; ++i) {
-        if (lifeParticles[i]) seen.insert(lifeParticles[i]);
+        if (particleFields.lifeParticles[i]) seen.insert(particleFields.lifeParticles[i]);
     }
     EXPECT_EQ(seen.size(), all.size());
     EXPECT_EQ(std::set<RigidBody*>(seen.begin(), seen.end()), all);
@@ -144,8 +145,8 @@ int expectedPhase(float s) {
 }
 
 TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
-    std::set<RigidBody*> all(chaosParticles, chaosParticles + 200);
-    const RigidBody* watched = chaosParticles[0];
+    std::set<RigidBody*> all(particleFields.chaosParticles, particleFields.chaosParticles + 200);
+    const RigidBody* watched = particleFields.chaosParticles[0];
     std::vector<std::pair<int, std::string>> words;
     // As the presents card leaves it: a picture bound, the texture coordinate on a black texel.
     glEnable(GL_TEXTURE_2D);
@@ -156,34 +157,34 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
         const float before = static_cast<float>(k - 1) * frame;
         const Vector3 watchedBefore = centreOf(watched);
         std::vector<Vector3> centresBefore;
-        for (int32_t i = 0; i < chaosParticleCount; ++i)
-            centresBefore.push_back(centreOf(chaosParticles[i]));
+        for (int32_t i = 0; i < particleFields.chaosParticleCount; ++i)
+            centresBefore.push_back(centreOf(particleFields.chaosParticles[i]));
         std::vector<Vector3> helixBefore;
-        const int32_t placedBefore = helixPlaced;
-        for (int32_t i = 0; i < placedBefore; ++i) helixBefore.push_back(centreOf(lifeParticles[i]));
+        const int32_t placedBefore = lifeHelix.helixPlaced;
+        for (int32_t i = 0; i < placedBefore; ++i) helixBefore.push_back(centreOf(particleFields.lifeParticles[i]));
 
         drawFrame(frame);
-        const float s = chaosSceneClock;
+        const float s = chaosOrderLife.chaosSceneClock;
         ASSERT_EQ(s, static_cast<float>(k) * frame);
-        EXPECT_EQ(chaosPhase, expectedPhase(s)) << k;
+        EXPECT_EQ(chaosOrderLife.chaosPhase, expectedPhase(s)) << k;
         EXPECT_TRUE(glIsEnabled(GL_BLEND)) << k;
 
         if (s > 25.0f && cameraZ > -40.0f) cameraZ -= 50.0f * frame;
-        EXPECT_EQ(chaosCameraZ, cameraZ) << k;
+        EXPECT_EQ(chaosOrderLife.chaosCameraZ, cameraZ) << k;
 
-        if (chaosWordShown) {
-            words.push_back({k, chaosWordShown});
+        if (chaosOrderLife.chaosWordShown) {
+            words.push_back({k, chaosOrderLife.chaosWordShown});
             // The words of the first two phases show larger than those of the third.
-            const bool early = chaosPhase < 3;
+            const bool early = chaosOrderLife.chaosPhase < 3;
             EXPECT_FLOAT_EQ(projectionScaleX(), early ? 0.375f : 0.25f) << k;
-            if (chaosPhase != 2) {
+            if (chaosOrderLife.chaosPhase != 2) {
                 // Nothing moves or shows in a word frame.
-                EXPECT_EQ(chaosParticlesDrawn, 0) << k;
+                EXPECT_EQ(chaosOrderLife.chaosParticlesDrawn, 0) << k;
                 EXPECT_EQ(centreOf(watched).x, watchedBefore.x) << k;
                 EXPECT_EQ(centreOf(watched).y, watchedBefore.y) << k;
             }
         }
-        if (chaosWordShown && chaosPhase != 2) {
+        if (chaosOrderLife.chaosWordShown && chaosOrderLife.chaosPhase != 2) {
             // Every flash, the first one too, prints its word white on black.
             EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << k;
             if (k == 1 || k == 1600) {
@@ -202,16 +203,16 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
             }
         }
 
-        if (chaosPhase == 1 && !chaosWordShown) {
+        if (chaosOrderLife.chaosPhase == 1 && !chaosOrderLife.chaosWordShown) {
             // i < 15 s: particles 0 to 14 at exactly one second, all 200 from 13.27 s.
             if (k == 64) {
-                EXPECT_EQ(chaosParticlesDrawn, 15);
+                EXPECT_EQ(chaosOrderLife.chaosParticlesDrawn, 15);
             }
             if (k == 65) {
-                EXPECT_EQ(chaosParticlesDrawn, 16);
+                EXPECT_EQ(chaosOrderLife.chaosParticlesDrawn, 16);
             }
             if (s > 13.3f) {
-                EXPECT_EQ(chaosParticlesDrawn, 200) << k;
+                EXPECT_EQ(chaosOrderLife.chaosParticlesDrawn, 200) << k;
             }
         }
 
@@ -227,11 +228,11 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
         if (k == 1280) {
             // Every particle set on a counter-clockwise orbit of speed 6; this frame's central
             // pull of 36 / rho has already bent it once.
-            EXPECT_EQ(orderStarted, 1.0f);
-            EXPECT_EQ(chaosParticlesDrawn, 200);  // in the word's view, over "ORDER"
-            for (int32_t i = 0; i < chaosParticleCount; ++i) {
+            EXPECT_EQ(chaosOrderLife.orderStarted, 1.0f);
+            EXPECT_EQ(chaosOrderLife.chaosParticlesDrawn, 200);  // in the word's view, over "ORDER"
+            for (int32_t i = 0; i < particleFields.chaosParticleCount; ++i) {
                 const Vector3 c = centresBefore[i];
-                const Vector3 v = chaosParticles[i]->velocity;
+                const Vector3 v = particleFields.chaosParticles[i]->velocity;
                 const double bend = 36.0 / c.length() * frame;
                 EXPECT_NEAR(v.length(), std::sqrt(36.0 + bend * bend), 1e-3) << i;
                 EXPECT_GT(c.cross(v).z, 0.0) << i;
@@ -239,37 +240,37 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
             }
         }
 
-        if (chaosPhase < 4) {
-            EXPECT_EQ(chaosParticleCount, 200);
-            EXPECT_EQ(helixPlaced + helixInFlight, 0);
+        if (chaosOrderLife.chaosPhase < 4) {
+            EXPECT_EQ(particleFields.chaosParticleCount, 200);
+            EXPECT_EQ(lifeHelix.helixPlaced + lifeHelix.helixInFlight, 0);
             continue;
         }
 
         // The helix: nothing on the frame at 30 s; the next, whose phase time is 0, shows it.
         const float phaseTime = s - 30.0f - frame;
         if (k == 1920) {
-            EXPECT_EQ(chaosParticlesDrawn, 0);
-            EXPECT_EQ(chaosParticleCount, 200);
+            EXPECT_EQ(chaosOrderLife.chaosParticlesDrawn, 0);
+            EXPECT_EQ(particleFields.chaosParticleCount, 200);
             EXPECT_EQ(readPicture().lit, 0);
             continue;
         }
         if (k == 1921) {
             EXPECT_GT(readPicture().lit, 20000);
         }
-        EXPECT_EQ(lifeClock, phaseTime);
-        EXPECT_EQ(lifeClock, before - 30.0f);
-        const double due = 9.0 * lifeClock;
+        EXPECT_EQ(lifeHelix.lifeClock, phaseTime);
+        EXPECT_EQ(lifeHelix.lifeClock, before - 30.0f);
+        const double due = 9.0 * lifeHelix.lifeClock;
         if (std::fabs(due - std::round(due)) > 1e-3) {
-            EXPECT_EQ(helixPlaced, std::min(200, static_cast<int>(due))) << k;
+            EXPECT_EQ(lifeHelix.helixPlaced, std::min(200, static_cast<int>(due))) << k;
         }
-        EXPECT_EQ(helixInFlight, std::min(15, 200 - helixPlaced)) << k;
-        EXPECT_EQ(chaosParticleCount + helixPlaced + helixInFlight, 200) << k;
-        EXPECT_EQ(chaosParticlesDrawn, chaosParticleCount) << k;
+        EXPECT_EQ(lifeHelix.helixInFlight, std::min(15, 200 - lifeHelix.helixPlaced)) << k;
+        EXPECT_EQ(particleFields.chaosParticleCount + lifeHelix.helixPlaced + lifeHelix.helixInFlight, 200) << k;
+        EXPECT_EQ(chaosOrderLife.chaosParticlesDrawn, particleFields.chaosParticleCount) << k;
         if (k % 64 == 0) expectEachParticleOnce(all);
 
         if (k == 1921) {
             // The first particle launched is due this instant: it waits where it is.
-            const RigidBody* first = lifeParticles[0];
+            const RigidBody* first = particleFields.lifeParticles[0];
             EXPECT_EQ(first->velocity.length(), 0.0);
             EXPECT_EQ(first->angularVelocity.length(), 0.0);
         }
@@ -278,33 +279,33 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
         // the tilted axis, rise along it at half the drift speed and turn 0.6 times a second,
         // clockwise about the axis as the shared rotation turns; their mirror copies leave them
         // where they were.
-        for (int32_t i = 0; i < helixPlaced; ++i) {
-            const RigidBody* body = lifeParticles[i];
+        for (int32_t i = 0; i < lifeHelix.helixPlaced; ++i) {
+            const RigidBody* body = particleFields.lifeParticles[i];
             const Vector3 c = centreOf(body);
-            const double height = c.dot(helixAxis);
-            const Vector3 radial = c - helixAxis * height;
+            const double height = c.dot(lifeHelix.helixAxis);
+            const Vector3 radial = c - lifeHelix.helixAxis * height;
             EXPECT_GT(radial.length(), 3.88) << i;
             EXPECT_LT(radial.length(), 4.0 + 1e-6) << i;
             const PlanarFace* face = body->mesh->faces[0];
             for (int32_t j = 0; j < 4; ++j) EXPECT_NEAR(face->vertices[j]->z, c.z, 1e-9);
             if (i >= placedBefore) continue;
             const Vector3 was = helixBefore[i];
-            const double wasHeight = was.dot(helixAxis);
+            const double wasHeight = was.dot(lifeHelix.helixAxis);
             EXPECT_NEAR(height - wasHeight, 3.24 * frame, 1e-5) << i;
-            const Vector3 wasRadial = was - helixAxis * wasHeight;
-            const double turn = std::atan2(wasRadial.cross(radial).dot(helixAxis),
+            const Vector3 wasRadial = was - lifeHelix.helixAxis * wasHeight;
+            const double turn = std::atan2(wasRadial.cross(radial).dot(lifeHelix.helixAxis),
                                            wasRadial.dot(radial));
-            EXPECT_NEAR(turn, -helixSpinRate * frame, 1e-5) << i;
+            EXPECT_NEAR(turn, -lifeHelix.helixSpinRate * frame, 1e-5) << i;
         }
     }
 
     EXPECT_EQ(words, expectedWordFrames());
-    EXPECT_EQ(wordIndex, 4);
-    EXPECT_EQ(chaosCameraZ, -40.3125f);  // 26 steps of 50/64 from -20
+    EXPECT_EQ(chaosOrderLife.wordIndex, 4);
+    EXPECT_EQ(chaosOrderLife.chaosCameraZ, -40.3125f);  // 26 steps of 50/64 from -20
     // All 200 on the helix by 22.2 s of the phase.
-    EXPECT_EQ(chaosParticleCount, 0);
-    EXPECT_EQ(helixPlaced, 200);
-    EXPECT_EQ(helixInFlight, 0);
+    EXPECT_EQ(particleFields.chaosParticleCount, 0);
+    EXPECT_EQ(lifeHelix.helixPlaced, 200);
+    EXPECT_EQ(lifeHelix.helixInFlight, 0);
     expectEachParticleOnce(all);
 }
 
@@ -319,19 +320,19 @@ class ChaosRebuild : public ChaosScene, public ::testing::WithParamInterface<Reb
 
 TEST_P(ChaosRebuild, TheHandOverStaysInsideTheRebuiltLifeArray) {
     const float dt = 1.0f / 16.0f;
-    while (chaosSceneClock < GetParam().rebuildAt) drawFrame(dt);
-    const int32_t remaining = chaosParticleCount;
+    while (chaosOrderLife.chaosSceneClock < GetParam().rebuildAt) drawFrame(dt);
+    const int32_t remaining = particleFields.chaosParticleCount;
     buildParticleFields();
-    ASSERT_EQ(lifeParticleCapacity, remaining);
-    std::set<RigidBody*> rebuilt(chaosParticles, chaosParticles + remaining);
-    while (chaosSceneClock < 61.0f) {
+    ASSERT_EQ(particleFields.lifeParticleCapacity, remaining);
+    std::set<RigidBody*> rebuilt(particleFields.chaosParticles, particleFields.chaosParticles + remaining);
+    while (chaosOrderLife.chaosSceneClock < 61.0f) {
         drawFrame(dt);
-        ASSERT_LE(chaosParticleCount, remaining);
+        ASSERT_LE(particleFields.chaosParticleCount, remaining);
         expectEachParticleOnce(rebuilt);
     }
-    EXPECT_EQ(chaosParticleCount, GetParam().leftInChaos);
-    EXPECT_EQ(chaosParticlesDrawn, GetParam().leftInChaos);
-    EXPECT_EQ(helixInFlight, 0);
+    EXPECT_EQ(particleFields.chaosParticleCount, GetParam().leftInChaos);
+    EXPECT_EQ(chaosOrderLife.chaosParticlesDrawn, GetParam().leftInChaos);
+    EXPECT_EQ(lifeHelix.helixInFlight, 0);
 }
 
 // At 35 s 59 of the 200 had left (44 placed, 15 in flight): the rebuilt array of 141 takes 82
@@ -342,23 +343,23 @@ INSTANTIATE_TEST_SUITE_P(Generations, ChaosRebuild,
 // Placing and launching, one particle at a time.
 TEST_F(ChaosField, PlacingSetsTheDueSpotAndLaunchingAimsAtTheStartPoint) {
     computeHelixConstants();
-    EXPECT_EQ(helixSpinRate, 3.7699113f);
-    EXPECT_FLOAT_EQ(helixTurnPeriod, 5.0f / 3.0f);
-    EXPECT_NEAR(helixDrift.y, 6.0892081, 1e-5);
-    EXPECT_NEAR(helixDrift.z, 2.2162903, 1e-5);
-    EXPECT_NEAR(helixAxis.y, 0.9396926, 1e-6);
-    EXPECT_NEAR(helixAxis.z, 0.3420201, 1e-6);
+    EXPECT_EQ(lifeHelix.helixSpinRate, 3.7699113f);
+    EXPECT_FLOAT_EQ(lifeHelix.helixTurnPeriod, 5.0f / 3.0f);
+    EXPECT_NEAR(lifeHelix.helixDrift.y, 6.0892081, 1e-5);
+    EXPECT_NEAR(lifeHelix.helixDrift.z, 2.2162903, 1e-5);
+    EXPECT_NEAR(lifeHelix.helixAxis.y, 0.9396926, 1e-6);
+    EXPECT_NEAR(lifeHelix.helixAxis.z, 0.3420201, 1e-6);
 
-    RigidBody* body = chaosParticles[7];
+    RigidBody* body = particleFields.chaosParticles[7];
     // Particle 9 is due at 1 s; at 1.25 s it is a quarter second late.
-    lifeClock = 1.25f;
+    lifeHelix.lifeClock = 1.25f;
     placeOnHelix(body, 9);
     const double a = 1.25 - 9.0 / 9.0;
     const Vector3 q =
-        Vector3(4.0 * std::cos(2.0 * a), 4.0 * std::sin(2.0 * a), 0.0) + helixDrift * a;
+        Vector3(4.0 * std::cos(2.0 * a), 4.0 * std::sin(2.0 * a), 0.0) + lifeHelix.helixDrift * a;
     EXPECT_NEAR((centreOf(body) - q).length(), 0.0, 1e-5);
-    EXPECT_NEAR((body->velocity - helixDrift).length(), 0.0, 1e-12);
-    EXPECT_NEAR((body->angularVelocity - helixAxis * helixSpinRate).length(), 0.0, 1e-6);
+    EXPECT_NEAR((body->velocity - lifeHelix.helixDrift).length(), 0.0, 1e-12);
+    EXPECT_NEAR((body->angularVelocity - lifeHelix.helixAxis * lifeHelix.helixSpinRate).length(), 0.0, 1e-6);
     // The corners moved with the centre: still a square of side 1.8 about it.
     const PlanarFace* face = body->mesh->faces[0];
     EXPECT_NEAR(face->vertices[2]->x - face->vertices[0]->x, 1.8, 1e-5);

@@ -23,9 +23,9 @@ const double pi = 3.14159265358979;
 // Every angle of the turn, away from the sector bounds: the end lies on the square's edge, in
 // the hand's direction, in the sector that holds the angle.
 TEST(SweepSector, TheHandEndsOnTheSquaresEdgeInItsOwnSector) {
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     for (int step = 0; step < 1000; ++step) {
-        float angle = static_cast<float>(step) * piFloat * 0.002f;
+        float angle = static_cast<float>(step) * demoClock.piFloat * 0.002f;
         double eighths = angle / (pi / 4.0);
         if (step > 0 && std::fabs(eighths - std::round(eighths)) < 1e-3) {
             continue;
@@ -51,7 +51,7 @@ class CountdownRun : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(context.ok());
-        piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+        setPiFloat();
         glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -59,13 +59,13 @@ protected:
     }
     // Frame k of a 60 fps run, as the virtual clock times it.
     void drawFrame(int k) {
-        elapsedMs = static_cast<int32_t>(static_cast<int64_t>(k) * 1000 / 60);
-        demoTime = static_cast<float>(elapsedMs) * 0.001f;
+        demoClock.elapsedMs = static_cast<int32_t>(static_cast<int64_t>(k) * 1000 / 60);
+        demoClock.demoTime = static_cast<float>(demoClock.elapsedMs) * 0.001f;
         drawCountdown();
     }
     // Grey level (0 to 255) at a point of the leader's plane, read from the frame just drawn.
     int greyAt(float x, float y) {
-        const float halfHeight = 5.0f * std::tan(22.5f * piFloat / 180.0f);
+        const float halfHeight = 5.0f * std::tan(22.5f * demoClock.piFloat / 180.0f);
         int px = static_cast<int>(400.0f + x / (halfHeight * 4.0f / 3.0f) * 400.0f);
         int py = static_cast<int>(300.0f + y / halfHeight * 300.0f);
         unsigned char rgb[3] = {};
@@ -81,48 +81,48 @@ TEST_F(CountdownRun, CountsBeepsFreezesTurnsAndFallsApart) {
     float angleAt12 = -1.0f;
     for (int k = 0; k < 21 * 60; ++k) {
         drawFrame(k);
-        frames.push_back(Frame{elapsedMs, countdownNumberText});
-        float t = demoTime;
+        frames.push_back(Frame{demoClock.elapsedMs, countdown.countdownNumberText});
+        float t = demoClock.demoTime;
 
         if (k == 195) {  // 3.25 s: the hand points up, sector 0 swept, sector 7 still to come
-            ASSERT_EQ(elapsedMs, 3250);
-            EXPECT_NEAR(sweepAngle, 0.5 * pi, 1e-5);
+            ASSERT_EQ(demoClock.elapsedMs, 3250);
+            EXPECT_NEAR(countdown.sweepAngle, 0.5 * pi, 1e-5);
             EXPECT_NEAR(greyAt(1.6f, 0.58f), 204, 3) << "swept sector";
             EXPECT_NEAR(greyAt(1.6f, -0.58f), 153, 3) << "sector ahead of the hand";
             EXPECT_NEAR(greyAt(-1.6f, 0.58f), 153, 3) << "sector ahead of the hand";
         }
         if (t <= 9.0f) {
-            EXPECT_FLOAT_EQ(sweepAngle, static_cast<float>(elapsedMs % 1000) * piFloat * 0.002f);
+            EXPECT_FLOAT_EQ(countdown.sweepAngle, static_cast<float>(demoClock.elapsedMs % 1000) * demoClock.piFloat * 0.002f);
         } else {
-            EXPECT_EQ(sweepAngle, 0.0f) << t;
-            EXPECT_EQ(sweepHand.endY, t < 18.0f ? 0.0f : 4.0f) << t;
+            EXPECT_EQ(countdown.sweepAngle, 0.0f) << t;
+            EXPECT_EQ(countdown.sweepHand.endY, t < 18.0f ? 0.0f : 4.0f) << t;
         }
-        EXPECT_EQ(weaveOn, t > 7.0f) << t;
-        EXPECT_EQ(numberFrozen, t > 11.0f) << t;
-        if (k == 12 * 60) angleAt12 = numberAngle;
+        EXPECT_EQ(countdown.weaveOn, t > 7.0f) << t;
+        EXPECT_EQ(countdown.numberFrozen, t > 11.0f) << t;
+        if (k == 12 * 60) angleAt12 = countdown.numberAngle;
         if (t > 12.0f) {
-            EXPECT_EQ(numberAngle, angleAt12) << "the number turns back at " << t;
+            EXPECT_EQ(countdown.numberAngle, angleAt12) << "the number turns back at " << t;
         }
 
         if (t <= 17.0f) {
-            EXPECT_EQ(innerRing.centreY, 0.0f) << t;
-            EXPECT_EQ(numberY, 0.2f) << t;
+            EXPECT_EQ(countdown.innerRing.centreY, 0.0f) << t;
+            EXPECT_EQ(countdown.numberY, 0.2f) << t;
         } else if (t < 18.0f) {
-            EXPECT_FLOAT_EQ(innerRing.centreY, std::fmax(-2.5f * (t - 17.0f), -0.25f)) << t;
-            EXPECT_EQ(outerRing.centreY, 0.0f) << t;
+            EXPECT_FLOAT_EQ(countdown.innerRing.centreY, std::fmax(-2.5f * (t - 17.0f), -0.25f)) << t;
+            EXPECT_EQ(countdown.outerRing.centreY, 0.0f) << t;
         } else {
             float u = t - 17.0f;
-            EXPECT_FLOAT_EQ(numberY, (u - 1.0f) * 5.0f + 0.2f) << t;
+            EXPECT_FLOAT_EQ(countdown.numberY, (u - 1.0f) * 5.0f + 0.2f) << t;
             // Free fall from the first frame of 18 s, one frame late at most.
             float fallen = 0.5f * 9.81f * (u - 1.0f) * (u - 1.0f);
-            EXPECT_LE(outerRing.centreY, 0.0f);
-            EXPECT_NEAR(outerRing.centreY, -fallen, 9.81f * (u - 1.0f) / 60.0f + 1e-3f) << t;
-            EXPECT_NEAR(innerRing.centreY, outerRing.centreY - 0.25f, 1e-3f) << t;
-            EXPECT_NEAR(secondBar.endY - secondBar.startY, 4.0f, 1e-4f) << t;
-            EXPECT_NEAR(secondBar.endY, 2.0f - fallen, 9.81f * (u - 1.0f) / 60.0f + 1e-3f) << t;
+            EXPECT_LE(countdown.outerRing.centreY, 0.0f);
+            EXPECT_NEAR(countdown.outerRing.centreY, -fallen, 9.81f * (u - 1.0f) / 60.0f + 1e-3f) << t;
+            EXPECT_NEAR(countdown.innerRing.centreY, countdown.outerRing.centreY - 0.25f, 1e-3f) << t;
+            EXPECT_NEAR(countdown.secondBar.endY - countdown.secondBar.startY, 4.0f, 1e-4f) << t;
+            EXPECT_NEAR(countdown.secondBar.endY, 2.0f - fallen, 9.81f * (u - 1.0f) / 60.0f + 1e-3f) << t;
             // The first bar swings down about its sinking left end and keeps its length.
-            EXPECT_NEAR(firstBar.startY, -(u - 1.0f) * 2.0f / 3.0f, 0.02f) << t;
-            float dx = firstBar.endX - firstBar.startX, dy = firstBar.endY - firstBar.startY;
+            EXPECT_NEAR(countdown.firstBar.startY, -(u - 1.0f) * 2.0f / 3.0f, 0.02f) << t;
+            float dx = countdown.firstBar.endX - countdown.firstBar.startX, dy = countdown.firstBar.endY - countdown.firstBar.startY;
             EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 4.0f, 1e-4f) << t;
             if (u > 1.2f) {
                 EXPECT_LT(dy, 0.0f) << t;
@@ -131,8 +131,8 @@ TEST_F(CountdownRun, CountsBeepsFreezesTurnsAndFallsApart) {
     }
 
     // At 60 fps the number turns within about nine frames and rests past half a turn.
-    EXPECT_GE(angleAt12, piFloat);
-    EXPECT_LT(angleAt12, piFloat * 4.0f / 3.0f);
+    EXPECT_GE(angleAt12, demoClock.piFloat);
+    EXPECT_LT(angleAt12, demoClock.piFloat * 4.0f / 3.0f);
 
     for (const Frame& frame : frames) {
         float t = static_cast<float>(frame.ms) * 0.001f;
@@ -144,9 +144,9 @@ TEST_F(CountdownRun, CountsBeepsFreezesTurnsAndFallsApart) {
     }
 
     // One beep at the first frame of each second 1 to 10, none afterwards.
-    EXPECT_EQ(lastBeepSecond, 10);
+    EXPECT_EQ(countdown.lastBeepSecond, 10);
     std::string statsPath = scratch.path + "stats.json";
-    ASSERT_EQ(statsWrite(statsPath, "until", demoTime), 0);
+    ASSERT_EQ(statsWrite(statsPath, "until", demoClock.demoTime), 0);
     std::vector<SoundRecord> beeps = soundsNamed(soundRecords(readWholeFile(statsPath)), "beep");
     ASSERT_EQ(beeps.size(), 10u);
     for (size_t i = 0; i < beeps.size(); ++i) {
@@ -161,12 +161,15 @@ TEST_F(CountdownRun, CountsBeepsFreezesTurnsAndFallsApart) {
 TEST(CountdownView, TheLeaderStandsInTheMiddleOfAWindowOfTheRunsSize) {
     GlTestContext context(1280, 720);
     ASSERT_TRUE(context.ok());
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
+    const int32_t runWidth = sceneWidth, runHeight = sceneHeight;
     sceneWidth = 1280;
     sceneHeight = 720;
-    elapsedMs = 1000;
-    demoTime = 1.0f;
+    demoClock.elapsedMs = 1000;
+    demoClock.demoTime = 1.0f;
     drawCountdown();
+    sceneWidth = runWidth;  // the size is the run's, not this test's
+    sceneHeight = runHeight;
     std::vector<unsigned char> row = readFrameRgb(0, 360, 1280, 1);
     int left = -1, right = -1;
     for (int x = 0; x < 1280; ++x) {

@@ -51,12 +51,12 @@ TEST(DuelModels, TheShippedFilesFitTheirRoomAndFaceOutward) {
         int32_t count, capacity;
     };
     const Model models[] = {
-        {"muro_exploso.pfc", burstWallFaces, burstWallFaceCount, burstWallFaceCapacity},
-        {"puerta_exploso.pfc", burstDoorFaces, burstDoorFaceCount, burstDoorFaceCapacity},
-        {"muro.pfc", wallFaces, wallFaceCount, wallFaceCapacity},
-        {"suelo.pfc", floorFaces, floorFaceCount, floorFaceCapacity},
-        {"rey_brujo.pfc", kingFaces, kingFaceCount, kingFaceCapacity},
-        {"gandalf.pfc", wizardFaces, wizardFaceCount, wizardFaceCapacity},
+        {"muro_exploso.pfc", duelSetup.burstWallFaces, duelSetup.burstWallFaceCount, burstWallFaceCapacity},
+        {"puerta_exploso.pfc", duelSetup.burstDoorFaces, duelSetup.burstDoorFaceCount, burstDoorFaceCapacity},
+        {"muro.pfc", duelSetup.wallFaces, duelSetup.wallFaceCount, wallFaceCapacity},
+        {"suelo.pfc", duelSetup.floorFaces, duelSetup.floorFaceCount, floorFaceCapacity},
+        {"rey_brujo.pfc", duelSetup.kingFaces, duelSetup.kingFaceCount, kingFaceCapacity},
+        {"gandalf.pfc", duelSetup.wizardFaces, duelSetup.wizardFaceCount, wizardFaceCapacity},
     };
     for (const Model& model : models) {
         EXPECT_GT(model.count, 0) << model.name;
@@ -68,31 +68,31 @@ TEST(DuelModels, TheShippedFilesFitTheirRoomAndFaceOutward) {
             EXPECT_GT(face.normal.dot(newellNormal(face)), 0.999) << model.name << " " << i;
         }
     }
-    EXPECT_LE(burstWallMeshCount, burstWallMeshCapacity);
-    EXPECT_LE(burstDoorMeshCount, burstDoorMeshCapacity);
-    EXPECT_LE(kingMeshCount, kingMeshCapacity);
-    EXPECT_LE(wizardMeshCount, wizardMeshCapacity);
-    EXPECT_GT(burstWallMeshCount, 20);  // enough blocks to make a burst
-    EXPECT_GT(burstDoorMeshCount, 5);
+    EXPECT_LE(duelSetup.burstWallMeshCount, burstWallMeshCapacity);
+    EXPECT_LE(duelSetup.burstDoorMeshCount, burstDoorMeshCapacity);
+    EXPECT_LE(duelSetup.kingMeshCount, kingMeshCapacity);
+    EXPECT_LE(duelSetup.wizardMeshCount, wizardMeshCapacity);
+    EXPECT_GT(duelSetup.burstWallMeshCount, 20);  // enough blocks to make a burst
+    EXPECT_GT(duelSetup.burstDoorMeshCount, 5);
 
     // The pieces are boxes: every face out of its piece.
     int outward = 0, all = 0;
-    countOutward(burstWallMeshes, burstWallMeshCount, outward, all);
-    countOutward(burstDoorMeshes, burstDoorMeshCount, outward, all);
+    countOutward(duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount, outward, all);
+    countOutward(duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount, outward, all);
     EXPECT_EQ(outward, all);
     // The figures' parts are round solids; only a flat brim lies level with its centre.
     outward = all = 0;
-    for (int32_t m = 0; m < kingMeshCount; m++) kingMeshes[m]->computeCentre();  // loadDuel needs none
-    for (int32_t m = 0; m < wizardMeshCount; m++) wizardMeshes[m]->computeCentre();
-    countOutward(kingMeshes, kingMeshCount, outward, all);
-    countOutward(wizardMeshes, wizardMeshCount, outward, all);
-    EXPECT_EQ(all, kingFaceCount + wizardFaceCount);
+    for (int32_t m = 0; m < duelSetup.kingMeshCount; m++) duelSetup.kingMeshes[m]->computeCentre();  // loadDuel needs none
+    for (int32_t m = 0; m < duelSetup.wizardMeshCount; m++) duelSetup.wizardMeshes[m]->computeCentre();
+    countOutward(duelSetup.kingMeshes, duelSetup.kingMeshCount, outward, all);
+    countOutward(duelSetup.wizardMeshes, duelSetup.wizardMeshCount, outward, all);
+    EXPECT_EQ(all, duelSetup.kingFaceCount + duelSetup.wizardFaceCount);
     EXPECT_GT(outward, all * 95 / 100);
 
     // The floor faces up, and the figures stand on it.
-    for (int32_t i = 0; i < floorFaceCount; i++) EXPECT_NEAR(floorFaces[i]->normal.z, 1.0, 1e-9);
-    for (int32_t i = 0; i < kingFaceCount; i++) {
-        for (int32_t k = 0; k < kingFaces[i]->vertexCount; k++) EXPECT_GE(kingFaces[i]->vertices[k]->z, 0.0);
+    for (int32_t i = 0; i < duelSetup.floorFaceCount; i++) EXPECT_NEAR(duelSetup.floorFaces[i]->normal.z, 1.0, 1e-9);
+    for (int32_t i = 0; i < duelSetup.kingFaceCount; i++) {
+        for (int32_t k = 0; k < duelSetup.kingFaces[i]->vertexCount; k++) EXPECT_GE(duelSetup.kingFaces[i]->vertices[k]->z, 0.0);
     }
 }
 

@@ -53,13 +53,26 @@ std::string square(int body, double x, double y, double z, int texture = -1) {
     return text;
 }
 
-TEST_F(DuelSetup, MissingFilesShowTheirBoxesInOrderAndLeaveNothingToDraw) {
+// A missing texture ends the loading with its box; a model file that gives nothing shows its boxes
+// and the loading goes on, up to the step sound.
+TEST_F(DuelSetup, AMissingTextureStopsTheLoadingWithItsBox) {
     keepRunning = 1;
-    EXPECT_EQ(loadDuel(), 0);
+    EXPECT_EQ(loadDuel(), -1);
     const std::vector<RecordedMessage>& messages = platformRecordedMessages();
-    std::vector<std::string> expected = {
-        "No he podido cargar la textura del suelo", "No he podido cargar la textura del muro",
-        "No he podido cargar la textura de la puerta", "No he podido cargar la textura del cielo"};
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "No he podido cargar la textura del suelo");
+    EXPECT_EQ(messages[0].caption, "ESTO ES UNA MIERDA...");
+    EXPECT_EQ(messages[0].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(keepRunning, 1);  // ending the run is the conductor's business
+    EXPECT_EQ(duelSetup.floorTexture, 0u);
+    EXPECT_EQ(duelSetup.skyTexture, 0u);
+}
+
+TEST_F(DuelSetup, MissingModelsShowTheirBoxesInOrderAndLeaveNothingToDraw) {
+    writeTextures();
+    EXPECT_EQ(loadDuel(), -1);  // for want of the step sound
+    const std::vector<RecordedMessage>& messages = platformRecordedMessages();
+    std::vector<std::string> expected;
     for (const char* model : {"muro_exploso.pfc", "puerta_exploso.pfc", "muro.pfc", "suelo.pfc", "rey_brujo.pfc",
                               "gandalf.pfc"}) {
         expected.push_back(std::string("Error al abrir el fichero ") + model);
@@ -70,26 +83,21 @@ TEST_F(DuelSetup, MissingFilesShowTheirBoxesInOrderAndLeaveNothingToDraw) {
     ASSERT_EQ(messages.size(), expected.size());
     for (size_t i = 0; i < expected.size(); i++) {
         EXPECT_EQ(messages[i].text, expected[i]) << i;
-        if (i < 4) {
-            EXPECT_EQ(messages[i].caption, "ESTO ES UNA MIERDA...");
-            EXPECT_EQ(messages[i].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
-        } else if (i + 1 < expected.size()) {
+        if (i + 1 < expected.size()) {
             EXPECT_EQ(messages[i].caption, "Error") << i;
             EXPECT_EQ(messages[i].type, unsigned(MB_OK)) << i;
         }
     }
     EXPECT_EQ(messages.back().caption, "Error");
     EXPECT_EQ(messages.back().type, unsigned(MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_EQ(keepRunning, 0);  // the textures and the sound end the demo
 
-    EXPECT_EQ(floorTexture, 0u);
-    EXPECT_EQ(skyTexture, 0u);
-    EXPECT_EQ(burstWallFaceCount + burstDoorFaceCount + wallFaceCount + floorFaceCount + kingFaceCount +
-                  wizardFaceCount,
+    EXPECT_NE(duelSetup.floorTexture, 0u);
+    EXPECT_EQ(duelSetup.burstWallFaceCount + duelSetup.burstDoorFaceCount + duelSetup.wallFaceCount + duelSetup.floorFaceCount + duelSetup.kingFaceCount +
+                  duelSetup.wizardFaceCount,
               0);
-    EXPECT_EQ(burstWallMeshCount + burstDoorMeshCount + kingMeshCount + wizardMeshCount, 0);
-    EXPECT_EQ(stepSound, nullptr);
-    EXPECT_NE(duelQuadric, nullptr);
+    EXPECT_EQ(duelSetup.burstWallMeshCount + duelSetup.burstDoorMeshCount + duelSetup.kingMeshCount + duelSetup.wizardMeshCount, 0);
+    EXPECT_EQ(duelSetup.stepSound, nullptr);
+    EXPECT_NE(duelSetup.duelQuadric, nullptr);
 }
 
 TEST_F(DuelSetup, PiecesFlyAwayFromTheBurstCentreAndSpinAboutTheVerticalAxisLine) {
@@ -114,30 +122,30 @@ TEST_F(DuelSetup, PiecesFlyAwayFromTheBurstCentreAndSpinAboutTheVerticalAxisLine
     ASSERT_EQ(loadDuel(), 0);
     EXPECT_TRUE(platformRecordedMessages().empty()) << platformRecordedMessages()[0].text;
 
-    ASSERT_EQ(burstWallFaceCount, 4);
-    ASSERT_EQ(burstWallMeshCount, 3);
-    ASSERT_EQ(burstDoorMeshCount, 1);
-    for (int i = 0; i < burstWallFaceCount; i++) EXPECT_EQ(burstWallFaces[i]->texture, int(wallTexture));
-    EXPECT_EQ(burstDoorFaces[0]->texture, int(doorTexture));
-    EXPECT_EQ(wallFaces[0]->texture, int(wallTexture));
-    EXPECT_EQ(floorFaces[0]->texture, int(floorTexture));
-    EXPECT_NE(wallTexture, doorTexture);
-    for (int i = 0; i < kingFaceCount; i++) EXPECT_EQ(kingFaces[i]->texture, -1);
-    EXPECT_EQ(wizardFaces[0]->texture, -1);
-    EXPECT_EQ(kingMeshCount, 2);
-    EXPECT_EQ(wizardMeshCount, 1);
+    ASSERT_EQ(duelSetup.burstWallFaceCount, 4);
+    ASSERT_EQ(duelSetup.burstWallMeshCount, 3);
+    ASSERT_EQ(duelSetup.burstDoorMeshCount, 1);
+    for (int i = 0; i < duelSetup.burstWallFaceCount; i++) EXPECT_EQ(duelSetup.burstWallFaces[i]->texture, int(duelSetup.wallTexture));
+    EXPECT_EQ(duelSetup.burstDoorFaces[0]->texture, int(duelSetup.doorTexture));
+    EXPECT_EQ(duelSetup.wallFaces[0]->texture, int(duelSetup.wallTexture));
+    EXPECT_EQ(duelSetup.floorFaces[0]->texture, int(duelSetup.floorTexture));
+    EXPECT_NE(duelSetup.wallTexture, duelSetup.doorTexture);
+    for (int i = 0; i < duelSetup.kingFaceCount; i++) EXPECT_EQ(duelSetup.kingFaces[i]->texture, -1);
+    EXPECT_EQ(duelSetup.wizardFaces[0]->texture, -1);
+    EXPECT_EQ(duelSetup.kingMeshCount, 2);
+    EXPECT_EQ(duelSetup.wizardMeshCount, 1);
 
-    const RigidBody* atCentre = burstWallPieces[0];
-    EXPECT_EQ(atCentre->mesh, burstWallMeshes[0]);
+    const RigidBody* atCentre = duelSetup.burstWallPieces[0];
+    EXPECT_EQ(atCentre->mesh, duelSetup.burstWallMeshes[0]);
     EXPECT_NEAR((atCentre->startPosition - burstCentre).length(), 0.0, 1e-12);
     EXPECT_NEAR(atCentre->angularVelocity.y, 4.33 * 10.0 * spins[0], 1e-9);
 
-    const RigidBody* onAxis = burstWallPieces[1];
+    const RigidBody* onAxis = duelSetup.burstWallPieces[1];
     EXPECT_EQ(onAxis->angularVelocity.length(), 0.0);
     Vector3 away = (Vector3(0.0, 0.0, 2.0) - burstCentre).normalized() * 7.0;
     EXPECT_NEAR((onAxis->velocity - away).length(), 0.0, 1e-9);
 
-    const RigidBody* pair = burstWallPieces[2];
+    const RigidBody* pair = duelSetup.burstWallPieces[2];
     Vector3 c(0.5, 1.6, 0.25);  // the mean of the two squares' corners
     EXPECT_NEAR((pair->startPosition - c).length(), 0.0, 1e-9);
     EXPECT_NEAR((pair->mesh->centre - c).length(), 0.0, 1e-9);
@@ -146,26 +154,26 @@ TEST_F(DuelSetup, PiecesFlyAwayFromTheBurstCentreAndSpinAboutTheVerticalAxisLine
     EXPECT_NEAR((pair->velocity.normalized() - (c - burstCentre).normalized()).length(), 0.0, 1e-9);
     Vector3 spin = Vector3(c.y, -c.x, 0.0) * (10.0 * spins[2]);
     EXPECT_NEAR((pair->angularVelocity - spin).length(), 0.0, 1e-9);
-    for (const RigidBody* piece : {atCentre, onAxis, pair, static_cast<const RigidBody*>(burstDoorPieces[0])}) {
+    for (const RigidBody* piece : {atCentre, onAxis, pair, static_cast<const RigidBody*>(duelSetup.burstDoorPieces[0])}) {
         EXPECT_EQ(piece->acceleration.z, -4.9);
         EXPECT_EQ(piece->acceleration.x, 0.0);
         EXPECT_FALSE(piece->ownsMesh);
     }
     // The door's piece drew the fourth number: the wall's pieces come first.
-    EXPECT_NEAR(burstDoorPieces[0]->angularVelocity.x, 0.3 * 10.0 * spins[3], 1e-9);
+    EXPECT_NEAR(duelSetup.burstDoorPieces[0]->angularVelocity.x, 0.3 * 10.0 * spins[3], 1e-9);
 
-    ASSERT_NE(stepSound, nullptr);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(stepSound), stepSoundSize), wave);
+    ASSERT_NE(duelSetup.stepSound, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(duelSetup.stepSound), duelSetup.stepSoundSize), wave);
 
     // A second start-up (after F1) reads the same files into the same counts.
     ASSERT_EQ(loadDuel(), 0);
-    EXPECT_EQ(burstWallFaceCount, 4);
-    EXPECT_EQ(burstWallMeshCount, 3);
-    EXPECT_EQ(burstDoorMeshCount, 1);
-    EXPECT_EQ(kingMeshCount, 2);
-    EXPECT_EQ(wizardMeshCount, 1);
-    EXPECT_EQ(burstWallPieces[2]->mesh, burstWallMeshes[2]);
-    EXPECT_EQ(burstWallMeshes[2]->faceCount, 2);
+    EXPECT_EQ(duelSetup.burstWallFaceCount, 4);
+    EXPECT_EQ(duelSetup.burstWallMeshCount, 3);
+    EXPECT_EQ(duelSetup.burstDoorMeshCount, 1);
+    EXPECT_EQ(duelSetup.kingMeshCount, 2);
+    EXPECT_EQ(duelSetup.wizardMeshCount, 1);
+    EXPECT_EQ(duelSetup.burstWallPieces[2]->mesh, duelSetup.burstWallMeshes[2]);
+    EXPECT_EQ(duelSetup.burstWallMeshes[2]->faceCount, 2);
 }
 
 TEST_F(DuelSetup, AnEmptyStepSoundIsKeptAsASoundOfNothing) {
@@ -179,8 +187,8 @@ TEST_F(DuelSetup, AnEmptyStepSoundIsKeptAsASoundOfNothing) {
     ASSERT_EQ(loadDuel(), 0);
     EXPECT_TRUE(platformRecordedMessages().empty()) << platformRecordedMessages()[0].text;
     EXPECT_EQ(keepRunning, 1);
-    EXPECT_NE(stepSound, nullptr);
-    EXPECT_EQ(stepSoundSize, 0u);
+    EXPECT_NE(duelSetup.stepSound, nullptr);
+    EXPECT_EQ(duelSetup.stepSoundSize, 0u);
 }
 
 TEST_F(DuelSetup, AnEmptyModelFileIsSkippedWithItsBoxes) {
@@ -192,9 +200,9 @@ TEST_F(DuelSetup, AnEmptyModelFileIsSkippedWithItsBoxes) {
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, "Imposible leer el fichero de geometría");
     EXPECT_EQ(messages[1].text, "Error al leer el fichero muro_exploso.pfc");
-    EXPECT_EQ(burstWallMeshCount, 0);
-    EXPECT_NE(stepSound, nullptr);
-    EXPECT_EQ(stepSoundSize, 4u);
+    EXPECT_EQ(duelSetup.burstWallMeshCount, 0);
+    EXPECT_NE(duelSetup.stepSound, nullptr);
+    EXPECT_EQ(duelSetup.stepSoundSize, 4u);
 }
 
 }  // namespace

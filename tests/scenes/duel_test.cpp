@@ -36,11 +36,11 @@ long halfCycle(double walked) { return static_cast<long>(std::floor(2.0 * 0.6 * 
 TEST(Duel, SixtyThreeSecondsAtSixtyFramesASecond) {
     GlTestContext context(160, 120);  // the view is 800 x 600; a small drawable draws less of it
     ASSERT_TRUE(context.ok());
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     ASSERT_NO_FATAL_FAILURE(loadShippedDuel());
-    ASSERT_GT(burstWallMeshCount, 0);
-    ASSERT_GT(burstDoorMeshCount, 0);
-    ASSERT_GT(kingMeshCount, 0);
+    ASSERT_GT(duelSetup.burstWallMeshCount, 0);
+    ASSERT_GT(duelSetup.burstDoorMeshCount, 0);
+    ASSERT_GT(duelSetup.kingMeshCount, 0);
     statsEnable();
 
     const float frame = 1.0f / 60.0f;
@@ -52,109 +52,109 @@ TEST(Duel, SixtyThreeSecondsAtSixtyFramesASecond) {
     bool seenBound[3] = {false, false, false};
     float peakPitch = 0.0f;
     int fieldAt30_5 = 0;
-    std::vector<Vector3> pieceStarts = centres(burstWallMeshes, burstWallMeshCount);
-    std::vector<Vector3> doorStarts = centres(burstDoorMeshes, burstDoorMeshCount);
-    Vector3 kingStart = kingMeshes[0]->centre;
+    std::vector<Vector3> pieceStarts = centres(duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount);
+    std::vector<Vector3> doorStarts = centres(duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount);
+    Vector3 kingStart = duelSetup.kingMeshes[0]->centre;
     float yawReachedZero = -1.0f;
     int kingFrames = 0;
 
-    while (duelClock < 63.0f) {
+    while (duel.duelClock < 63.0f) {
         float dt = frame;
-        if (nextBound < 3 && duelClock + frame >= exactBounds[nextBound]) {
-            dt = exactBounds[nextBound] - duelClock;  // lands on the bound exactly
+        if (nextBound < 3 && duel.duelClock + frame >= exactBounds[nextBound]) {
+            dt = exactBounds[nextBound] - duel.duelClock;  // lands on the bound exactly
         }
-        const float t = duelClock + dt;
-        demoTime = t;  // sounds are recorded with the frame's time
+        const float t = duel.duelClock + dt;
+        demoClock.demoTime = t;  // sounds are recorded with the frame's time
 
-        const float yaw = cameraYaw, fov = fieldOfView, sky = skyBrightness;
-        const double glow = twinGlowSize, flash = flashSize, bob = previousBob;
-        const Vector3 position = cameraPosition;
-        const std::vector<Vector3> pieces = centres(burstWallMeshes, burstWallMeshCount);
-        const std::vector<Vector3> door = centres(burstDoorMeshes, burstDoorMeshCount);
-        const Vector3 king = kingMeshes[0]->centre;
-        const bool spellBefore = spellPlayed, gruntBefore = gruntPlayed, burstBefore = burstPlayed;
+        const float yaw = duel.cameraYaw, fov = duel.fieldOfView, sky = duel.skyBrightness;
+        const double glow = duel.twinGlowSize, flash = duel.flashSize, bob = duel.previousBob;
+        const Vector3 position = duel.cameraPosition;
+        const std::vector<Vector3> pieces = centres(duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount);
+        const std::vector<Vector3> door = centres(duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount);
+        const Vector3 king = duelSetup.kingMeshes[0]->centre;
+        const bool spellBefore = duel.spellPlayed, gruntBefore = duel.gruntPlayed, burstBefore = duel.burstPlayed;
 
         playDuel(dt);
-        ASSERT_EQ(duelClock, t);
+        ASSERT_EQ(duel.duelClock, t);
         if (nextBound < 3 && t == exactBounds[nextBound]) seenBound[nextBound++] = true;
 
         const bool walking = t < 14.2f || (t >= 20.2f && t < 28.2f);
         if (walking) {
-            int sign = halfCycle(walkOffset.y) % 2 == 0 ? 1 : -1;
-            if (lastSign != 0 && sign != lastSign && !spellPlayed) expectedSteps.push_back(t);
+            int sign = halfCycle(duel.walkOffset.y) % 2 == 0 ? 1 : -1;
+            if (lastSign != 0 && sign != lastSign && !duel.spellPlayed) expectedSteps.push_back(t);
             lastSign = sign;
-            EXPECT_NEAR(previousBob, 0.1 * std::sin((0.6 * walkOffset.y - std::floor(0.6 * walkOffset.y)) * 2 * M_PI),
+            EXPECT_NEAR(duel.previousBob, 0.1 * std::sin((0.6 * duel.walkOffset.y - std::floor(0.6 * duel.walkOffset.y)) * 2 * M_PI),
                         1e-6);
-            EXPECT_NEAR(walkOffset.z, std::fabs(previousBob), 1e-15);
-            Vector3 walked = cameraPosition - walkOrigin;
+            EXPECT_NEAR(duel.walkOffset.z, std::fabs(duel.previousBob), 1e-15);
+            Vector3 walked = duel.cameraPosition - duel.walkOrigin;
             if (t < 14.2f) {  // along -x, swaying along y
-                EXPECT_NEAR(walked.x, -walkOffset.y, 1e-5) << t;
-                EXPECT_NEAR(walked.y, walkOffset.x, 1e-5) << t;
+                EXPECT_NEAR(walked.x, -duel.walkOffset.y, 1e-5) << t;
+                EXPECT_NEAR(walked.y, duel.walkOffset.x, 1e-5) << t;
             } else {  // along (1, 1) / sqrt 2
-                EXPECT_NEAR((walked.x + walked.y) / std::sqrt(2.0), walkOffset.y, 1e-5) << t;
-                EXPECT_NEAR((walked.x - walked.y) / std::sqrt(2.0), walkOffset.x, 1e-5) << t;
+                EXPECT_NEAR((walked.x + walked.y) / std::sqrt(2.0), duel.walkOffset.y, 1e-5) << t;
+                EXPECT_NEAR((walked.x - walked.y) / std::sqrt(2.0), duel.walkOffset.x, 1e-5) << t;
             }
         } else {
-            EXPECT_EQ(previousBob, bob) << t;
+            EXPECT_EQ(duel.previousBob, bob) << t;
         }
 
         if (t < 14.2f) {
-            EXPECT_EQ(cameraYaw, 0.0f);
+            EXPECT_EQ(duel.cameraYaw, 0.0f);
             if (t + frame >= 14.2f) {
-                EXPECT_NEAR(cameraPosition.x, 2.2, 0.1);
-                EXPECT_NEAR(cameraPosition.y, -6.1, 0.25);
+                EXPECT_NEAR(duel.cameraPosition.x, 2.2, 0.1);
+                EXPECT_NEAR(duel.cameraPosition.y, -6.1, 0.25);
             }
         } else if (t < 18.2f) {
-            EXPECT_EQ(cameraYaw, yaw < 90.0f ? yaw + 0.8f : 90.0f) << t;
-            EXPECT_NEAR((cameraPosition - position).length(), 0.0, 0.0) << t;
-            EXPECT_EQ(gruntPlayed, gruntBefore || t > 17.2f) << t;
+            EXPECT_EQ(duel.cameraYaw, yaw < 90.0f ? yaw + 0.8f : 90.0f) << t;
+            EXPECT_NEAR((duel.cameraPosition - position).length(), 0.0, 0.0) << t;
+            EXPECT_EQ(duel.gruntPlayed, gruntBefore || t > 17.2f) << t;
         } else if (t < 20.2f) {
-            EXPECT_EQ(cameraYaw, yaw > -75.0f ? yaw - 10.0f : -75.0f) << t;
-            EXPECT_EQ(walkOffset.length(), 0.0);
-            if (t + frame >= 20.2f) { EXPECT_EQ(cameraYaw, -75.0f); }
+            EXPECT_EQ(duel.cameraYaw, yaw > -75.0f ? yaw - 10.0f : -75.0f) << t;
+            EXPECT_EQ(duel.walkOffset.length(), 0.0);
+            if (t + frame >= 20.2f) { EXPECT_EQ(duel.cameraYaw, -75.0f); }
         } else if (t < 28.2f) {
-            EXPECT_EQ(cameraYaw, yaw < 0.0f ? yaw + 0.2f : 0.0f) << t;
-            if (cameraYaw == 0.0f && yawReachedZero < 0) yawReachedZero = t;
-            EXPECT_EQ(spellPlayed, spellBefore || t > 23.1f) << t;
+            EXPECT_EQ(duel.cameraYaw, yaw < 0.0f ? yaw + 0.2f : 0.0f) << t;
+            if (duel.cameraYaw == 0.0f && yawReachedZero < 0) yawReachedZero = t;
+            EXPECT_EQ(duel.spellPlayed, spellBefore || t > 23.1f) << t;
             if (t + frame >= 28.2f) {
-                EXPECT_NEAR(cameraPosition.x, 7.9, 0.3);
-                EXPECT_NEAR(cameraPosition.y, -0.45, 0.3);
+                EXPECT_NEAR(duel.cameraPosition.x, 7.9, 0.3);
+                EXPECT_NEAR(duel.cameraPosition.y, -0.45, 0.3);
             }
         } else if (t < 45.2f) {
-            EXPECT_TRUE(burstPlayed);
-            peakPitch = std::max(peakPitch, cameraPitch);
+            EXPECT_TRUE(duel.burstPlayed);
+            peakPitch = std::max(peakPitch, duel.cameraPitch);
             if (t < 32.2f) {
                 if (t + frame >= 32.2f) {
-                    EXPECT_NEAR(cameraPosition.x, 12.0, 0.1);
-                    EXPECT_NEAR(cameraPosition.y, -5.8, 0.1);
+                    EXPECT_NEAR(duel.cameraPosition.x, 12.0, 0.1);
+                    EXPECT_NEAR(duel.cameraPosition.y, -5.8, 0.1);
                 }
             } else if (t < 34.2f) {
-                EXPECT_EQ(cameraPosition.x, position.x);
+                EXPECT_EQ(duel.cameraPosition.x, position.x);
                 if (t + frame >= 34.2f) {
-                    EXPECT_LE(cameraYaw, -22.0f);
-                    EXPECT_GT(cameraYaw, -23.0f);
-                    EXPECT_LE(cameraPitch, 0.0f);
-                    EXPECT_GT(cameraPitch, -0.6f);
+                    EXPECT_LE(duel.cameraYaw, -22.0f);
+                    EXPECT_GT(duel.cameraYaw, -23.0f);
+                    EXPECT_LE(duel.cameraPitch, 0.0f);
+                    EXPECT_GT(duel.cameraPitch, -0.6f);
                 }
             } else if (t < 42.2f) {
-                EXPECT_EQ(skyBrightness, sky > 0.02f ? sky - 0.002f : sky) << t;
-                EXPECT_EQ(twinGlowSize, glow < 0.05 ? glow + 0.05 * dt : 0.05) << t;
+                EXPECT_EQ(duel.skyBrightness, sky > 0.02f ? sky - 0.002f : sky) << t;
+                EXPECT_EQ(duel.twinGlowSize, glow < 0.05 ? glow + 0.05 * dt : 0.05) << t;
             } else {
-                EXPECT_EQ(fieldOfView, fov > 8.0f ? fov - 0.5f : fov) << t;
-                EXPECT_GE(fieldOfView, 8.0f);
+                EXPECT_EQ(duel.fieldOfView, fov > 8.0f ? fov - 0.5f : fov) << t;
+                EXPECT_GE(duel.fieldOfView, 8.0f);
             }
         } else if (t > 45.4f) {
-            EXPECT_EQ(fieldOfView, fov < 30.0f ? fov + 2.5f : 30.0f) << t;
-            fieldAt30_5 += fieldOfView == 30.5f;
+            EXPECT_EQ(duel.fieldOfView, fov < 30.0f ? fov + 2.5f : 30.0f) << t;
+            fieldAt30_5 += duel.fieldOfView == 30.5f;
         } else {
-            EXPECT_EQ(fieldOfView, fov) << t;  // 45.2 itself, and the frames up to 45.4
+            EXPECT_EQ(duel.fieldOfView, fov) << t;  // 45.2 itself, and the frames up to 45.4
         }
-        EXPECT_EQ(burstPlayed, burstBefore || t >= 28.2f);
+        EXPECT_EQ(duel.burstPlayed, burstBefore || t >= 28.2f);
         if (t >= 28.2f && t < 42.2f) { EXPECT_EQ(fov, 45.0f); }
 
         // The pieces move only from 28.2 to 32.2, at an eighth of the pace in the slow motion.
-        const double moved = largestMove(pieces, centres(burstWallMeshes, burstWallMeshCount));
-        const double doorMoved = largestMove(door, centres(burstDoorMeshes, burstDoorMeshCount));
+        const double moved = largestMove(pieces, centres(duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount));
+        const double doorMoved = largestMove(door, centres(duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount));
         if (t >= 28.2f && t < 32.2f) {
             EXPECT_GT(moved, 0.0) << t;
             EXPECT_GT(doorMoved, 0.0) << t;
@@ -171,20 +171,20 @@ TEST(Duel, SixtyThreeSecondsAtSixtyFramesASecond) {
 
         // The glows.
         const bool twin = (t >= 34.2f && t < 45.2f) || (t > 45.2f && t <= 55.2f);
-        EXPECT_EQ(twinGlowVisible, twin) << t;
+        EXPECT_EQ(duel.twinGlowVisible, twin) << t;
         if (twin) {
-            EXPECT_EQ(twinGlowColour[0], t < 45.2f ? 0.7f : 1.0f) << t;
-            EXPECT_EQ(twinGlowColour[1], 0.1f);
-            if (t > 45.2f) { EXPECT_EQ(twinGlowSize, double(0.08f)); }
+            EXPECT_EQ(duel.twinGlowColour[0], t < 45.2f ? 0.7f : 1.0f) << t;
+            EXPECT_EQ(duel.twinGlowColour[1], 0.1f);
+            if (t > 45.2f) { EXPECT_EQ(duel.twinGlowSize, double(0.08f)); }
         }
-        if (t < 34.2f) { EXPECT_EQ(twinGlowSize, 0.0); }
-        EXPECT_EQ(flashVisible, t > 49.2f && t < 50.4f) << t;
-        EXPECT_EQ(flashSize, flashVisible ? flash + 1.3 * dt : flash) << t;
-        EXPECT_EQ(yellowGlowVisible, t > 51.2f && t < 55.2f) << t;
-        if (t > 55.2f) { EXPECT_EQ(skyBrightness, sky < 1.0f ? sky + 0.02f : sky) << t; }
+        if (t < 34.2f) { EXPECT_EQ(duel.twinGlowSize, 0.0); }
+        EXPECT_EQ(duel.flashVisible, t > 49.2f && t < 50.4f) << t;
+        EXPECT_EQ(duel.flashSize, duel.flashVisible ? flash + 1.3 * dt : flash) << t;
+        EXPECT_EQ(duel.yellowGlowVisible, t > 51.2f && t < 55.2f) << t;
+        if (t > 55.2f) { EXPECT_EQ(duel.skyBrightness, sky < 1.0f ? sky + 0.02f : sky) << t; }
 
         // The witch-king slides along -x after 55.2 s, 0.05 a frame.
-        const Vector3 kingNow = kingMeshes[0]->centre;
+        const Vector3 kingNow = duelSetup.kingMeshes[0]->centre;
         if (t > 55.2f) {
             EXPECT_NEAR(kingNow.x - king.x, -0.05, 1e-12) << t;
             kingFrames++;
@@ -197,20 +197,20 @@ TEST(Duel, SixtyThreeSecondsAtSixtyFramesASecond) {
     EXPECT_GT(peakPitch, 14.0f);
     EXPECT_LT(peakPitch, 17.0f);
     EXPECT_EQ(fieldAt30_5, 1);
-    EXPECT_EQ(fieldOfView, 30.0f);
-    EXPECT_NEAR(flashSize, 1.3 * 1.2, 0.05);
+    EXPECT_EQ(duel.fieldOfView, 30.0f);
+    EXPECT_NEAR(duel.flashSize, 1.3 * 1.2, 0.05);
     EXPECT_NEAR(yawReachedZero, 26.5f, 0.3f);
-    EXPECT_NEAR(kingMeshes[0]->centre.x - kingStart.x, -0.05 * kingFrames, 1e-9);
-    EXPECT_GE(skyBrightness, 1.0f);
+    EXPECT_NEAR(duelSetup.kingMeshes[0]->centre.x - kingStart.x, -0.05 * kingFrames, 1e-9);
+    EXPECT_GE(duel.skyBrightness, 1.0f);
     // From where the blast left it, the camera looks straight at the eyes.
-    const double yaw = cameraYaw * M_PI / 180.0;
+    const double yaw = duel.cameraYaw * M_PI / 180.0;
     Vector3 view(-std::cos(yaw), -std::sin(yaw), 0.0);
-    Vector3 toEyes = (Vector3(-1.74, 0.0, 0.0) - Vector3(cameraPosition.x, cameraPosition.y, 0.0)).normalized();
+    Vector3 toEyes = (Vector3(-1.74, 0.0, 0.0) - Vector3(duel.cameraPosition.x, duel.cameraPosition.y, 0.0)).normalized();
     EXPECT_GT(view.dot(toEyes), std::cos(1.5 * M_PI / 180.0));
 
     // The sounds, as the stats file has them.
     ScratchDirectory scratch;
-    ASSERT_EQ(statsWrite(scratch.path + "stats.json", "until", demoTime), 0);
+    ASSERT_EQ(statsWrite(scratch.path + "stats.json", "until", demoClock.demoTime), 0);
     std::vector<SoundRecord> sounds = soundRecords(readWholeFile(scratch.path + "stats.json"));
     std::vector<SoundRecord> steps = soundsNamed(sounds, "step.wav");
     ASSERT_EQ(steps.size(), expectedSteps.size());

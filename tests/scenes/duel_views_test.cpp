@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "services/textures.h"
 #include "demo/timeline.h"
@@ -69,12 +70,12 @@ void lightTheDuel() {
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     static WindowState window;
     static KeyState keys;
-    mainWindow = &window;
-    mainKeys = &keys;
-    clockStarted = true;
+    timeline.mainWindow = &window;
+    timeline.mainKeys = &keys;
+    timeline.clockStarted = true;
     for (int32_t ms : {216000, 217000}) {
         updateClockAndKeys(ms);
         drawDemoFrame();
@@ -86,8 +87,8 @@ void flyThePieces() {
     for (int frame = 0; frame < 240; frame++) {
         float t = 28.2f + frame / 60.0f;
         float dt = (t > 28.6f && t < 29.7f) ? (1.0f / 60.0f) * 0.125f : 1.0f / 60.0f;
-        stepBouncingBodies(burstWallPieces, burstWallMeshCount, dt);
-        stepBouncingBodies(burstDoorPieces, burstDoorMeshCount, dt);
+        stepBouncingBodies(duelSetup.burstWallPieces, duelSetup.burstWallMeshCount, dt);
+        stepBouncingBodies(duelSetup.burstDoorPieces, duelSetup.burstDoorMeshCount, dt);
     }
 }
 
@@ -101,9 +102,9 @@ struct View {
 TEST(DuelViews, NoPatchOfBlackAboveAHundredthOfTheFrame) {
     GlTestContext context(800, 600);
     ASSERT_TRUE(context.ok());
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     ASSERT_NO_FATAL_FAILURE(loadShippedDuel());
-    particleTexture = loadTexture((std::string(MERIVANTH_BUILD_DIR) + "content/Particle.bmp").c_str());
+    startupTextures.particleTexture = loadTexture((std::string(MERIVANTH_BUILD_DIR) + "content/Particle.bmp").c_str());
     lightTheDuel();
     glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
 
@@ -128,11 +129,11 @@ TEST(DuelViews, NoPatchOfBlackAboveAHundredthOfTheFrame) {
     };
     auto look = [](const View& v) {
         SCOPED_TRACE(v.what);
-        cameraPosition = Vector3(v.x, v.y, 0.0);
-        cameraYaw = v.yaw;
-        cameraPitch = v.pitch;
-        fieldOfView = v.fov;
-        skyBrightness = v.sky;
+        duel.cameraPosition = Vector3(v.x, v.y, 0.0);
+        duel.cameraYaw = v.yaw;
+        duel.cameraPitch = v.pitch;
+        duel.fieldOfView = v.fov;
+        duel.skyBrightness = v.sky;
         drawDuelFrame(v.t);
         std::vector<unsigned char> frame = readFrameRgb();
         EXPECT_LT(largestBlackPatch(frame, 800, 600), 0.01) << "at " << v.t << " s of the duel";

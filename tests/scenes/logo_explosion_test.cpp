@@ -45,11 +45,11 @@ unsigned char redAt(int x, int y) {
 TEST(LogoExplosion, TheSquareRecedesThenBurstsOnceAfterTwentyFiveSeconds) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     buildLogoShards();
-    ASSERT_EQ(logoShardCount, 400);
+    ASSERT_EQ(particleFields.logoShardCount, 400);
     statsEnable();
 
     float previous = 21.0f - 1.0f / 60.0f;
@@ -62,19 +62,19 @@ TEST(LogoExplosion, TheSquareRecedesThenBurstsOnceAfterTwentyFiveSeconds) {
         times.push_back(static_cast<float>(k * 1000 / 60) * 0.001f);
     }
     for (size_t k = 0; k < times.size(); ++k) {
-        demoTime = times[k];
-        elapsedMs = static_cast<int32_t>(std::lround(demoTime * 1000.0f));
-        const float t = demoTime, dt = t - previous;
+        demoClock.demoTime = times[k];
+        demoClock.elapsedMs = static_cast<int32_t>(std::lround(demoClock.demoTime * 1000.0f));
+        const float t = demoClock.demoTime, dt = t - previous;
         previous = t;
         drawLogoExplosion(dt);
 
         cameraZ -= 5.0f * dt;
-        EXPECT_FLOAT_EQ(logoCameraZ, cameraZ) << t;
+        EXPECT_FLOAT_EQ(logoExplosion.logoCameraZ, cameraZ) << t;
         if (t > 25.0f) clock += dt;
-        EXPECT_FLOAT_EQ(explosionClock, clock) << t;
-        EXPECT_EQ(explodeSoundPlayed, t > 25.0f) << t;
+        EXPECT_FLOAT_EQ(logoExplosion.explosionClock, clock) << t;
+        EXPECT_EQ(logoExplosion.explodeSoundPlayed, t > 25.0f) << t;
 
-        const RigidBody* middle = logoShards[210];  // row 10, column 10
+        const RigidBody* middle = particleFields.logoShards[210];  // row 10, column 10
         if (t <= 25.0f) {
             EXPECT_EQ(middle->mesh->centre.z, 0.0) << t;
         } else {
@@ -82,12 +82,12 @@ TEST(LogoExplosion, TheSquareRecedesThenBurstsOnceAfterTwentyFiveSeconds) {
         }
 
         const bool spriteShown = clock > 0.0f && clock < explosionDuration;
-        EXPECT_EQ(explosionSpriteDraws, spriteShown ? 1 : 0) << t;
+        EXPECT_EQ(logoExplosion.explosionSpriteDraws, spriteShown ? 1 : 0) << t;
         if (spriteShown) {
             ++spriteFrames;
-            EXPECT_EQ(explosionSpriteFrame, static_cast<int>(std::floor(clock * 19.0f / 0.9f)));
+            EXPECT_EQ(logoExplosion.explosionSpriteFrame, static_cast<int>(std::floor(clock * 19.0f / 0.9f)));
         } else {
-            EXPECT_EQ(explosionSpriteFrame, -1);
+            EXPECT_EQ(logoExplosion.explosionSpriteFrame, -1);
         }
 
         if (k == 60) {  // 22 s
@@ -107,10 +107,10 @@ TEST(LogoExplosion, TheSquareRecedesThenBurstsOnceAfterTwentyFiveSeconds) {
     }
     // Frames 0 to 18 over 0.9 s, one frame of the run each sixtieth of a second.
     EXPECT_NEAR(spriteFrames, 55, 1);
-    EXPECT_NEAR(logoCameraZ, -45.0f, 0.1f);
+    EXPECT_NEAR(logoExplosion.logoCameraZ, -45.0f, 0.1f);
 
     ScratchDirectory scratch;
-    ASSERT_EQ(statsWrite(scratch.path + "stats.json", "until", demoTime), 0);
+    ASSERT_EQ(statsWrite(scratch.path + "stats.json", "until", demoClock.demoTime), 0);
     std::vector<SoundRecord> explosions =
         soundsNamed(soundRecords(readWholeFile(scratch.path + "stats.json")), "Explode.wav");
     ASSERT_EQ(explosions.size(), 1u);

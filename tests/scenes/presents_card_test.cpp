@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "demo/timeline.h"
 #include "platform/gl.h"
@@ -42,8 +43,8 @@ WhiteArea readWhiteArea() {
 TEST(PresentsCard, TheLineParksApproachesSpinsAndTheRibbonBouncesWithoutLoss) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-    buildOutlineFont();
+    setPiFloat();
+    buildOutlineFont(sceneTexts());
     glDisable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -54,21 +55,21 @@ TEST(PresentsCard, TheLineParksApproachesSpinsAndTheRibbonBouncesWithoutLoss) {
     int bounces = 0;
     float lowest = 0.0f;
     for (int k = 0; k < 16 * 60; ++k) {
-        const float xBefore = cardX, yBefore = cardY, vBefore = cardVelocityY;
-        const float spinBefore = presentsSpin, depthBefore = presentsDepth;
+        const float xBefore = presentsCard.cardX, yBefore = presentsCard.cardY, vBefore = presentsCard.cardVelocityY;
+        const float spinBefore = presentsCard.presentsSpin, depthBefore = presentsCard.presentsDepth;
         applyPerspective(800, 600);
         drawPresentsCard(d);
-        const float c = presentsClock;
+        const float c = presentsCard.presentsClock;
 
         if (c < 5.0f) {
             if (c < parkTime - 1e-3f || c > parkTime + 1e-3f) {
-                EXPECT_EQ(textParked, c > parkTime) << c;
+                EXPECT_EQ(presentsCard.textParked, c > parkTime) << c;
             }
-            EXPECT_NEAR(presentsDepth, -100.0f + 20.0f * c, 1e-3f) << c;
+            EXPECT_NEAR(presentsCard.presentsDepth, -100.0f + 20.0f * c, 1e-3f) << c;
             if (depthBefore + 20.0f * d > -20.0f) {
-                EXPECT_FLOAT_EQ(presentsSpin, spinBefore + 500.0f * d) << c;
+                EXPECT_FLOAT_EQ(presentsCard.presentsSpin, spinBefore + 500.0f * d) << c;
             } else {
-                EXPECT_EQ(presentsSpin, 0.0f) << c;
+                EXPECT_EQ(presentsCard.presentsSpin, 0.0f) << c;
             }
             if (k == 190) {
                 // The curve comes back above the axis between 3 and 3.33 s; the parked line
@@ -79,27 +80,27 @@ TEST(PresentsCard, TheLineParksApproachesSpinsAndTheRibbonBouncesWithoutLoss) {
                 EXPECT_NEAR(line.y, 300.0, 10.0);
             }
             // The ribbon's starting point, waiting for the second phase.
-            EXPECT_EQ(cardX, -12.0f);
-            EXPECT_EQ(cardY, 10.0f);
-            EXPECT_EQ(cardVelocityY, 0.0f);
+            EXPECT_EQ(presentsCard.cardX, -12.0f);
+            EXPECT_EQ(presentsCard.cardY, 10.0f);
+            EXPECT_EQ(presentsCard.cardVelocityY, 0.0f);
             continue;
         }
         // The drift speeds up per frame; the fall is reflected without loss of speed.
-        EXPECT_FLOAT_EQ(cardX, xBefore + 0.01f * (c - 5.0f)) << c;
+        EXPECT_FLOAT_EQ(presentsCard.cardX, xBefore + 0.01f * (c - 5.0f)) << c;
         if (yBefore <= 0.0f && vBefore < 0.0f) {
             ++bounces;
-            EXPECT_EQ(cardVelocityY, -vBefore - 50.0f * d) << c;
-            EXPECT_FLOAT_EQ(cardY, yBefore - vBefore * d - 50.0f * d * d) << c;
+            EXPECT_EQ(presentsCard.cardVelocityY, -vBefore - 50.0f * d) << c;
+            EXPECT_FLOAT_EQ(presentsCard.cardY, yBefore - vBefore * d - 50.0f * d * d) << c;
         } else {
-            EXPECT_EQ(cardVelocityY, vBefore - 50.0f * d) << c;
-            EXPECT_FLOAT_EQ(cardY, yBefore + vBefore * d - 50.0f * d * d) << c;
+            EXPECT_EQ(presentsCard.cardVelocityY, vBefore - 50.0f * d) << c;
+            EXPECT_FLOAT_EQ(presentsCard.cardY, yBefore + vBefore * d - 50.0f * d * d) << c;
         }
-        lowest = std::fmin(lowest, cardY);
+        lowest = std::fmin(lowest, presentsCard.cardY);
         EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
         EXPECT_FALSE(glIsEnabled(GL_BLEND));
     }
-    EXPECT_TRUE(textParked);
-    EXPECT_GT(presentsSpin, 500.0f * 0.9f);  // about one second of spin
+    EXPECT_TRUE(presentsCard.textParked);
+    EXPECT_GT(presentsCard.presentsSpin, 500.0f * 0.9f);  // about one second of spin
     // From 10 units up, the ribbon keeps bouncing all through its 11 seconds and never sinks
     // far into the floor.
     EXPECT_GE(bounces, 8);

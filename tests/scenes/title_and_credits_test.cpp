@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "scenes/title_and_credits.h"
+#include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "demo/timeline.h"
 #include "platform/gl.h"
@@ -39,7 +41,7 @@ protected:
     static void SetUpTestSuite() {
         context = new GlTestContext;
         if (!context->ok()) return;
-        buildOutlineFont();
+        buildOutlineFont(sceneTexts());
         glViewport(0, 0, 800, 600);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -95,7 +97,7 @@ TEST_F(TitleAndCreditsTest, CreditsRiseWhiteThenTheBlueName) {
         {9.0f, false, true},     // only the name is left
     };
     for (const auto& m : moments) {
-        creditsScroll = m.scroll;
+        credits.creditsScroll = m.scroll;
         leaveLitTexturedState();
         drawCredits(0.0f);
         expectLitTexturedState();
@@ -107,9 +109,9 @@ TEST_F(TitleAndCreditsTest, CreditsRiseWhiteThenTheBlueName) {
             EXPECT_NEAR((c.left + c.right) / 2.0, 400.0, 30.0);
         }
     }
-    creditsScroll = 1.0f;
+    credits.creditsScroll = 1.0f;
     drawCredits(0.5f);
-    EXPECT_FLOAT_EQ(creditsScroll, 1.0f + 0.5f * 0.7f);
+    EXPECT_FLOAT_EQ(credits.creditsScroll, 1.0f + 0.5f * 0.7f);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ double meanRadius(const EBody& body) {
 const EBodyLink& centreLink(const EBody& body, int32_t i) { return body.links[body.edgeLinkCount + i]; }
 
 TEST(SphericalMapping, EachVertexTakesTheLongitudeAndLatitudeOfItsDirection) {
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-    const double pi = piFloat;
+    setPiFloat();
+    const double pi = demoClock.piFloat;
     struct Case {
         Vector3 position;
         double u, v;
@@ -79,7 +79,7 @@ protected:
         startWordsScene();
         ASSERT_GT(ellipsoidBody.bodyVertexCount, 0);
         ASSERT_GT(pibaBody.bodyVertexCount, 0);
-        for (bool& shown : wordShown) shown = true;
+        for (bool& shown : wordsStage.wordShown) shown = true;
     }
     void TearDown() override { resetWordsScene(); }
     GlTestContext context;
@@ -99,23 +99,23 @@ TEST_F(ChromeGold, TheEllipsoidRestsSwellsWobblesCalmsDarkensAndBurstsThenTheGol
     }
     ASSERT_GT(ellipsoidRest[tip].length(), 1.5);
 
-    sceneTime = 44.0;
+    wordsStage.sceneTime = 44.0;
     int tipCrossings = 0;
     bool tipOutside = true;
     int calmingFrames = 0, burstFrames = 0, goldenFrames = 0;
     std::vector<Vector3> burstVelocities, ellipsoidAtGold;
     double previousPibaRadius = meanRadius(pibaBody);
     const double pibaRestRadius = previousPibaRadius;
-    while (sceneTime < 109.0) {
+    while (wordsStage.sceneTime < 109.0) {
         drawWordsAndBodies(d);
-        const double t = sceneTime;
-        ASSERT_EQ(framePhase, wordsPhaseAt(t));
+        const double t = wordsStage.sceneTime;
+        ASSERT_EQ(wordsStage.framePhase, wordsPhaseAt(t));
         if (t < 89.0) {
             ASSERT_TRUE(samePositions(pibaBody, pibaRest)) << t;
         } else {
             ASSERT_TRUE(samePositions(ellipsoidBody, ellipsoidAtGold)) << t;
         }
-        switch (framePhase) {
+        switch (wordsStage.framePhase) {
             case WORDS_SMOOTH_MIRROR:
             case WORDS_CHROME_AT_REST:
                 ASSERT_TRUE(samePositions(ellipsoidBody, ellipsoidRest)) << t;
@@ -150,7 +150,7 @@ TEST_F(ChromeGold, TheEllipsoidRestsSwellsWobblesCalmsDarkensAndBurstsThenTheGol
                 break;
             case WORDS_BURST:
                 ++burstFrames;
-                EXPECT_TRUE(burst);
+                EXPECT_TRUE(wordsStage.burst);
                 if (burstFrames == 1) {
                     EXPECT_EQ(calmingFrames, 600);
                     // Calm before it: each vertex got only its kick, outward.
@@ -182,7 +182,7 @@ TEST_F(ChromeGold, TheEllipsoidRestsSwellsWobblesCalmsDarkensAndBurstsThenTheGol
                 break;
             case WORDS_GOLDEN: {
                 ++goldenFrames;
-                EXPECT_FALSE(burst);
+                EXPECT_FALSE(wordsStage.burst);
                 for (int32_t i = 0; i < pibaBody.bodyVertexCount; ++i) {
                     ASSERT_EQ(centreLink(pibaBody, i).damping, 8.0);
                     ASSERT_DOUBLE_EQ(centreLink(pibaBody, i).restLength, pibaRestLengths[i] * 0.05);
@@ -208,12 +208,12 @@ TEST_F(ChromeGold, TheEllipsoidRestsSwellsWobblesCalmsDarkensAndBurstsThenTheGol
 // body keeps its links and its shape.
 TEST_F(ChromeGold, WithNoFrameInTheBurstTheGoldenBodyKeepsItsShape) {
     const std::vector<Vector3> pibaRest = positionsOf(pibaBody);
-    sceneTime = 84.0;
+    wordsStage.sceneTime = 84.0;
     drawWordsAndBodies(0.5);
-    EXPECT_EQ(framePhase, WORDS_CALMING);
+    EXPECT_EQ(wordsStage.framePhase, WORDS_CALMING);
     drawWordsAndBodies(4.6);
-    EXPECT_EQ(framePhase, WORDS_GOLDEN);
-    EXPECT_FALSE(burst);
+    EXPECT_EQ(wordsStage.framePhase, WORDS_GOLDEN);
+    EXPECT_FALSE(wordsStage.burst);
     for (int k = 0; k < 60; ++k) drawWordsAndBodies(1.0 / 60.0);
     for (int32_t i = 0; i < pibaBody.bodyVertexCount; ++i) {
         EXPECT_EQ(centreLink(pibaBody, i).damping, 0.1);

@@ -18,22 +18,18 @@ inline std::string builtContent(const char* name) {
 
 // Needs a current GL context. The bodies come from loadElasticBodies itself, as at start-up.
 inline void startWordsScene() {
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    arcticTexture = loadTexture(builtContent("FondoArtico_b.bmp").c_str());
-    chromeTexture = loadTexture(builtContent("CHROME_1.bmp").c_str());
-    goldenTexture = loadTexture(builtContent("GOLDEN_2.bmp").c_str());
-    if (!sharedQuadric) sharedQuadric = gluNewQuadric();
+    startupTextures.arcticTexture = loadTexture(builtContent("FondoArtico_b.bmp").c_str());
+    startupTextures.chromeTexture = loadTexture(builtContent("CHROME_1.bmp").c_str());
+    startupTextures.goldenTexture = loadTexture(builtContent("GOLDEN_2.bmp").c_str());
+    if (!demoClock.sharedQuadric) demoClock.sharedQuadric = gluNewQuadric();
     const std::string here = platformCurrentDirectory();
     platformSetCurrentDirectory(builtContent(""));
     loadElasticBodies();
     platformSetCurrentDirectory(here);
 }
 
-inline void resetWordsScene() {
-    sceneTime = 0.0;
-    wordCounter = 0;
-    for (bool& shown : wordShown) shown = false;
-    burst = false;
-}
+// The scene's state as at process start, its start-up pieces kept.
+inline void resetWordsScene() { wordsStage = WordsStageState{}; }

@@ -33,7 +33,7 @@ double wrapDistance(double a, double b) {
 
 class GlassMirrorMath : public ::testing::Test {
 protected:
-    void SetUp() override { piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0)); }
+    void SetUp() override { setPiFloat(); }
 };
 
 TEST_F(GlassMirrorMath, ARayLeavesTheBackdropOnceAtRadiusSix) {
@@ -61,7 +61,7 @@ TEST_F(GlassMirrorMath, ARayLeavesTheBackdropOnceAtRadiusSix) {
 }
 
 TEST_F(GlassMirrorMath, BackdropPointsGetTheirLongitudeAndLatitude) {
-    const double tp = 2.0 * static_cast<double>(piFloat);
+    const double tp = 2.0 * static_cast<double>(demoClock.piFloat);
     struct Case {
         Vector3 q;
         double glassU, mirrorU, v;
@@ -170,7 +170,7 @@ TEST(MirrorSeam, CornersNearZeroOfAFaceAcrossTheWrapMovePastOne) {
 TEST(GlassMirrorBackdrop, TracedCoordinatesAreThoseOfTheBackdropSphere) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
+    setPiFloat();
     GLUquadric* quadric = gluNewQuadric();
     gluQuadricTexture(quadric, GL_TRUE);
     gluQuadricOrientation(quadric, GLU_INSIDE);
@@ -198,12 +198,12 @@ protected:
         resetWordsScene();
         startWordsScene();
         ASSERT_GT(ellipsoidBody.bodyFaceCount, 0);
-        for (bool& shown : wordShown) shown = true;  // no words over the pictures
+        for (bool& shown : wordsStage.wordShown) shown = true;  // no words over the pictures
     }
     void TearDown() override { resetWordsScene(); }
     // One frame of the scene at the given clock.
     void frameAt(double time) {
-        sceneTime = time - 0.001;
+        wordsStage.sceneTime = time - 0.001;
         drawWordsAndBodies(0.001);
     }
     std::vector<unsigned char> middle() {
@@ -223,11 +223,11 @@ double meanDifference(const std::vector<unsigned char>& a, const std::vector<uns
 
 TEST_F(GlassMirrorViews, HardlyBentGlassShowsWhatLiesStraightBehindEachCorner) {
     frameAt(5.0);
-    EXPECT_EQ(framePhase, WORDS_GLASS);
+    EXPECT_EQ(wordsStage.framePhase, WORDS_GLASS);
     for (int32_t j = 0; j < ellipsoidBody.bodyFaceCount; ++j) {
         const PlanarFace& face = *ellipsoidBody.bodyFaces[j];
         for (int i = 0; i < face.vertexCount; ++i) {
-            Vector3 p = spin.transform(*face.vertices[i]);
+            Vector3 p = wordsStage.spin.transform(*face.vertices[i]);
             Vector3 behind = glassCoordinates(backdropHit(p, (p - eyePoint).normalized()));
             const Vector3& uv = *face.texCoords[i];
             ASSERT_GE(uv.x, 0.0);
@@ -251,9 +251,9 @@ TEST_F(GlassMirrorViews, TheGlassBendsAcrossTheUnturnedFaceNormals) {
         const PlanarFace& face = *ellipsoidBody.bodyFaces[j];
         const Vector3 n = face.normal.normalized();
         for (int i = 0; i < face.vertexCount; ++i) {
-            Vector3 p = spin.transform(*face.vertices[i]);
+            Vector3 p = wordsStage.spin.transform(*face.vertices[i]);
             Vector3 own = glassCoordinates(backdropHit(p, glassRay(eyePoint, p, n, k)));
-            Vector3 turned = glassCoordinates(backdropHit(p, glassRay(eyePoint, p, spin.transform(n), k)));
+            Vector3 turned = glassCoordinates(backdropHit(p, glassRay(eyePoint, p, wordsStage.spin.transform(n), k)));
             EXPECT_LT(wrapDistance(face.texCoords[i]->x, own.x), 1e-9) << j;
             EXPECT_NEAR(face.texCoords[i]->y, own.y, 1e-9) << j;
             farFromTurned += wrapDistance(face.texCoords[i]->x, turned.x) > 0.02;
@@ -265,12 +265,12 @@ TEST_F(GlassMirrorViews, TheGlassBendsAcrossTheUnturnedFaceNormals) {
 // A face turned to the eye mirrors what is behind the eye: the backdrop's u = 0, v = 0.5.
 TEST_F(GlassMirrorViews, MirrorsFacingTheEyeShowWhatIsBehindIt) {
     frameAt(32.0);
-    EXPECT_EQ(framePhase, WORDS_FACETED_MIRROR);
+    EXPECT_EQ(wordsStage.framePhase, WORDS_FACETED_MIRROR);
     const EBodyFace* facing = nullptr;
     double best = -1.0;
     for (int32_t j = 0; j < ellipsoidBody.bodyFaceCount; ++j) {
         const EBodyFace* face = ellipsoidBody.bodyFaces[j];
-        double toEye = spin.transform(face->normal.normalized()).y;
+        double toEye = wordsStage.spin.transform(face->normal.normalized()).y;
         if (toEye > best) {
             best = toEye;
             facing = face;
@@ -287,14 +287,14 @@ TEST_F(GlassMirrorViews, MirrorsFacingTheEyeShowWhatIsBehindIt) {
     }
 
     frameAt(40.0);
-    EXPECT_EQ(framePhase, WORDS_SMOOTH_MIRROR);
+    EXPECT_EQ(wordsStage.framePhase, WORDS_SMOOTH_MIRROR);
     const EBodyVertex* front = nullptr;
     best = -1.0;
     for (int32_t i = 0; i < ellipsoidBody.bodyVertexCount; ++i) {
         const EBodyVertex& v = ellipsoidBody.bodyVertices[i];
         EXPECT_GE(v.texCoord.x, 0.0);  // uncorrected: the drawing mends the seam
         EXPECT_LE(v.texCoord.x, 1.0);
-        double toEye = spin.transform(v.normal).y;
+        double toEye = wordsStage.spin.transform(v.normal).y;
         if (toEye > best) {
             best = toEye;
             front = &v;
@@ -310,7 +310,7 @@ TEST_F(GlassMirrorViews, MirrorsFacingTheEyeShowWhatIsBehindIt) {
 // mirror does not.
 TEST_F(GlassMirrorViews, HardlyBentGlassAllButVanishesAndTheMirrorStandsOut) {
     frameAt(2.9);
-    EXPECT_EQ(framePhase, WORDS_NO_BODY);
+    EXPECT_EQ(wordsStage.framePhase, WORDS_NO_BODY);
     std::vector<unsigned char> backdrop = middle();
     frameAt(5.0);
     double glass = meanDifference(middle(), backdrop);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/scene_texts.h"
 #include "demo/demo_window.h"
 #include "services/text.h"
 #include "demo/timeline.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override { resetWordsScene(); }
     void TearDown() override { resetWordsScene(); }
     FrameWord frameAt(double time) {
-        sceneTime = time;
+        wordsStage.sceneTime = time;
         return chooseFrameWord();
     }
 };
@@ -60,17 +61,17 @@ TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
     std::vector<WordRun> runs;
     std::string previous;
     for (int k = 1; k <= 109 * 60; ++k) {
-        FrameWord word = frameAt(sceneTime + d);
+        FrameWord word = frameAt(wordsStage.sceneTime + d);
         std::string text = word.text ? word.text : "";
         if (!text.empty()) {
             if (text != previous || runs.back().blue != word.blue) {
-                runs.push_back({text, word.blue, 0, sceneTime, word.alpha, 0.0f, word.halfHeight,
+                runs.push_back({text, word.blue, 0, wordsStage.sceneTime, word.alpha, 0.0f, word.halfHeight,
                                 word.blended});
             }
             WordRun& run = runs.back();
             ++run.frames;
             run.lastAlpha = word.alpha;
-            EXPECT_EQ(word.halfHeight, run.halfHeight) << text << " at " << sceneTime;
+            EXPECT_EQ(word.halfHeight, run.halfHeight) << text << " at " << wordsStage.sceneTime;
         }
         previous = text;
     }
@@ -110,37 +111,37 @@ TEST_F(WordFlashes, AtSixtyFramesASecondEachWordHasItsFramesInTurn) {
     EXPECT_FLOAT_EQ(runs[0].lastAlpha, 1.0f);
     EXPECT_FLOAT_EQ(runs[7].firstAlpha, 1.0f - 1.0f / 180.0f);
     EXPECT_FLOAT_EQ(runs[7].lastAlpha, 0.0f);
-    for (bool shown : wordShown) EXPECT_TRUE(shown);
+    for (bool shown : wordsStage.wordShown) EXPECT_TRUE(shown);
 }
 
 TEST_F(WordFlashes, AVoidCutShortHandsItsCountToNatureWhichNeverShows) {
     for (int k = 1; k <= 40; ++k) frameAt(k * 0.035);  // 40 frames below 1.5 s
-    EXPECT_EQ(wordCounter, 40);
-    EXPECT_FALSE(wordShown[0]);
+    EXPECT_EQ(wordsStage.wordCounter, 40);
+    EXPECT_FALSE(wordsStage.wordShown[0]);
 
     FrameWord word = frameAt(1.6);
     EXPECT_EQ(word.text, nullptr);
-    EXPECT_TRUE(wordShown[1]);
-    EXPECT_EQ(wordCounter, 0);
+    EXPECT_TRUE(wordsStage.wordShown[1]);
+    EXPECT_EQ(wordsStage.wordCounter, 0);
     for (double t = 1.7; t < 3.0; t += 0.1) EXPECT_EQ(frameAt(t).text, nullptr) << t;
 
     // FORMLESS starts from nothing.
     word = frameAt(3.0);
     ASSERT_NE(word.text, nullptr);
     EXPECT_STREQ(word.text, "FORMLESS");
-    EXPECT_EQ(wordCounter, 1);
+    EXPECT_EQ(wordsStage.wordCounter, 1);
 }
 
 TEST_F(WordFlashes, WithNoFrameBetweenOneAndAHalfAndThreeSecondsNatureKeepsItsLatchClear) {
     for (int k = 1; k <= 89; ++k) frameAt(k / 60.0);
     frameAt(3.2);
-    EXPECT_FALSE(wordShown[1]);
+    EXPECT_FALSE(wordsStage.wordShown[1]);
 }
 
 TEST_F(WordFlashes, StructureWaitsUntilTheClockIsPastEleven) {
-    wordShown[2] = true;  // FORMLESS has had its frames
+    wordsStage.wordShown[2] = true;  // FORMLESS has had its frames
     EXPECT_EQ(frameAt(11.0).text, nullptr);
-    EXPECT_EQ(wordCounter, 0);
+    EXPECT_EQ(wordsStage.wordCounter, 0);
     FrameWord word = frameAt(11.001);
     ASSERT_NE(word.text, nullptr);
     EXPECT_STREQ(word.text, "STRUCTURE");
@@ -153,7 +154,7 @@ TEST_F(WordFlashes, TwoWordsChoosingInOneFrameCountTwiceAndTheLaterIsDrawn) {
     EXPECT_STREQ(word.text, "STRUCTURE");
     EXPECT_EQ(word.blue, 0.2f);
     EXPECT_EQ(word.halfHeight, 2.5f);
-    EXPECT_EQ(wordCounter, 2);
+    EXPECT_EQ(wordsStage.wordCounter, 2);
 
     resetWordsScene();
     word = frameAt(89.5);
@@ -174,11 +175,11 @@ TEST(WordsStage, TheClockBackdropSpinAndWordProjectionFrameByFrame) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
     resetWordsScene();
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-    arcticTexture = loadTexture(builtContent("FondoArtico_b.bmp").c_str());
-    ASSERT_NE(arcticTexture, 0u);
-    if (!sharedQuadric) sharedQuadric = gluNewQuadric();
-    buildOutlineFont();
+    setPiFloat();
+    startupTextures.arcticTexture = loadTexture(builtContent("FondoArtico_b.bmp").c_str());
+    ASSERT_NE(startupTextures.arcticTexture, 0u);
+    if (!demoClock.sharedQuadric) demoClock.sharedQuadric = gluNewQuadric();
+    buildOutlineFont(sceneTexts());
 
     auto blackShare = [] {
         std::vector<unsigned char> pixels = readFrameRgb();
@@ -190,42 +191,42 @@ TEST(WordsStage, TheClockBackdropSpinAndWordProjectionFrameByFrame) {
     };
 
     drawWordsAndBodies(0.75);
-    EXPECT_EQ(sceneTime, 0.75);
-    ASSERT_NE(frameWord.text, nullptr);
-    EXPECT_STREQ(frameWord.text, "VOID");
+    EXPECT_EQ(wordsStage.sceneTime, 0.75);
+    ASSERT_NE(wordsStage.frameWord.text, nullptr);
+    EXPECT_STREQ(wordsStage.frameWord.text, "VOID");
     // The word's orthographic projection: x spans -S 4/3 .. S 4/3 with S = 2.
     EXPECT_NEAR(projectionEntry(0), 1.0 / (2.0 * 1.3333334f), 1e-6);
     EXPECT_NEAR(projectionEntry(5), 0.5, 1e-6);
     EXPECT_GT(blackShare(), 0.9);
 
     drawWordsAndBodies(0.75);  // exactly 1.5: NATURE's first frame has its backdrop
-    EXPECT_EQ(sceneTime, 1.5);
+    EXPECT_EQ(wordsStage.sceneTime, 1.5);
     EXPECT_LT(blackShare(), 0.01);
-    ASSERT_NE(frameWord.text, nullptr);
-    EXPECT_STREQ(frameWord.text, "NATURE");
+    ASSERT_NE(wordsStage.frameWord.text, nullptr);
+    EXPECT_STREQ(wordsStage.frameWord.text, "NATURE");
 
     // Fifteen frames of NATURE, then the word's latch frame, then none: the perspective stays.
     const double d = 1.0 / 60.0;
     for (int k = 0; k < 15; ++k) drawWordsAndBodies(d);
-    EXPECT_EQ(frameWord.text, nullptr);
-    EXPECT_TRUE(wordShown[1]);
+    EXPECT_EQ(wordsStage.frameWord.text, nullptr);
+    EXPECT_TRUE(wordsStage.wordShown[1]);
     const double f = 1.0 / std::tan(22.5 * 3.14159265358979 / 180.0);
     EXPECT_NEAR(projectionEntry(0), f * 600.0 / 800.0, 1e-6);
     EXPECT_NEAR(projectionEntry(5), f, 1e-6);
 
     // The spin turns body space by +30 degrees a second about +z.
-    const double a = 30.0 * sceneTime * 3.14159265358979 / 180.0;
-    Vector3 x = spin.transform(Vector3(1.0, 0.0, 0.0));
+    const double a = 30.0 * wordsStage.sceneTime * 3.14159265358979 / 180.0;
+    Vector3 x = wordsStage.spin.transform(Vector3(1.0, 0.0, 0.0));
     EXPECT_NEAR(x.x, std::cos(a), 1e-6);
     EXPECT_NEAR(x.y, std::sin(a), 1e-6);
     EXPECT_NEAR(x.z, 0.0, 1e-9);
-    EXPECT_EQ(framePhase, WORDS_NO_BODY);
+    EXPECT_EQ(wordsStage.framePhase, WORDS_NO_BODY);
 
     // Into the glass phase with no ellipsoid loaded: nothing to draw, nothing breaks.
     drawWordsAndBodies(1.5);
-    EXPECT_EQ(framePhase, WORDS_GLASS);
-    ASSERT_NE(frameWord.text, nullptr);
-    EXPECT_STREQ(frameWord.text, "FORMLESS");
+    EXPECT_EQ(wordsStage.framePhase, WORDS_GLASS);
+    ASSERT_NE(wordsStage.frameWord.text, nullptr);
+    EXPECT_STREQ(wordsStage.frameWord.text, "FORMLESS");
     EXPECT_NEAR(projectionEntry(5), 1.0 / 2.5, 1e-6);
     resetWordsScene();
 }
@@ -240,16 +241,16 @@ TEST(WordsStage, VoidShowsOverTheGlowTheSceneBeforeLeftBound) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
     resetWordsScene();
-    piFloat = static_cast<float>(4.0 * std::atan2(1.0, 1.0));
-    buildOutlineFont();
+    setPiFloat();
+    buildOutlineFont(sceneTexts());
     GLuint glow = loadTexture(builtContent("Particle.bmp").c_str());
     ASSERT_NE(glow, 0u);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, glow);
     glTexCoord2f(0.0f, 1.0f);
     for (int frame = 0; frame < 59; ++frame) drawWordsAndBodies(1.0 / 60.0);
-    ASSERT_NE(frameWord.text, nullptr);
-    EXPECT_STREQ(frameWord.text, "VOID");
+    ASSERT_NE(wordsStage.frameWord.text, nullptr);
+    EXPECT_STREQ(wordsStage.frameWord.text, "VOID");
     std::vector<unsigned char> pixels = readFrameRgb();
     int bright = 0;
     for (size_t i = 0; i < pixels.size(); i += 3) bright += pixels[i] > 200 && pixels[i + 2] > 200;
@@ -290,7 +291,7 @@ WordColumns findWord(const FrameWord& word, int background) {
 TEST(WordsStage, WordsShowTheirColoursInsideTheViewOverALitTexturedPhase) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     const unsigned char blackTexel[3] = {0, 0, 0};
     GLuint black = 0;
     glGenTextures(1, &black);
@@ -365,7 +366,7 @@ TEST(WordsStage, AWordKeepsItsShapeInAWiderWindow) {
         ASSERT_TRUE(context.ok());
         sceneWidth = sizes[k].width;
         sceneHeight = sizes[k].height;
-        buildOutlineFont();
+        buildOutlineFont(sceneTexts());
         FrameWord word;
         word.text = "NATURE";
         word.red = word.green = word.blue = word.alpha = 1.0f;

@@ -59,12 +59,12 @@ protected:
         return path;
     }
     void expectNoMessage() { EXPECT_TRUE(platformRecordedMessages().empty()); }
-    void expectOneFailure() {
+    void expectOneFailure(int result) {
+        EXPECT_EQ(result, -1);
         ASSERT_EQ(platformRecordedMessages().size(), 1u);
         EXPECT_EQ(platformRecordedMessages()[0].text, "Error de puta madre");
         EXPECT_EQ(platformRecordedMessages()[0].caption, "Error");
         EXPECT_EQ(platformRecordedMessages()[0].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
-        EXPECT_EQ(keepRunning, 0);  // quitDemo ran
     }
     // Every regular file below TEMP, wherever it is.
     std::vector<std::string> filesUnderTemp() const {
@@ -179,8 +179,7 @@ TEST_F(ArchiveTest, DamagedOrHostileArchivesAreRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(readArchiveDirectory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &directory), -1);
         EXPECT_NE(directory.problem, nullptr);
 
-        unpackArchive(writeArchive(bytes).c_str());
-        expectOneFailure();
+        expectOneFailure(unpackArchive(writeArchive(bytes).c_str()));
         EXPECT_TRUE(filesUnderTemp().empty());
         EXPECT_EQ(work.entries(), std::vector<std::string>{"merivanth.dat"});
         EXPECT_EQ(platformCurrentDirectory(), work.path);
@@ -188,9 +187,8 @@ TEST_F(ArchiveTest, DamagedOrHostileArchivesAreRefusedBeforeAnythingIsWritten) {
 }
 
 TEST_F(ArchiveTest, AMissingArchiveIsReported) {
-    unpackArchive((work.path + "nowhere.dat").c_str());
-    expectOneFailure();
-    unpackArchive("");  // what start-up passes when the archive was found nowhere
+    expectOneFailure(unpackArchive((work.path + "nowhere.dat").c_str()));
+    EXPECT_EQ(unpackArchive(""), -1);  // what start-up passes when the archive was found nowhere
     EXPECT_EQ(platformRecordedMessages().size(), 2u);
     EXPECT_TRUE(temp.entries().empty());
 }
@@ -259,8 +257,7 @@ TEST_F(ArchiveTest, AnOutputFileThatCannotBeCreatedIsReportedAndTheRestStayInSte
     EXPECT_EQ(readWholeFile(unpackDirectory() + "c.txt"), "CC");
 
     // At start-up the user sees the message and the run ends.
-    unpackArchive(archive.c_str());
-    expectOneFailure();
+    expectOneFailure(unpackArchive(archive.c_str()));
     std::filesystem::remove(blocked);
 }
 

@@ -56,11 +56,11 @@ GlTestContext* GlyphListsTest::context = nullptr;
 // A code from the texts, codes none of them uses (capital Z, a percent sign, e acute in
 // Windows-1252, a code without a character, which shows the default glyph) and the empty 255.
 TEST_F(GlyphListsTest, EveryCodeEndsUpAsAFullBuildMakesIt) {
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     const unsigned int fullBase = glGenLists(256);
     GLYPHMETRICSFLOAT fullMetrics[256] = {};
     ASSERT_EQ(platformBuildOutlineFont("Arial", 100, 0, 255, fullBase, 0.0f, 0.1f, fullMetrics), 1);
-    EXPECT_EQ(std::memcmp(glyphMetrics, fullMetrics, sizeof fullMetrics), 0);
+    EXPECT_EQ(std::memcmp(outlineFont.glyphMetrics, fullMetrics, sizeof fullMetrics), 0);
 
     std::string used;
     for (const std::string& text : sceneTexts()) used += text;
@@ -77,29 +77,29 @@ TEST_F(GlyphListsTest, EveryCodeEndsUpAsAFullBuildMakesIt) {
         bool inTheTexts = used.find(static_cast<char>(c.code)) != std::string::npos;
         ASSERT_EQ(inTheTexts, c.code == 'V');
         // Before it is printed, only a code of the texts has a list that draws.
-        EXPECT_EQ(anyLit(pictureOf(fontListBase, c.code)), c.drawn && inTheTexts);
+        EXPECT_EQ(anyLit(pictureOf(outlineFont.fontListBase, c.code)), c.drawn && inTheTexts);
         char text[2] = {static_cast<char>(c.code), '\0'};
         printCentredBaseline(0.0f, 0.0f, "%s", text);
         std::vector<unsigned char> full = pictureOf(fullBase, c.code);
-        EXPECT_TRUE(pictureOf(fontListBase, c.code) == full);
+        EXPECT_TRUE(pictureOf(outlineFont.fontListBase, c.code) == full);
         EXPECT_EQ(anyLit(full), c.drawn);
     }
     // Code 0 cannot be printed; its list, the default glyph, is there from the start.
-    EXPECT_TRUE(pictureOf(fontListBase, 0) == pictureOf(fullBase, 0));
+    EXPECT_TRUE(pictureOf(outlineFont.fontListBase, 0) == pictureOf(fullBase, 0));
     glDeleteLists(fullBase, 256);
 }
 
 // A new start-up (a new window after F1) reserves new lists: a code built late in the old ones
 // must be built again in the new ones when it is next printed.
 TEST_F(GlyphListsTest, ANewStartUpBuildsLateCodesAgain) {
-    buildOutlineFont();
+    buildOutlineFont(sceneTexts());
     printCentredBaseline(0.0f, 0.0f, "Z");
-    unsigned int oldBase = fontListBase;
-    buildOutlineFont();
-    ASSERT_NE(fontListBase, oldBase);
-    EXPECT_FALSE(anyLit(pictureOf(fontListBase, 'Z')));
+    unsigned int oldBase = outlineFont.fontListBase;
+    buildOutlineFont(sceneTexts());
+    ASSERT_NE(outlineFont.fontListBase, oldBase);
+    EXPECT_FALSE(anyLit(pictureOf(outlineFont.fontListBase, 'Z')));
     printCentredBaseline(0.0f, 0.0f, "Z");
-    EXPECT_TRUE(anyLit(pictureOf(fontListBase, 'Z')));
+    EXPECT_TRUE(anyLit(pictureOf(outlineFont.fontListBase, 'Z')));
     glDeleteLists(oldBase, 256);
 }
 

@@ -74,7 +74,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_TRUE(context->ok());
-        setenv("TEMP", temp.path.c_str(), 1);
+        pointTempAt(temp.path);
         startDirectory = platformCurrentDirectory();
         platformSetDialogsEnabled(false);
         platformClearRecordedMessages();
@@ -84,6 +84,7 @@ protected:
         discardPreparedPictures();
         deleteUnpackedFiles();
         platformSetCurrentDirectory(startDirectory);
+        pointTempAt("");
         keepRunning = 1;
     }
     std::string writeArchive(const std::vector<Entry>& entries) {
@@ -155,19 +156,18 @@ TEST_F(PicturePreload, AFailingStartUpShowsTheSameBoxesInTheSameOrder) {
         if (ahead) preparePictures(archive);
         keepRunning = 1;
         platformClearRecordedMessages();
-        unpackArchive(archive.c_str());
-        loadStartupTextures();
+        EXPECT_EQ(unpackArchive(archive.c_str()), 0);
+        EXPECT_EQ(loadStartupTextures(), -1);
         discardPreparedPictures();
-        EXPECT_EQ(keepRunning, 0);
-        EXPECT_NE(titleTexture, 0u);
-        EXPECT_NE(explosionTextures[6], 0u);
-        EXPECT_EQ(explosionTextures[7], 0u);
-        EXPECT_EQ(goldenTexture, 0u);
+        EXPECT_NE(startupTextures.titleTexture, 0u);
+        EXPECT_NE(startupTextures.explosionTextures[6], 0u);
+        EXPECT_EQ(startupTextures.explosionTextures[7], 0u);
+        EXPECT_EQ(startupTextures.goldenTexture, 0u);
         std::vector<std::string> texts;
         for (const RecordedMessage& m : platformRecordedMessages()) texts.push_back(m.caption + ": " + m.text);
         shown.push_back(texts);
     }
-    ASSERT_EQ(shown[0].size(), 13u + 5u);  // explosions 7 to 19, then the five pictures after them
+    ASSERT_EQ(shown[0].size(), 1u);  // explosion 7; the loading stops there
     EXPECT_EQ(shown[0][0], "ESTO ES UNA MIERDA...: No he podido cargar la textura de EXPLOSION");
     EXPECT_EQ(shown[0], shown[1]);
 }

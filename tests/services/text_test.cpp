@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "platform/gl.h"
 #include "support/gl_test_context.h"
@@ -13,7 +14,7 @@ class TextTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         context = new GlTestContext;
-        if (context->ok()) buildOutlineFont();
+        if (context->ok()) buildOutlineFont(sceneTexts());
     }
     static void TearDownTestSuite() {
         delete context;
@@ -65,8 +66,8 @@ protected:
 GlTestContext* TextTest::context = nullptr;
 
 TEST_F(TextTest, WidthIsTheSumOfTheCellIncrements) {
-    float a = glyphMetrics[static_cast<unsigned char>('A')].gmfCellIncX;
-    float b = glyphMetrics[static_cast<unsigned char>('B')].gmfCellIncX;
+    float a = outlineFont.glyphMetrics[static_cast<unsigned char>('A')].gmfCellIncX;
+    float b = outlineFont.glyphMetrics[static_cast<unsigned char>('B')].gmfCellIncX;
     EXPECT_GT(a, 0.3f);
     EXPECT_FLOAT_EQ(textWidth("AB"), a + b);
     EXPECT_FLOAT_EQ(textWidth(""), 0.0f);

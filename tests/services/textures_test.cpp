@@ -252,38 +252,52 @@ TEST_F(StartupTextures, AllPresentLoadsEveryOneSilently) {
     loadStartupTextures();
     EXPECT_TRUE(platformRecordedMessages().empty());
     EXPECT_EQ(keepRunning, 1);
-    std::vector<uint32_t> names = {titleTexture, logoTexture, particleTexture, arcticTexture,
-                                   chromeTexture, goldenTexture};
-    names.insert(names.end(), explosionTextures, explosionTextures + 20);
+    std::vector<uint32_t> names = {startupTextures.titleTexture, startupTextures.logoTexture, startupTextures.particleTexture, startupTextures.arcticTexture,
+                                   startupTextures.chromeTexture, startupTextures.goldenTexture};
+    names.insert(names.end(), startupTextures.explosionTextures, startupTextures.explosionTextures + 20);
     for (size_t i = 0; i < names.size(); ++i) {
         EXPECT_NE(names[i], 0u) << i;
         for (size_t k = 0; k < i; ++k) EXPECT_NE(names[i], names[k]);
     }
 }
 
-TEST_F(StartupTextures, EachMissingFileShowsItsMessageQuitsAndGoesOn) {
-    writeAllBut({"Merivanths.bmp", "explosion0003.bmp", "explosion0011.bmp", "GOLDEN_2.bmp"});
-    loadStartupTextures();
-    EXPECT_EQ(keepRunning, 0);
-    const std::vector<RecordedMessage>& shown = platformRecordedMessages();
-    const char* expected[] = {
-        "No he podido cargar la textura MERIVANTH",
-        "No he podido cargar la textura de EXPLOSION",
-        "No he podido cargar la textura de EXPLOSION",
-        "No he podido cargar la textura para el EBody",
+// The first file that is missing shows its box and ends the loading: the ones after it are not
+// tried, so they show nothing.
+TEST_F(StartupTextures, TheFirstMissingFileShowsItsMessageAndStopsTheLoading) {
+    const struct {
+        std::vector<std::string> missing;
+        const char* message;
+        int loadedBefore;  // how many of allNames() were loaded before the failure
+    } cases[] = {
+        {{"Merivanths.bmp", "explosion0003.bmp", "GOLDEN_2.bmp"}, "No he podido cargar la textura MERIVANTH", 0},
+        {{"explosion0003.bmp", "explosion0011.bmp"}, "No he podido cargar la textura de EXPLOSION", 4},
+        {{"Particle.bmp"}, "No he podido cargar la textura CHAOS", 22},
+        {{"GOLDEN_2.bmp"}, "No he podido cargar la textura para el EBody", 25},
     };
-    ASSERT_EQ(shown.size(), 4u);
-    for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].text, expected[i]);
-        EXPECT_EQ(shown[i].caption, "ESTO ES UNA MIERDA...");
-        EXPECT_EQ(shown[i].type, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const std::string& name : allNames()) platformDeleteFile(name);
+        writeAllBut(c.missing);
+        platformClearRecordedMessages();
+        EXPECT_EQ(loadStartupTextures(), -1);
+        EXPECT_EQ(keepRunning, 1);  // ending the run is the conductor's business
+        const std::vector<RecordedMessage>& shown = platformRecordedMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.message);
+        EXPECT_EQ(shown[0].caption, "ESTO ES UNA MIERDA...");
+        EXPECT_EQ(shown[0].type, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
+        std::vector<uint32_t> names = {startupTextures.titleTexture};
+        names.insert(names.end(), startupTextures.explosionTextures, startupTextures.explosionTextures + 20);
+        names.insert(names.end(), {startupTextures.logoTexture, startupTextures.particleTexture, startupTextures.arcticTexture, startupTextures.chromeTexture,
+                                   startupTextures.goldenTexture});
+        for (int k = 0; k < static_cast<int>(names.size()); ++k) {
+            if (k < c.loadedBefore) {
+                EXPECT_NE(names[k], 0u) << k;
+            } else if (k == c.loadedBefore) {
+                EXPECT_EQ(names[k], 0u) << k;
+            }
+        }
     }
-    EXPECT_EQ(titleTexture, 0u);
-    EXPECT_EQ(explosionTextures[3], 0u);
-    EXPECT_NE(explosionTextures[4], 0u);  // went on after the failure
-    EXPECT_EQ(explosionTextures[11], 0u);
-    EXPECT_NE(chromeTexture, 0u);
-    EXPECT_EQ(goldenTexture, 0u);
 }
 
 }  // namespace

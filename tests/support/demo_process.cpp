@@ -37,6 +37,16 @@ DemoRun runDemo(const std::vector<std::string>& args, const std::string& working
                       withStats);
 }
 
+std::string shotBytes(const ScratchDirectory& folder, const std::string& label) {
+    return readWholeFile(folder.path + "shot-" + label + ".png");
+}
+
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 double jsonNumber(const std::string& json, const std::string& key) {
     size_t at = json.find("\"" + key + "\":");
     if (at == std::string::npos) return -1.0e30;

@@ -19,6 +19,11 @@ DemoRun runProgram(const std::string& program, const std::vector<std::string>& a
 DemoRun runDemo(const std::vector<std::string>& args, const std::string& workingDir,
                 const std::string& tempDir, bool withStats = false);
 
+// The bytes of DIR/shot-LABEL.png, empty when the shot was not written.
+std::string shotBytes(const ScratchDirectory& folder, const std::string& label);
+// How many times part stands in text (overlaps counted).
+size_t countOf(const std::string& text, const std::string& part);
+
 // Minimal readers for the flat values of the stats file.
 double jsonNumber(const std::string& json, const std::string& key);
 std::string jsonString(const std::string& json, const std::string& key);

@@ -13,10 +13,9 @@ namespace fs = std::filesystem;
 ScratchDirectory::ScratchDirectory() {
     std::error_code error;
     fs::path base = fs::temp_directory_path(error);
-    if (error) return;
     std::random_device seed;
     std::mt19937 random(seed());
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; !error && attempt < 100; ++attempt) {
         fs::path candidate = base / ("merivanth-test-" + std::to_string(random() % 100000000u));
         if (fs::create_directory(candidate, error)) {
             // The system's own separators, so the path compares equal to what the demo is told.
@@ -24,6 +23,10 @@ ScratchDirectory::ScratchDirectory() {
             return;
         }
     }
+    // An empty path would put the test's files in the current directory (once, a build's own
+    // archive): nothing is written at all instead.
+    std::fprintf(stderr, "no scratch directory could be made under %s\n", base.string().c_str());
+    std::abort();
 }
 
 ScratchDirectory::~ScratchDirectory() {

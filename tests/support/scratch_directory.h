@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// A fresh directory under the system's temporary directory, removed with everything in it.
+// A fresh directory under the system's temporary directory, removed with everything in it. When
+// none can be made the test program stops there, before anything is written.
 class ScratchDirectory {
 public:
     ScratchDirectory();

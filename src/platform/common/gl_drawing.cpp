@@ -9,6 +9,7 @@ bool heldBack = false;
 }  // namespace
 
 void platformHoldBackDrawing(bool hold) { heldBack = hold; }
+bool platformDrawingHeldBack() { return heldBack; }
 
 void platformGlBegin(GLenum mode) {
     if (!heldBack) glBegin(mode);
@@ -40,4 +41,8 @@ void platformGlVertex3fv(const GLfloat* v) {
 
 void platformGlVertex3dv(const GLdouble* v) {
     if (!heldBack) glVertex3dv(v);
+}
+
+void platformGlFlush() {
+    if (!heldBack) glFlush();
 }

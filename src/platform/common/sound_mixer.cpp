@@ -1,5 +1,6 @@
 #include "platform/common/sound_mixer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,6 +50,10 @@ int SoundMixer::toneSample(int64_t frame) const {
 }
 
 void SoundMixer::mix(int16_t* out, int frames) {
+    if (paused) {
+        std::fill(out, out + 2 * static_cast<size_t>(frames), static_cast<int16_t>(0));
+        return;
+    }
     size_t waveFrames = wave.size() / 2;
     for (int i = 0; i < frames; i++) {
         int32_t left = 0;

@@ -24,6 +24,7 @@ public:
     int toneHz = 0;
     int64_t toneFrames = 0;     // length of the current tone in frames
     int64_t tonePosition = 0;   // next frame of the tone; it sounds while below toneFrames
+    bool paused = false;        // mixes silence and keeps both voices where they are
 
     virtual ~SoundMixer() {}
 
@@ -33,7 +34,8 @@ public:
     // Starts a tone, replacing any tone still sounding; frequencies outside 1 Hz to just below
     // half the mix rate, or a duration of 0 ms or less, give no tone.
     void startTone(int hz, int ms);
-    // Mixes the next frames into out (2 * frames samples) and moves both voices on.
+    // Mixes the next frames into out (2 * frames samples) and moves both voices on; silence,
+    // with the voices held, while paused.
     void mix(int16_t* out, int frames);
     bool active() const;
     // The tone's value at a frame: sine under the fade envelope, computed from the frame index

@@ -98,6 +98,11 @@ void platformBeep(int hz, int ms) {
     mixer.startTone(hz, ms);
 }
 
+void platformPauseSound(bool paused) {
+    MixerLock lock(mixerMutex);
+    mixer.paused = paused;
+}
+
 void platformMixAudio(int16_t* out, int frames) {
     if (out == nullptr || frames <= 0) return;
     pullSoundMixer(out, frames);

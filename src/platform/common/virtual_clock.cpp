@@ -10,6 +10,8 @@ namespace {
 
 int virtualFps = 0;
 uint64_t virtualFrames = 0;
+uint64_t virtualBase = 0;  // milliseconds the --fps clock started at
+bool held = false;         // swaps do not move the virtual clocks
 int simulatedHz = 0;
 double simulatedNow = 0.0;  // milliseconds
 // After platformContinueOnWallClock the wall clock reads the monotonic clock moved by this much,
@@ -21,7 +23,8 @@ const int64_t virtualEpoch = 1000000000;
 
 uint64_t virtualMilliseconds() {
     if (simulatedHz > 0) return static_cast<uint64_t>(simulatedNow);
-    return virtualFps > 0 ? virtualFrames * 1000u / static_cast<uint64_t>(virtualFps) : 0;
+    return virtualFps > 0 ? virtualBase + virtualFrames * 1000u / static_cast<uint64_t>(virtualFps)
+                          : 0;
 }
 
 double continuedMilliseconds() { return wallMilliseconds() + continuedOffset; }
@@ -42,9 +45,12 @@ int64_t platformCalendarTime() {
     return wallCalendarTime();
 }
 
-void platformUseVirtualClock(int framesPerSecond) {
+void platformUseVirtualClock(int framesPerSecond) { platformUseVirtualClockAt(framesPerSecond, 0); }
+
+void platformUseVirtualClockAt(int framesPerSecond, uint32_t tickCount) {
     virtualFps = framesPerSecond > 0 ? framesPerSecond : 0;
     virtualFrames = 0;
+    virtualBase = tickCount;
     simulatedHz = 0;
     continued = false;
 }
@@ -60,7 +66,10 @@ int platformSimulatedDisplayHz() { return simulatedHz; }
 
 bool platformClockIsVirtual() { return virtualFps > 0 || simulatedHz > 0; }
 
+void platformHoldVirtualClock(bool hold) { held = hold; }
+
 void platformAdvanceVirtualFrame() {
+    if (held) return;
     if (virtualFps > 0) ++virtualFrames;
     if (simulatedHz > 0) {
         // The next refresh strictly after now; the small allowance keeps a swap made exactly on
@@ -72,7 +81,10 @@ void platformAdvanceVirtualFrame() {
 
 double platformClockMilliseconds() {
     if (simulatedHz > 0) return simulatedNow;
-    if (virtualFps > 0) return static_cast<double>(virtualFrames) * 1000.0 / virtualFps;
+    if (virtualFps > 0) {
+        return static_cast<double>(virtualBase) +
+               static_cast<double>(virtualFrames) * 1000.0 / virtualFps;
+    }
     return continued ? continuedMilliseconds() : wallMilliseconds();
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "platform/posix/quit_signals.h"
 #include "platform/window.h"
 
 namespace {
@@ -31,7 +32,12 @@ int platformMessageBox(const char* text, const char* caption, unsigned int type)
     std::fflush(stderr);
     recorded.push_back(RecordedMessage{safeCaption, safeText, type});
     if (dialogsEnabled && !platformIsHeadless() && SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_ShowSimpleMessageBox(sdlFlags(type), safeCaption, safeText, nullptr);
+        // The run is ending once a quit signal has come: no dialog holds it up after that.
+        dialogOpening();
+        if (quitSignalCaught() == 0) {
+            SDL_ShowSimpleMessageBox(sdlFlags(type), safeCaption, safeText, nullptr);
+        }
+        dialogClosed();
     }
     return 1;
 }

@@ -4,13 +4,30 @@
 #include "platform/sound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "platform/common/sound_service.h"
 
 namespace {
+
+// ALSA's own error handler writes every step of a failed search for a card to standard error
+// (eight lines on a machine with none). SDL loads the library by this name at run time; loaded
+// first here, it is the same library, and its handler is set to say nothing. A machine without
+// ALSA skips this. SDL's own error says what went wrong, once.
+void SDLCALL quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // kept open: the handler lives in it
+    if (!alsa) return;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    auto setHandler = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(quietAlsa);
+}
 
 std::atomic<SDL_AudioDeviceID> audioDevice{0};
 std::thread deviceOpener;
@@ -24,7 +41,11 @@ void SDLCALL pullMixer(void*, Uint8* stream, int length) {
 int platformOpenAudio(bool headless) {
     if (audioDevice != 0) return 1;
     if (headless) return 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    silenceAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "merivanth: no sound (%s); the demo plays silently\n", SDL_GetError());
+        return 0;
+    }
     SDL_AudioSpec wanted;
     SDL_zero(wanted);
     wanted.freq = platformMixRate();
@@ -35,6 +56,7 @@ int platformOpenAudio(bool headless) {
     // No changes allowed: SDL converts to whatever the hardware wants.
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) {
+        std::fprintf(stderr, "merivanth: no sound (%s); the demo plays silently\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return 0;
     }

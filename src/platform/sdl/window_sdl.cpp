@@ -3,7 +3,6 @@
 #include "platform/window.h"
 
 #include <SDL2/SDL.h>
-#include <signal.h>
 
 #include <cstdio>
 #include <deque>
@@ -11,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/common/swap_rate.h"
 #include "platform/posix/address_space.h"
+#include "platform/posix/quit_signals.h"
 #include "platform/sdl/keys_sdl.h"
 #include "platform/sdl/surface_sdl.h"
 
@@ -31,21 +31,10 @@ bool displayModePending = false;
 SDL_DisplayMode pendingMode{};
 PlatformWindow* currentWindow = nullptr;  // one window at a time, as the demo makes them
 std::deque<PlatformMessage> queue;
-// SIGHUP or SIGQUIT came: SDL turns SIGINT and SIGTERM into SDL_QUIT, these two it leaves alone.
-volatile sig_atomic_t quitSignalled = 0;
+// The quit signal's WM_CLOSE went into the queue of the window there is now.
+bool signalClosePosted = false;
 
-void noteQuitSignal(int) { quitSignalled = 1; }
-
-// Every way a terminal or a pipe ends a run goes through the window's close, so the run still
-// cleans up. A reader gone from a pipe makes writes fail instead of killing the process.
-void watchQuitSignals() {
-    struct sigaction action {};
-    action.sa_handler = noteQuitSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGHUP, &action, nullptr);
-    sigaction(SIGQUIT, &action, nullptr);
-    signal(SIGPIPE, SIG_IGN);
-}
+bool quitSignalPending() { return quitSignalCaught() != 0 && !signalClosePosted; }
 
 void postSize(PlatformWindow* window, uintptr_t kind) {
     int width = 0;
@@ -69,7 +58,7 @@ void translateWindowEvent(const SDL_WindowEvent& event) {
 
 void translate(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:  // also what SDL makes of SIGINT and SIGTERM
+        case SDL_QUIT:  // the last window went
             if (currentWindow) platformPostMessage(currentWindow, WM_CLOSE, 0, 0);
             break;
         case SDL_WINDOWEVENT: translateWindowEvent(event.window); break;
@@ -91,8 +80,8 @@ void drainSdlEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) translate(event);
     // Kept while no window exists: the next one takes it.
-    if (quitSignalled && currentWindow) {
-        quitSignalled = 0;
+    if (quitSignalPending() && currentWindow) {
+        signalClosePosted = true;
         platformPostMessage(currentWindow, WM_CLOSE, 0, 0);
     }
 }
@@ -112,8 +101,12 @@ void setGlAttributes(int colourBits, int depthBits) {
 
 int platformInitVideo(bool headless) {
     if (videoReady) return 1;
+    // Every way a terminal or a pipe ends a run goes through the window's close, so the run still
+    // cleans up; SDL's own handlers would only queue an event that a dialog never reads.
     watchQuitSignals();
-    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Whatever SDL_VIDEODRIVER says: headless means no window on any screen.
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr,
@@ -147,6 +140,8 @@ void platformShutdownVideo() {
 }
 
 bool platformIsHeadless() { return headlessVideo; }
+
+bool platformVideoReady() { return videoReady; }
 
 int platformSwitchDisplayMode(int width, int height, int bitsPerPixel) {
     if (!videoReady) return 0;
@@ -215,6 +210,7 @@ void platformDestroyWindow(PlatformWindow* window) {
     platformDeleteGLContext(window);
     SDL_DestroyWindow(window->sdlWindow);
     if (currentWindow == window) currentWindow = nullptr;
+    signalClosePosted = false;  // a close still queued went with the window: the next one takes it
     delete window;
     SDL_EnableScreenSaver();
 }
@@ -317,7 +313,7 @@ void platformWaitMessage() {
     if (!queue.empty() || !videoReady) return;
     // In slices, so that a quit signal is seen while nothing else happens.
     SDL_Event event;
-    while (!quitSignalled) {
+    while (!quitSignalPending()) {
         if (SDL_WaitEventTimeout(&event, 100)) {
             translate(event);
             return;
@@ -336,3 +332,5 @@ intptr_t platformDispatchMessage(const PlatformMessage& message) {
 }
 
 intptr_t platformDefWindowProc(PlatformWindow*, uint32_t, uintptr_t, intptr_t) { return 0; }
+
+int platformQuitSignal() { return quitSignalCaught(); }

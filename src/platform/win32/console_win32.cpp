@@ -11,9 +11,30 @@
 
 #include <cstdio>
 
+#include <atomic>
+
 namespace {
 
 HANDLE shutdownDone = nullptr;
+std::atomic<int> quitSignal{0};
+std::atomic<bool> dialogOpen{false};
+
+int signalOf(DWORD event) {
+    switch (event) {
+        case CTRL_C_EVENT: return 2;
+        case CTRL_BREAK_EVENT: return 3;
+        case CTRL_CLOSE_EVENT: return 1;
+        default: return 15;  // log-off, shut-down
+    }
+}
+
+// A box may be on its way (its flag is set just before it is made): look for it a little while.
+void closeOpenDialogs() {
+    for (int tries = 0; tries < 40 && dialogOpen; ++tries) {
+        closeDemoThreadDialogs();
+        Sleep(25);
+    }
+}
 
 bool usableHandle(HANDLE handle) {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
@@ -21,7 +42,10 @@ bool usableHandle(HANDLE handle) {
 }
 
 BOOL WINAPI onConsoleEvent(DWORD event) {
+    int none = 0;
+    quitSignal.compare_exchange_strong(none, signalOf(event));
     postCloseFromAnyThread();
+    closeOpenDialogs();
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;  // the pump ends the run
     // Close, log-off and shut-down end the process when this returns: wait for the demo.
     if (shutdownDone) WaitForSingleObject(shutdownDone, 4000);
@@ -49,6 +73,12 @@ void installConsoleCloseHandler() {
 void noteCleanShutdown() {
     if (shutdownDone) SetEvent(shutdownDone);
 }
+
+int consoleQuitSignal() { return quitSignal; }
+
+void consoleDialogOpening() { dialogOpen = true; }
+
+void consoleDialogClosed() { dialogOpen = false; }
 
 namespace {
 

@@ -6,7 +6,14 @@
 // process (AttachConsole). Called once, before anything is written.
 void attachParentConsole();
 
-// Routes Ctrl-C, Ctrl-Break and the closing of the console to the demo's window as WM_CLOSE.
+// Routes Ctrl-C, Ctrl-Break and the closing of the console to the demo's window as WM_CLOSE, and
+// ends a message box that is open.
 void installConsoleCloseHandler();
+// The console event that asked the run to end, numbered as the POSIX signal it stands for
+// (Ctrl-C 2, Ctrl-Break 3, the console closed 1, log-off and shut-down 15); 0 before any.
+int consoleQuitSignal();
+// Brackets MessageBoxA, so that a console event can end the box.
+void consoleDialogOpening();
+void consoleDialogClosed();
 // The demo has finished its own clean-up; a handler waiting for it may let the process go.
 void noteCleanShutdown();

@@ -40,7 +40,12 @@ int platformMessageBox(const char* text, const char* caption, unsigned int type)
     std::fflush(stderr);
     recorded.push_back(RecordedMessage{safeCaption, safeText, type});
     if (dialogsEnabled && !platformIsHeadless()) {
-        MessageBoxA(nullptr, toAnsi(safeText).c_str(), toAnsi(safeCaption).c_str(), type);
+        // The run is ending once Ctrl-C or the console's close has come: no box holds it up.
+        consoleDialogOpening();
+        if (consoleQuitSignal() == 0) {
+            MessageBoxA(nullptr, toAnsi(safeText).c_str(), toAnsi(safeCaption).c_str(), type);
+        }
+        consoleDialogClosed();
     }
     return 1;
 }

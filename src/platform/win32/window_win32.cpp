@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 
 struct PlatformWindow {
     HWND hwnd = nullptr;
@@ -35,6 +36,7 @@ bool cursorShown = true;
 DWORD demoThread = 0;
 PlatformWindow* creatingWindow = nullptr;  // the window whose WM_NCCREATE is on its way
 std::atomic<HWND> currentHwnd{nullptr};
+std::atomic<bool> closePending{false};  // a console close that came while no window existed
 PlatformWindow* currentWindow = nullptr;
 
 PlatformWindow* windowOf(HWND hwnd) {
@@ -67,7 +69,25 @@ void postSize(PlatformWindow* window, uintptr_t kind) {
 void postCloseFromAnyThread() {
     HWND hwnd = currentHwnd;
     if (hwnd && PostMessageA(hwnd, WM_CLOSE, 0, 0)) return;
-    if (demoThread) PostThreadMessageA(demoThread, WM_CLOSE, 0, 0);
+    // A message posted to the thread would be lost in a message box's loop: kept for the window.
+    closePending = true;
+    if (demoThread) PostThreadMessageA(demoThread, WM_NULL, 0, 0);
+}
+
+namespace {
+
+BOOL CALLBACK closeIfDialog(HWND hwnd, LPARAM) {
+    char name[16] = {};
+    if (GetClassNameA(hwnd, name, sizeof name) > 0 && std::strcmp(name, "#32770") == 0) {
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void closeDemoThreadDialogs() {
+    if (demoThread) EnumThreadWindows(demoThread, closeIfDialog, 0);
 }
 
 int platformInitVideo(bool headless) {
@@ -101,6 +121,8 @@ void platformShutdownVideo() {
 }
 
 bool platformIsHeadless() { return headlessVideo; }
+
+bool platformVideoReady() { return videoReady; }
 
 int platformSwitchDisplayMode(int width, int height, int bitsPerPixel) {
     if (!videoReady) return 0;
@@ -273,11 +295,12 @@ void platformClientSize(PlatformWindow* window, int* width, int* height) {
 }
 
 int platformPeekMessage(PlatformMessage* message) {
+    if (currentWindow && closePending.exchange(false)) {
+        PostMessageA(currentWindow->hwnd, WM_CLOSE, 0, 0);
+    }
     MSG native;
     if (!PeekMessageA(&native, nullptr, 0, 0, PM_REMOVE)) return 0;
     message->window = windowOf(native.hwnd);
-    // A close from the console, posted while no window existed, goes to the window there is now.
-    if (!native.hwnd && native.message == WM_CLOSE) message->window = currentWindow;
     message->message = native.message;
     message->wParam = native.wParam;
     message->lParam = native.lParam;
@@ -309,3 +332,5 @@ intptr_t platformDefWindowProc(PlatformWindow* window, uint32_t message, uintptr
     if (!window || !window->hwnd) return 0;
     return DefWindowProcA(window->hwnd, message, wParam, lParam);
 }
+
+int platformQuitSignal() { return consoleQuitSignal(); }

@@ -1,0 +1,147 @@
+#include "demo/player.h"
+
+#include <cstdio>
+
+#include "demo/capture.h"
+#include "demo/fast_forward.h"
+#include "demo/loop.h"
+#include "demo/quit_reason.h"
+#include "demo/run_controls.h"
+#include "demo/stats.h"
+#include "demo/timeline.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
+
+namespace {
+
+const float jumpSeconds = 10.0f;
+
+enum PlayerKey { KEY_SPACE, KEY_RIGHT, KEY_LEFT, KEY_HOME, KEY_COUNT };
+const uintptr_t keyCodes[KEY_COUNT] = {VK_SPACE, VK_RIGHT, VK_LEFT, VK_HOME};
+
+const RunOptions* options = nullptr;
+int32_t wasDown[KEY_COUNT] = {};
+bool paused = false;       // asked for by Space
+bool holding = false;      // no frames run: the pause has begun
+uint32_t heldSince = 0;    // tick count the clock origin has been moved up to
+bool refusalSaid = false;
+
+// Key-downs since the last turn: a held key (or its auto-repeat) acts once.
+bool newlyPressed(const KeyState* keys, PlayerKey key) {
+    int32_t down = keys->keyDown[keyCodes[key]];
+    bool pressed = down == 1 && wasDown[key] != 1;
+    wasDown[key] = down;
+    return pressed;
+}
+
+void beginHold() {
+    holding = true;
+    heldSince = platformTickCount();
+    platformPauseSound(true);
+    statsRecordPause();
+}
+
+void endPause() {
+    paused = false;
+    if (!holding) return;
+    holding = false;
+    platformPauseSound(false);
+}
+
+// The pause begins on the picture of a shown frame: after a jump, the one it lands on (the
+// hidden frames hand over to the shown ones only on the turn after the last of them).
+void holdWhenDue() {
+    if (paused && !holding && !fastForwardRunning() && timeline.frameScene >= 0) {
+        beginHold();
+    }
+}
+
+// The demo time the viewer is at: the one shown, or the one a jump under way is going to.
+float shownTime() {
+    if (fastForwardRunning()) return fastForwardTarget();
+    return timeline.clockStarted ? demoClock.demoTime : 0.0f;
+}
+
+void seek(WindowState* state, float target) {
+    if (target < 0.0f) target = 0.0f;
+    // What was sounding belongs to the moment left; a --from run does not hear it either.
+    platformStopSound();
+    platformBeep(0, 0);
+    statsRecordJump();
+    // Held no more while the frames up to target run; the pause begins again where they land.
+    if (holding) {
+        holding = false;
+        platformPauseSound(false);
+    }
+    // The frames still to run towards target are ahead of the last one run: go on from there.
+    float at = timeline.clockStarted ? demoClock.demoTime : 0.0f;
+    if (target > 0.0f && target > at) {
+        fastForwardTo(target);
+        return;
+    }
+    runControlsRestarted();
+    if (restartDemo(state, target) != 1) {
+        noteQuitReason(QUIT_STARTUP_FAILURE);
+        quitDemo(state);
+    }
+}
+
+// A capture records the demo as it plays; the simulated display has no unseen frames.
+bool keysRefused(bool anyPressed) {
+    bool refused = captureActive() || (options && options->displayHz > 0);
+    if (refused && anyPressed && !refusalSaid) {
+        std::fprintf(stderr, "merivanth: Space, Right, Left and Home do nothing %s\n",
+                     captureActive() ? "while capturing" : "with --display-hz");
+        refusalSaid = true;
+    }
+    return refused;
+}
+
+// One turn of a pause: the clock origin follows the tick count, so the demo time stands; Escape
+// and F1 keep working; the presses of the paused time come; then the pump waits for a message.
+void holdTurn(WindowState* state) {
+    uint32_t now = platformTickCount();
+    state->clockOrigin += now - heldSince;
+    heldSince = now;
+    // F1 makes a new window, where the demo starts again from 0 (unpaused).
+    if (state->keys->keyDown[VK_F1] == 1) endPause();
+    updateClockAndKeys(static_cast<int32_t>(now - state->clockOrigin));
+    if (!runControlsWhilePaused(state)) platformWaitMessage();
+}
+
+}  // namespace
+
+void setPlayerOptions(const RunOptions* runOptions) { options = runOptions; }
+
+bool playerPaused() { return paused; }
+
+bool runPlayerTurn(WindowState* state) {
+    if (!state->keys) return false;
+    bool pressed[KEY_COUNT];
+    bool any = false;
+    for (int key = 0; key < KEY_COUNT; ++key) {
+        pressed[key] = newlyPressed(state->keys, static_cast<PlayerKey>(key));
+        any = any || pressed[key];
+    }
+    if (keysRefused(any)) return false;
+
+    holdWhenDue();
+    if (pressed[KEY_SPACE]) {
+        if (paused) {
+            endPause();
+        } else {
+            paused = true;
+        }
+    }
+    if (pressed[KEY_HOME]) {
+        seek(state, 0.0f);
+    } else if (pressed[KEY_RIGHT]) {
+        seek(state, shownTime() + jumpSeconds);
+    } else if (pressed[KEY_LEFT]) {
+        seek(state, shownTime() - jumpSeconds);
+    }
+    holdWhenDue();
+    if (!holding) return false;
+    holdTurn(state);
+    return true;
+}
