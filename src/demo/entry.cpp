@@ -12,6 +12,7 @@
 #include "demo/run_controls.h"
 #include "demo/stats.h"
 #include "demo/timeline.h"
+#include "demo/warm_up.h"
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
@@ -37,7 +38,10 @@ bool pumpTurn(WindowState* state) {
     waitForFrameSlot(state->window);
     statsBeginFrame();
     updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
+    warmUpBeforeFrame();
     drawDemoFrame();
+    if (timeline.frameScene >= 0) warmUpAfterFrame();
+    platformResolveFrame(state->window);
     runControlsAfterFrame(state);
     if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
     captureAfterFrame(state);        // before the swap: the back buffer is the frame

@@ -121,10 +121,15 @@ int main(int argc, char** argv) {
 
     prepareOutlineFont();
     preparePictures(resolveArchivePath("merivanth.dat"));
+    prepareUnpack(resolveArchivePath("merivanth.dat"));  // while the window is made
     // A failure here shows up as the window that cannot be made.
     platformInitVideo(options.headless);
     // A capture pulls the mixer itself, in demo time.
     platformOpenAudioInBackground(options.headless || capturing);
 
+    PlatformSurfaceRequest surface;
+    surface.samples = options.antialias;
+    surface.alpha = capturing;  // frames then come back from GL without a conversion
+    platformRequestSurface(surface);
     return runDemoOrFail();
 }

@@ -166,6 +166,11 @@ const ValueOption valueOptions[] = {
      [](const char* v, RunOptions* o) {
          return platformVideoKindOf(v) != PLATFORM_VIDEO_UNKNOWN && (o->capturePath = v, true);
      }},
+    {"--antialias", "needs 2, 4 or 8 samples per pixel",
+     [](const char* v, RunOptions* o) {
+         bool known = std::strcmp(v, "2") == 0 || std::strcmp(v, "4") == 0 || std::strcmp(v, "8") == 0;
+         return known && (o->antialias = v[0] - '0', true);
+     }},
 };
 
 // One word of the command line, and the next when the option takes it. -1 after a message.
@@ -298,6 +303,7 @@ const char* usageText() {
            "  --loop               after the credits, start again from demo time 0, until\n"
            "                       quit; --from, --shots and --press then hold for every pass,\n"
            "                       and a shot of pass N is saved as shot-T-passN.png\n"
+           "  --antialias N        multisampled drawing, N = 2, 4 or 8 samples per pixel\n"
            "  -h, --help           show this help and exit\n"
            "  -V, --version        show the version and exit\n"
            "\n"

@@ -34,6 +34,7 @@ struct RunOptions {
     std::string statsPath;
     std::string capturePath;  // empty: no capture
     bool loop = false;        // after the credits, start again from demo time 0
+    int antialias = 0;        // samples per pixel asked for: 0 (off), 2, 4 or 8
     bool help = false;
     bool version = false;
 };

@@ -33,6 +33,7 @@ struct StatsRecord {
     long pauses = 0;
     long jumps = 0;
     std::vector<float> sceneFrameMs[SCENE_COUNT];
+    std::vector<float> sceneFrameTimes[SCENE_COUNT];  // the demo time of each frame above
     std::vector<SoundRecord> sounds;
 };
 StatsRecord stats;
@@ -77,6 +78,28 @@ void writeScenes(FILE* file) {
                      percentile(times, 0.5), percentile(times, 0.99),
                      *std::max_element(times.begin(), times.end()));
         first = false;
+    }
+    std::fprintf(file, "\n  ],\n");
+}
+
+// The largest frames of each scene with their demo times, to find what makes a hitch.
+void writeSlowestFrames(FILE* file) {
+    const size_t perScene = 5;
+    std::fprintf(file, "  \"slowest_frames\": [");
+    bool first = true;
+    for (int scene = 0; scene < SCENE_COUNT; ++scene) {
+        const std::vector<float>& times = stats.sceneFrameMs[scene];
+        std::vector<size_t> order(times.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        size_t count = std::min(perScene, order.size());
+        std::partial_sort(order.begin(), order.begin() + static_cast<long>(count), order.end(),
+                          [&](size_t a, size_t b) { return times[a] > times[b]; });
+        for (size_t k = 0; k < count; ++k) {
+            std::fprintf(file, "%s\n    { \"scene\": \"%s\", \"at\": %.3f, \"ms\": %.3f }",
+                         first ? "" : ",", sceneName(static_cast<SceneIndex>(scene)),
+                         stats.sceneFrameTimes[scene][order[k]], times[order[k]]);
+            first = false;
+        }
     }
     std::fprintf(file, "\n  ],\n");
 }
@@ -163,6 +186,7 @@ void statsEndFrame(int scene) {
     double now = platformProcessMilliseconds();
     if (stats.startupMs < 0.0) stats.startupMs = now;
     stats.sceneFrameMs[scene].push_back(static_cast<float>(now - stats.frameStart - stats.frameExcludedMs));
+    stats.sceneFrameTimes[scene].push_back(demoClock.demoTime);
 }
 
 void statsRecordPause() { ++stats.pauses; }
@@ -189,6 +213,7 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
     std::fprintf(file, "  \"pauses\": %ld,\n  \"jumps\": %ld,\n", stats.pauses,
                  stats.jumps);
     writeScenes(file);
+    writeSlowestFrames(file);
     writeSounds(file);
     writeCapture(file);
     writeMessages(file);

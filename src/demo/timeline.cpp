@@ -6,6 +6,7 @@
 #include "services/archive.h"
 #include "services/picture_preload.h"
 #include "demo/quit_reason.h"
+#include "demo/warm_up.h"
 #include "services/text.h"
 #include "services/textures.h"
 #include "ebody/elastic_loader.h"
@@ -119,15 +120,20 @@ int buildDemo() {
     buildOutlineFont(sceneTexts());
     setPiFloat();
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
+    holdTextureUploads(true);  // the countdown draws none: they go up during its first frames
     if (buildLogoShards() != 0 || loadStartupTextures() != 0 || buildParticleFields() != 0 ||
         loadElasticBodies() != 0) {
+        holdTextureUploads(false);
         return 0;
     }
     // Made in the last window's context.
     if (demoClock.sharedQuadric) gluDeleteQuadric(demoClock.sharedQuadric);
     demoClock.sharedQuadric = gluNewQuadric();
-    if (loadDuel() != 0) return 0;
+    int duel = loadDuel();
+    holdTextureUploads(false);
+    if (duel != 0) return 0;
     setMaterialAndLightZero();
+    startWarmUp();
     return 1;
 }
 

@@ -83,6 +83,22 @@ void platformDestroyWindow(PlatformWindow* window);
 void platformSetWindowUserData(PlatformWindow* window, void* data);
 void* platformGetWindowUserData(PlatformWindow* window);
 
+// What the next windows' GL back buffers are to have beyond colour and depth: multisampling with
+// `samples` per pixel (0: none), and an alpha channel, which lets frames be read back as BGRA
+// without a conversion (nothing the demo draws reads it). Set before a window is made. Where the
+// GL has no such format, fewer samples are tried, then none, and standard error says so once.
+struct PlatformSurfaceRequest {
+    virtual ~PlatformSurfaceRequest() = default;
+    int samples = 0;
+    bool alpha = false;
+};
+void platformRequestSurface(const PlatformSurfaceRequest& request);
+// The samples per pixel the current context draws with: 0 when it does not multisample.
+int platformSurfaceSamples();
+// After a frame is drawn and before it is read back or shown: where the samples are drawn
+// apart from the back buffer (a framebuffer object), resolves them into it; else nothing.
+void platformResolveFrame(PlatformWindow* window);
+
 // Chooses a double-buffered RGBA format with the given colour and depth bits and creates the GL
 // context (compatibility profile). 1 on success, 0 on failure.
 int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBits);

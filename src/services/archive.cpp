@@ -1,7 +1,10 @@
 #include "services/archive.h"
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/files.h"
@@ -49,11 +52,78 @@ void deleteFilesOf(int32_t count, const ArchiveEntry* entries) {
     for (int32_t i = 0; i < count; i++) platformDeleteFile(privateDirectory + entries[i].name);
 }
 
+// An unpacking started ahead of the start-up, on a thread of its own, while the window and its
+// GL context are made. Never destroyed: the detached thread may outlive main on an early exit.
+struct PreparedUnpack {
+    std::mutex lock;
+    std::condition_variable finished;
+    bool running = false;
+    bool waiting = false;  // done or running, and not yet taken by unpackArchive
+    std::string archivePath;
+    std::string directoryPath;
+    ArchiveDirectory directory;
+    std::vector<std::string> problems;
+};
+
+PreparedUnpack* prepared = nullptr;
+
+// Waits for a prepared unpacking; true when one was waiting, which is then the caller's.
+bool takePrepared() {
+    if (!prepared) return false;
+    std::unique_lock<std::mutex> hold(prepared->lock);
+    prepared->finished.wait(hold, [] { return !prepared->running; });
+    bool waiting = prepared->waiting;
+    prepared->waiting = false;
+    return waiting;
+}
+
 }  // namespace
+
+void prepareUnpack(const std::string& archivePath) {
+    if (archivePath.empty() || takePrepared()) return;
+    if (!prepared) prepared = new PreparedUnpack;
+    std::string problem;
+    // What unpackArchive would refuse it finds out again for itself, and reports.
+    if (readArchiveFileDirectory(archivePath.c_str(), &prepared->directory, &problem) != 0 ||
+        !ensurePrivateDirectory()) {
+        return;
+    }
+    prepared->archivePath = archivePath;
+    prepared->directoryPath = privateDirectory;
+    prepared->problems.clear();
+    prepared->running = true;
+    prepared->waiting = true;
+    std::thread([] {
+        std::vector<std::string> problems;
+        extractArchive(prepared->archivePath.c_str(), prepared->directoryPath,
+                       &prepared->directory, &problems);
+        std::lock_guard<std::mutex> hold(prepared->lock);
+        prepared->problems = problems;
+        prepared->running = false;
+        prepared->finished.notify_all();
+    }).detach();
+}
 
 const std::string& unpackDirectory() { return privateDirectory; }
 
 int unpackArchive(const char* archivePath) {
+    if (takePrepared()) {
+        if (archivePath && prepared->archivePath == archivePath &&
+            prepared->directoryPath == privateDirectory &&
+            platformDirectoryExists(privateDirectory)) {
+            deleteFilesOf(archiveEntryCount, archiveEntries);
+            archiveEntryCount = prepared->directory.count;
+            memcpy(archiveEntries, prepared->directory.entries, sizeof archiveEntries);
+            platformSetCurrentDirectory(privateDirectory);
+            const std::vector<std::string>& problems = prepared->problems;
+            if (problems.empty()) return 0;
+            for (size_t i = 0; i + 1 < problems.size(); ++i) {
+                explainArchiveFailure(archivePath, problems[i]);
+            }
+            return reportArchiveFailure(archivePath, problems.back());
+        }
+        deleteFilesOf(prepared->directory.count, prepared->directory.entries);
+    }
     // Read the directory before anything else: a refused archive leaves no trace.
     static ArchiveDirectory directory;
     std::string problem;
@@ -88,6 +158,7 @@ int unpackArchive(const char* archivePath) {
 }
 
 void deleteUnpackedFiles() {
+    if (takePrepared()) deleteFilesOf(prepared->directory.count, prepared->directory.entries);
     if (privateDirectory.empty()) return;
     deleteFilesOf(archiveEntryCount, archiveEntries);
     platformRemoveDirectory(privateDirectory);

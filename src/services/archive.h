@@ -15,6 +15,10 @@ extern ArchiveEntry archiveEntries[ARCHIVE_MAX_ENTRIES];
 // removed) and makes that directory current. 0, or -1 after one "Error de puta madre" box (and a
 // line on standard error for each problem); a refused archive writes nothing.
 int unpackArchive(const char* archivePath);
+// Starts unpacking the archive into the private directory on a thread of its own, ahead of
+// the start-up: unpackArchive with the same path then waits for it instead of unpacking again,
+// and reports what it met. Without that call, deleteUnpackedFiles removes what it wrote.
+void prepareUnpack(const std::string& archivePath);
 // Deletes every unpacked file and then the private directory; harmless when called again.
 void deleteUnpackedFiles();
 // The run's private directory with a trailing '/', or "" while none has been made.

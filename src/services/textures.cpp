@@ -3,10 +3,69 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 
 #include "services/picture_preload.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
+
+namespace {
+
+struct HeldUpload {
+    GLuint name;
+    BitmapImage* image;
+};
+
+bool holding = false;
+std::deque<HeldUpload> held;
+
+void release(BitmapImage* image) {
+    std::free(image->pixels);
+    std::free(image);
+}
+
+void upload(GLuint name, BitmapImage* image) {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, name);
+    // The reader packs rows without padding; with the default alignment of 4 the GL would read
+    // past the buffer for widths that are not a multiple of 4.
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, image->width, image->height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 image->pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    release(image);
+}
+
+}  // namespace
+
+void holdTextureUploads(bool hold) {
+    if (hold) discardHeldTextures();
+    holding = hold;
+}
+
+bool uploadHeldTexture() {
+    if (held.empty()) return false;
+    HeldUpload next = held.front();
+    held.pop_front();
+    upload(next.name, next.image);
+    return true;
+}
+
+void uploadHeldTextures() {
+    while (uploadHeldTexture()) {
+    }
+}
+
+int heldTextureCount() { return static_cast<int>(held.size()); }
+
+void discardHeldTextures() {
+    for (HeldUpload& each : held) release(each.image);
+    held.clear();
+}
 
 BitmapImage* readBitmapFile(const char* fileName) {
     if (!fileName) return nullptr;
@@ -33,16 +92,11 @@ uint32_t loadTexture(const char* fileName) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    // The reader packs rows without padding; with the default alignment of 4 the GL would read
-    // past the buffer for widths that are not a multiple of 4.
-    GLint alignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, image->width, image->height, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 image->pixels);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-    std::free(image->pixels);
-    std::free(image);
+    if (holding) {
+        held.push_back(HeldUpload{name, image});
+    } else {
+        upload(name, image);
+    }
     return name;
 }
 

@@ -79,6 +79,38 @@ protected:
     std::string startDirectory;
 };
 
+// Unpacked ahead, on a thread of its own: the start-up's unpacking then finds the files there,
+// and a run that never gets to it still leaves nothing.
+TEST_F(ArchiveTest, AnUnpackingPreparedAheadIsTakenOverOrRemoved) {
+    const std::vector<FakeEntry> entries = {{"sky.bmp", std::string(50000, 's')}, {"a.txt", "a"}};
+    const std::string archive = writeArchive(archiveBytes(entries));
+    prepareUnpack(archive);
+    unpackArchive(archive.c_str());
+    expectNoMessage();
+    const std::string directory = unpackDirectory();
+    EXPECT_EQ(platformCurrentDirectory(), directory);
+    EXPECT_EQ(archiveEntryCount, 2);
+    for (const FakeEntry& entry : entries) EXPECT_EQ(readWholeFile(entry.name), entry.data);
+    EXPECT_EQ(filesUnderTemp().size(), entries.size());
+    deleteUnpackedFiles();
+    EXPECT_TRUE(temp.entries().empty());
+
+    ASSERT_EQ(platformSetCurrentDirectory(work.path), 0);
+    prepareUnpack(archive);
+    deleteUnpackedFiles();  // the window could not be made: no start-up took it over
+    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(filesUnderTemp().empty());
+
+    // Prepared for one archive, asked for another: the other one is unpacked, alone.
+    prepareUnpack(archive);
+    const std::string other = work.path + "other.dat";
+    writeWholeFile(other, archiveBytes({{"b.txt", "bb"}}));
+    unpackArchive(other.c_str());
+    EXPECT_EQ(archiveEntryCount, 1);
+    EXPECT_EQ(readWholeFile("b.txt"), "bb");
+    EXPECT_EQ(filesUnderTemp().size(), 1u);
+}
+
 TEST_F(ArchiveTest, UnpacksEveryEntryIntoAPrivateDirectoryThatBecomesCurrent) {
     const std::vector<FakeEntry> entries = {
         {"Particle.bmp", std::string("BM\0\x01\x02", 5) + std::string(3000, 'x')},

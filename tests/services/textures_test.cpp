@@ -159,6 +159,44 @@ TEST_F(Textures, FailedLoadMakesNoNameAndKeepsTheBinding) {
     }
 }
 
+TEST_F(Textures, HeldUploadsGoUpLaterInOrderAndKeepTheBinding) {
+    std::vector<BmpRgb> p = picture(8, 4);
+    std::string path = writeBmp("held.bmp", 8, 4, p, BmpOptions());
+    holdTextureUploads(true);
+    GLuint first = loadTexture(path.c_str());
+    GLuint second = loadTexture(path.c_str());
+    holdTextureUploads(false);
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    EXPECT_EQ(bound(), second);
+    EXPECT_EQ(heldTextureCount(), 2);
+    GLint width = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    EXPECT_EQ(width, 0);  // named and set up, not yet filled
+    GLuint other = 0;
+    glGenTextures(1, &other);
+    glBindTexture(GL_TEXTURE_2D, other);
+    EXPECT_TRUE(uploadHeldTexture());
+    EXPECT_EQ(bound(), other);
+    glBindTexture(GL_TEXTURE_2D, first);
+    std::vector<unsigned char> firstPixels = boundPixels(8, 4);
+    glBindTexture(GL_TEXTURE_2D, other);
+    uploadHeldTextures();
+    EXPECT_EQ(heldTextureCount(), 0);
+    EXPECT_FALSE(uploadHeldTexture());
+    EXPECT_EQ(bound(), other);
+    glBindTexture(GL_TEXTURE_2D, second);
+    EXPECT_EQ(boundPixels(8, 4), firstPixels);
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 4);
+    // Without holding, a load uploads at once, as before.
+    GLuint direct = loadTexture(path.c_str());
+    EXPECT_EQ(heldTextureCount(), 0);
+    EXPECT_EQ(bound(), direct);
+    EXPECT_EQ(boundPixels(8, 4), firstPixels);
+}
+
 TEST_F(Textures, ReadBitmapFileNeedsAFileThatOpens) {
     EXPECT_EQ(readBitmapFile(nullptr), nullptr);
     EXPECT_EQ(readBitmapFile(scratchPath("missing_again.bmp").c_str()), nullptr);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     SwrContext* resampler = nullptr;
     bool headerWritten = false;
     std::vector<int16_t> pendingSamples;  // interleaved, not yet a whole sound frame
+    // Frames the encoder is done with, kept for their buffers: fresh ones of a full-HD size
+    // cost the kernel a page-clearing per frame.
+    std::mutex spareLock;
+    std::vector<AVFrame*> spareFrames;
     int64_t framesConverted = 0;  // on the converting thread
     int64_t framesWritten = 0;    // on the encoding thread, as the rest below
     int64_t samplesWritten = 0;
@@ -49,7 +54,7 @@ public:
     // opens the streams on the first one. 0 on success, -1 with why set.
     int convertPicture(const unsigned char* bgra, int width, int height, AVFrame** converted,
                        std::string* why);
-    // Encodes and frees a frame that convertPicture made. 0, or -1 with why set.
+    // Encodes a frame that convertPicture made and takes it back. 0, or -1 with why set.
     int encodePicture(AVFrame** converted, std::string* why);
     int addSamples(const int16_t* samples, int frames, std::string* why);
     // Flushes both encoders and writes the trailer. 0, or -1 with why set.
@@ -60,6 +65,8 @@ private:
     int openPictureEncoder(int width, int height, std::string* why);
     int openSoundEncoder(std::string* why);
     int encodeSoundFrame(int frames, std::string* why);
+    int makeScaler(int width, int height, std::string* why);
+    AVFrame* takeFrame();
     // Sends frame (null to flush) and writes every packet the encoder gives back.
     int encode(AVCodecContext* codec, AVStream* stream, AVFrame* frame, std::string* why);
     void release();

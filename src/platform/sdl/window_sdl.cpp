@@ -12,6 +12,7 @@
 #include "platform/posix/address_space.h"
 #include "platform/posix/quit_signals.h"
 #include "platform/sdl/keys_sdl.h"
+#include "platform/sdl/surface_sdl.h"
 
 struct PlatformWindow {
     SDL_Window* sdlWindow = nullptr;
@@ -19,6 +20,8 @@ struct PlatformWindow {
     PlatformWindowProc proc = nullptr;
     void* userData = nullptr;
 };
+
+SDL_Window* sdlWindowOf(PlatformWindow* window) { return window ? window->sdlWindow : nullptr; }
 
 namespace {
 
@@ -176,7 +179,7 @@ PlatformWindow* platformCreateWindow(const char* title, int width, int height,
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    SDL_Window* sdlWindow = SDL_CreateWindow(title, 0, 0, width, height, flags);
+    SDL_Window* sdlWindow = createSurfaceWindow(title, width, height, flags, headlessVideo);
     if (!sdlWindow) {
         std::fprintf(stderr, "merivanth: the window could not be made (%s)\n", SDL_GetError());
         return nullptr;
@@ -241,16 +244,23 @@ int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBit
 
 int platformMakeCurrent(PlatformWindow* window) {
     if (!window || !window->glContext) return 0;
-    return SDL_GL_MakeCurrent(window->sdlWindow, window->glContext) == 0 ? 1 : 0;
+    if (SDL_GL_MakeCurrent(window->sdlWindow, window->glContext) != 0) return 0;
+    surfaceContextReady(window->sdlWindow, headlessVideo);
+    return 1;
 }
 
 void platformReleaseCurrent() {
-    if (videoReady) SDL_GL_MakeCurrent(nullptr, nullptr);
+    if (!videoReady) return;
+    if (SDL_GL_GetCurrentContext()) surfaceContextEnding();
+    SDL_GL_MakeCurrent(nullptr, nullptr);
 }
 
 void platformDeleteGLContext(PlatformWindow* window) {
     if (!window || !window->glContext) return;
-    if (SDL_GL_GetCurrentContext() == window->glContext) SDL_GL_MakeCurrent(nullptr, nullptr);
+    if (SDL_GL_GetCurrentContext() == window->glContext) {
+        surfaceContextEnding();
+        SDL_GL_MakeCurrent(nullptr, nullptr);
+    }
     SDL_GL_DeleteContext(window->glContext);
     window->glContext = nullptr;
 }

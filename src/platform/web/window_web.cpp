@@ -195,6 +195,19 @@ void platformDeleteGLContext(PlatformWindow* window) {
     window->context = 0;
 }
 
+// The page's canvas is made without multisampling (the Linux build's default), so shots compare;
+// --antialias is taken and says so.
+void platformRequestSurface(const PlatformSurfaceRequest& request) {
+    if (request.samples > 0) {
+        std::fprintf(stderr, "merivanth: the page draws without multisampling (--antialias %d)\n",
+                     request.samples);
+    }
+}
+
+int platformSurfaceSamples() { return 0; }
+
+void platformResolveFrame(PlatformWindow*) {}
+
 void platformSetVsync(bool) {}
 
 // The page's frames come with the display's; the loop keeps them to 60 a second.

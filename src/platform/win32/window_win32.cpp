@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/common/swap_rate.h"
 #include "platform/win32/console_win32.h"
+#include "platform/win32/surface_win32.h"
 #include "platform/win32/window_win32.h"
 #include "platform/win32/windows_api.h"
 
@@ -219,8 +220,10 @@ int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBit
     format.iPixelType = PFD_TYPE_RGBA;
     format.cColorBits = static_cast<BYTE>(colourBits);
     format.cDepthBits = static_cast<BYTE>(depthBits);
+    format.cAlphaBits = static_cast<BYTE>(requestedAlphaBits());
     format.iLayerType = PFD_MAIN_PLANE;
-    int chosen = ChoosePixelFormat(window->dc, &format);
+    int chosen = chooseSurfaceFormat(window->dc, colourBits, depthBits);
+    if (chosen == 0) chosen = ChoosePixelFormat(window->dc, &format);
     if (chosen == 0 || !SetPixelFormat(window->dc, chosen, &format)) {
         std::fprintf(stderr, "merivanth: no pixel format (error %lu)\n", GetLastError());
         return 0;
