@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/threads.h"
 #include "platform/message_box.h"
 
 int32_t archiveEntryCount = 0;
@@ -80,7 +81,8 @@ bool takePrepared() {
 }  // namespace
 
 void prepareUnpack(const std::string& archivePath) {
-    if (archivePath.empty() || takePrepared()) return;
+    // Without threads the unpacking waits for unpackArchive.
+    if (archivePath.empty() || platformWorkerThreads() == 0 || takePrepared()) return;
     if (!prepared) prepared = new PreparedUnpack;
     std::string problem;
     // What unpackArchive would refuse it finds out again for itself, and reports.
