@@ -45,6 +45,8 @@ struct LayerState {
     bool blend = false;
     bool depthTest = false;
     bool cullFace = false;
+    bool scissorTest = false;
+    int scissorBox[4] = {0, 0, 800, 600};
     bool lineSmooth = false;
     bool normalize = false;
     GLenum colourMaterialMode = GL_AMBIENT_AND_DIFFUSE;

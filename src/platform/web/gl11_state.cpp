@@ -72,11 +72,12 @@ void setEnabled(GLenum cap, bool on) {
         case GL_BLEND: passed = &state.blend; break;
         case GL_DEPTH_TEST: passed = &state.depthTest; break;
         case GL_CULL_FACE: passed = &state.cullFace; break;
+        case GL_SCISSOR_TEST: passed = &state.scissorTest; break;
         default: break;
     }
     if (!passed) {
         // Turning off what the layer never turns on is nothing to do.
-        if (on) unsupportedCall(("glEnable of 0x" + std::to_string(cap)).c_str());
+        if (on) unsupportedCall(("glEnable of " + std::to_string(cap)).c_str());
         return;
     }
     *passed = on;
@@ -97,6 +98,7 @@ void restoreEnables(const LayerState& e) {
     set(GL_BLEND, e.blend, state.blend);
     set(GL_DEPTH_TEST, e.depthTest, state.depthTest);
     set(GL_CULL_FACE, e.cullFace, state.cullFace);
+    set(GL_SCISSOR_TEST, e.scissorTest, state.scissorTest);
     set(GL_LINE_SMOOTH, e.lineSmooth, state.lineSmooth);
     set(GL_NORMALIZE, e.normalize, state.normalize);
     set(GL_LIGHT0, e.lights[0].enabled, state.lights[0].enabled);
@@ -125,6 +127,7 @@ void restoreOtherGroups(const LayerState& saved) {
     state.blend = kept.blend;
     state.depthTest = kept.depthTest;
     state.cullFace = kept.cullFace;
+    state.scissorTest = kept.scissorTest;
     state.lineSmooth = kept.lineSmooth;
     state.normalize = kept.normalize;
     state.lights[0].enabled = kept.lights[0].enabled;
@@ -138,6 +141,7 @@ void restoreOtherGroups(const LayerState& saved) {
     emscripten_glClearDepthf(state.clearDepth);
     emscripten_glViewport(state.viewport[0], state.viewport[1], state.viewport[2], state.viewport[3]);
     emscripten_glBindTexture(GL_TEXTURE_2D, state.boundTexture);
+    emscripten_glScissor(state.scissorBox[0], state.scissorBox[1], state.scissorBox[2], state.scissorBox[3]);
 }
 
 LayerLight* lightOf(GLenum light) {
@@ -344,6 +348,7 @@ GLboolean glIsEnabled(GLenum cap) {
         case GL_BLEND: return state.blend ? GL_TRUE : GL_FALSE;
         case GL_DEPTH_TEST: return state.depthTest ? GL_TRUE : GL_FALSE;
         case GL_CULL_FACE: return state.cullFace ? GL_TRUE : GL_FALSE;
+        case GL_SCISSOR_TEST: return state.scissorTest ? GL_TRUE : GL_FALSE;
         default: return GL_FALSE;
     }
 }
@@ -453,6 +458,16 @@ void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
     state.viewport[2] = width;
     state.viewport[3] = height;
     emscripten_glViewport(x, y, width, height);
+}
+
+void glScissor(GLint x, GLint y, GLsizei width, GLsizei height) {
+    flushBatch();
+    int* box = layer().scissorBox;
+    box[0] = x;
+    box[1] = y;
+    box[2] = width;
+    box[3] = height;
+    emscripten_glScissor(x, y, width, height);
 }
 
 void glBlendFunc(GLenum source, GLenum destination) {

@@ -30,6 +30,7 @@ void emscripten_glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GL
 void emscripten_glFinish();
 void emscripten_glFlush();
 void emscripten_glCullFace(GLenum mode);
+void emscripten_glScissor(GLint x, GLint y, GLsizei width, GLsizei height);
 GLuint emscripten_glCreateShader(GLenum type);
 void emscripten_glShaderSource(GLuint shader, GLsizei count, const char* const* sources,
                                const GLint* lengths);
