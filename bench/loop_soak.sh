@@ -1,9 +1,7 @@
 #!/bin/sh
 # Memory over a looping run: the demo's resident size at the end of pass 1 and of pass PASSES
 # (default 10), headless on the virtual clock. Each pass is shown whole (about 40 s of this
-# machine's time each), or from FROM: the frames before it still run, unseen, in a few seconds,
-# but those hidden frames grow the heap by themselves (about 27 KB a frame in the words scene,
-# inside the GL's selection mode), so only whole passes measure the loop.
+# machine's time each), or from FROM: the frames before it still run, unseen, in a few seconds.
 # Usage: bench/loop_soak.sh [PASSES] [FROM] (after a build)
 set -eu
 passes=${1:-10}

@@ -15,10 +15,14 @@ const double shortestSyncedFrameMs = 1000.0 / 66.0;
 const int fastFramesToBelieve = 12;
 const double freshStartGapMs = 250.0;
 
-FrameSchedule schedule;
-SwapPaceWatch swapPace;
-PlatformWindow* watchedWindow = nullptr;
-bool lastFrameWaited = false;
+// The slots, the swaps seen and the window they were seen in.
+struct FramePacing {
+    FrameSchedule schedule;
+    SwapPaceWatch swapPace;
+    PlatformWindow* watchedWindow = nullptr;
+    bool lastFrameWaited = false;
+};
+FramePacing pacing;
 
 }  // namespace
 
@@ -59,17 +63,19 @@ bool framePacingNeeded(int swapRate, bool fixedStepClock) {
 void waitForFrameSlot(PlatformWindow* window) {
     const bool fixedStep = platformClockIsVirtual() && platformSimulatedDisplayHz() == 0;
     const double now = platformClockMilliseconds();
-    if (window != watchedWindow) swapPace = SwapPaceWatch{};  // a new window, perhaps new swaps
-    watchedWindow = window;
-    swapPace.frameStarting(now, lastFrameWaited);
-    lastFrameWaited = false;
-    if (!framePacingNeeded(platformSwapRate(window), fixedStep) && (fixedStep || !swapPace.tooFast)) {
-        schedule.anchored = false;  // a later change of display starts afresh
+    // A new window, perhaps new swaps.
+    if (window != pacing.watchedWindow) pacing.swapPace = SwapPaceWatch{};
+    pacing.watchedWindow = window;
+    pacing.swapPace.frameStarting(now, pacing.lastFrameWaited);
+    pacing.lastFrameWaited = false;
+    if (!framePacingNeeded(platformSwapRate(window), fixedStep) &&
+        (fixedStep || !pacing.swapPace.tooFast)) {
+        pacing.schedule.anchored = false;  // a later change of display starts afresh
         return;
     }
-    const double slot = schedule.nextSlot(now);
+    const double slot = pacing.schedule.nextSlot(now);
     if (slot > now) {
         platformSleepUntil(slot);
-        lastFrameWaited = true;
+        pacing.lastFrameWaited = true;
     }
 }

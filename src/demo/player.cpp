@@ -19,39 +19,43 @@ const float jumpSeconds = 10.0f;
 enum PlayerKey { KEY_SPACE, KEY_RIGHT, KEY_LEFT, KEY_HOME, KEY_COUNT };
 const uintptr_t keyCodes[KEY_COUNT] = {VK_SPACE, VK_RIGHT, VK_LEFT, VK_HOME};
 
-const RunOptions* options = nullptr;
-int32_t wasDown[KEY_COUNT] = {};
-bool paused = false;       // asked for by Space
-bool holding = false;      // no frames run: the pause has begun
-uint32_t heldSince = 0;    // tick count the clock origin has been moved up to
-bool refusalSaid = false;
+// What the viewer has asked for and what the keys were last turn.
+struct Player {
+    const RunOptions* options = nullptr;
+    int32_t wasDown[KEY_COUNT] = {};
+    bool paused = false;       // asked for by Space
+    bool holding = false;      // no frames run: the pause has begun
+    uint32_t heldSince = 0;    // tick count the clock origin has been moved up to
+    bool refusalSaid = false;
+};
+Player player;
 
 // Key-downs since the last turn: a held key (or its auto-repeat) acts once.
 bool newlyPressed(const KeyState* keys, PlayerKey key) {
     int32_t down = keys->keyDown[keyCodes[key]];
-    bool pressed = down == 1 && wasDown[key] != 1;
-    wasDown[key] = down;
+    bool pressed = down == 1 && player.wasDown[key] != 1;
+    player.wasDown[key] = down;
     return pressed;
 }
 
 void beginHold() {
-    holding = true;
-    heldSince = platformTickCount();
+    player.holding = true;
+    player.heldSince = platformTickCount();
     platformPauseSound(true);
     statsRecordPause();
 }
 
 void endPause() {
-    paused = false;
-    if (!holding) return;
-    holding = false;
+    player.paused = false;
+    if (!player.holding) return;
+    player.holding = false;
     platformPauseSound(false);
 }
 
 // The pause begins on the picture of a shown frame: after a jump, the one it lands on (the
 // hidden frames hand over to the shown ones only on the turn after the last of them).
 void holdWhenDue() {
-    if (paused && !holding && !fastForwardRunning() && timeline.frameScene >= 0) {
+    if (player.paused && !player.holding && !fastForwardRunning() && timeline.frameScene >= 0) {
         beginHold();
     }
 }
@@ -69,8 +73,8 @@ void seek(WindowState* state, float target) {
     platformBeep(0, 0);
     statsRecordJump();
     // Held no more while the frames up to target run; the pause begins again where they land.
-    if (holding) {
-        holding = false;
+    if (player.holding) {
+        player.holding = false;
         platformPauseSound(false);
     }
     // The frames still to run towards target are ahead of the last one run: go on from there.
@@ -88,11 +92,11 @@ void seek(WindowState* state, float target) {
 
 // A capture records the demo as it plays; the simulated display has no unseen frames.
 bool keysRefused(bool anyPressed) {
-    bool refused = captureActive() || (options && options->displayHz > 0);
-    if (refused && anyPressed && !refusalSaid) {
+    bool refused = captureActive() || (player.options && player.options->displayHz > 0);
+    if (refused && anyPressed && !player.refusalSaid) {
         std::fprintf(stderr, "merivanth: Space, Right, Left and Home do nothing %s\n",
                      captureActive() ? "while capturing" : "with --display-hz");
-        refusalSaid = true;
+        player.refusalSaid = true;
     }
     return refused;
 }
@@ -101,8 +105,8 @@ bool keysRefused(bool anyPressed) {
 // and F1 keep working; the presses of the paused time come; then the pump waits for a message.
 void holdTurn(WindowState* state) {
     uint32_t now = platformTickCount();
-    state->clockOrigin += now - heldSince;
-    heldSince = now;
+    state->clockOrigin += now - player.heldSince;
+    player.heldSince = now;
     // F1 makes a new window, where the demo starts again from 0 (unpaused).
     if (state->keys->keyDown[VK_F1] == 1) endPause();
     updateClockAndKeys(static_cast<int32_t>(now - state->clockOrigin));
@@ -111,9 +115,9 @@ void holdTurn(WindowState* state) {
 
 }  // namespace
 
-void setPlayerOptions(const RunOptions* runOptions) { options = runOptions; }
+void setPlayerOptions(const RunOptions* runOptions) { player.options = runOptions; }
 
-bool playerPaused() { return paused; }
+bool playerPaused() { return player.paused; }
 
 bool runPlayerTurn(WindowState* state) {
     if (!state->keys) return false;
@@ -127,10 +131,10 @@ bool runPlayerTurn(WindowState* state) {
 
     holdWhenDue();
     if (pressed[KEY_SPACE]) {
-        if (paused) {
+        if (player.paused) {
             endPause();
         } else {
-            paused = true;
+            player.paused = true;
         }
     }
     if (pressed[KEY_HOME]) {
@@ -141,7 +145,7 @@ bool runPlayerTurn(WindowState* state) {
         seek(state, shownTime() - jumpSeconds);
     }
     holdWhenDue();
-    if (!holding) return false;
+    if (!player.holding) return false;
     holdTurn(state);
     return true;
 }

@@ -12,11 +12,15 @@
 
 namespace {
 
-RunOptions* runOptions = nullptr;
-int lostShots = 0;
-int pass = 1;               // with --loop, the pass being played, from 1
-double earlierPasses = 0.0;  // the demo time of the passes before it, for --until
-std::vector<bool> takenInEarlierPass;
+// The run's own options and what its passes have done so far.
+struct RunControls {
+    RunOptions* runOptions = nullptr;
+    int lostShots = 0;
+    int pass = 1;               // with --loop, the pass being played, from 1
+    double earlierPasses = 0.0;  // the demo time of the passes before it, for --until
+    std::vector<bool> takenInEarlierPass;
+};
+RunControls controls;
 
 // Reads the back buffer (the frame about to be shown) and writes it top row first.
 // 0 when written, -1 otherwise.
@@ -36,8 +40,8 @@ int saveShot(WindowState* state, const TimedShot& shot) {
         std::copy(from, from + row, &topDown[static_cast<size_t>(y) * row]);
     }
     std::string name = "shot-" + shot.label;
-    if (runOptions->loop) name += "-pass" + std::to_string(pass);
-    std::string path = runOptions->shotDir + "/" + name + ".png";
+    if (controls.runOptions->loop) name += "-pass" + std::to_string(controls.pass);
+    std::string path = controls.runOptions->shotDir + "/" + name + ".png";
     if (platformWritePng(path.c_str(), width, height, topDown.data()) != 0) {
         std::fprintf(stderr, "merivanth: could not write the shot %s\n", path.c_str());
         return -1;
@@ -47,7 +51,7 @@ int saveShot(WindowState* state, const TimedShot& shot) {
 
 void saveDueShots(WindowState* state) {
     bool finished = false;
-    for (TimedShot& shot : runOptions->shots) {
+    for (TimedShot& shot : controls.runOptions->shots) {
         if (shot.taken || shot.skipped || demoClock.demoTime < shot.time) continue;
         if (frameIsHidden()) {
             shot.skipped = true;
@@ -56,7 +60,7 @@ void saveDueShots(WindowState* state) {
         if (!finished && statsEnabled()) glFinish();  // the frame's own GL work stays in its time
         finished = true;
         statsBeginShot();
-        if (saveShot(state, shot) != 0) ++lostShots;
+        if (saveShot(state, shot) != 0) ++controls.lostShots;
         statsEndShot();
         shot.taken = true;
     }
@@ -66,14 +70,14 @@ void saveDueShots(WindowState* state) {
 // may the next one go down, so that two presses of one key are two presses.
 // Returns whether it posted one.
 bool injectPresses(WindowState* state) {
-    for (TimedPress& press : runOptions->presses) {
+    for (TimedPress& press : controls.runOptions->presses) {
         if (press.pressed && !press.released) {
             platformPostMessage(state->window, WM_KEYUP, press.key, 0);
             press.released = true;
             return true;
         }
     }
-    for (TimedPress& press : runOptions->presses) {
+    for (TimedPress& press : controls.runOptions->presses) {
         if (press.pressed || press.skipped || demoClock.demoTime < press.time) continue;
         if (frameIsHidden()) {
             press.skipped = true;
@@ -88,41 +92,44 @@ bool injectPresses(WindowState* state) {
 
 }  // namespace
 
-void setRunOptions(RunOptions* options) { runOptions = options; }
+void setRunOptions(RunOptions* options) { controls.runOptions = options; }
 
-int shotsNotWritten() { return lostShots; }
+int shotsNotWritten() { return controls.lostShots; }
 
 void runControlsNextPass(float endedAt) {
-    ++pass;
-    earlierPasses += endedAt;
-    if (!runOptions) return;
-    takenInEarlierPass.resize(runOptions->shots.size(), false);
-    for (size_t i = 0; i < runOptions->shots.size(); ++i) {
-        if (runOptions->shots[i].taken) takenInEarlierPass[i] = true;
-        runOptions->shots[i].taken = runOptions->shots[i].skipped = false;
+    ++controls.pass;
+    controls.earlierPasses += endedAt;
+    if (!controls.runOptions) return;
+    controls.takenInEarlierPass.resize(controls.runOptions->shots.size(), false);
+    for (size_t i = 0; i < controls.runOptions->shots.size(); ++i) {
+        if (controls.runOptions->shots[i].taken) controls.takenInEarlierPass[i] = true;
+        controls.runOptions->shots[i].taken = controls.runOptions->shots[i].skipped = false;
     }
-    for (TimedPress& press : runOptions->presses) {
+    for (TimedPress& press : controls.runOptions->presses) {
         press.pressed = press.released = press.skipped = false;
     }
 }
 
 void runControlsRestarted() {
-    if (!runOptions) return;
-    for (TimedShot& shot : runOptions->shots) shot.skipped = false;
-    for (TimedPress& press : runOptions->presses) press.skipped = false;
+    if (!controls.runOptions) return;
+    for (TimedShot& shot : controls.runOptions->shots) shot.skipped = false;
+    for (TimedPress& press : controls.runOptions->presses) press.skipped = false;
 }
 
 bool runControlsWhilePaused(WindowState* state) {
-    return runOptions && state->window && injectPresses(state);
+    return controls.runOptions && state->window && injectPresses(state);
 }
 
 // With --loop a shot's time was reached if any pass took it.
 int reportShotsNotReached() {
-    if (!runOptions) return 0;
+    if (!controls.runOptions) return 0;
     int missed = 0;
-    for (size_t i = 0; i < runOptions->shots.size(); ++i) {
-        const TimedShot& shot = runOptions->shots[i];
-        if (shot.taken || (i < takenInEarlierPass.size() && takenInEarlierPass[i])) continue;
+    for (size_t i = 0; i < controls.runOptions->shots.size(); ++i) {
+        const TimedShot& shot = controls.runOptions->shots[i];
+        if (shot.taken ||
+            (i < controls.takenInEarlierPass.size() && controls.takenInEarlierPass[i])) {
+            continue;
+        }
         std::fprintf(stderr, "merivanth: the run ended at demo time %.3f s, before the shot at %s s\n",
                      demoClock.demoTime, shot.label.c_str());
         ++missed;
@@ -131,12 +138,12 @@ int reportShotsNotReached() {
 }
 
 void runControlsAfterFrame(WindowState* state) {
-    if (!runOptions || timeline.frameScene < 0 || !state->window) return;
+    if (!controls.runOptions || timeline.frameScene < 0 || !state->window) return;
     saveDueShots(state);
     injectPresses(state);
     // The demo time shown: a jump that lands past T ends the run there.
-    if (runOptions->until >= 0.0f && !frameIsHidden() &&
-        earlierPasses + demoClock.demoTime >= runOptions->until) {
+    if (controls.runOptions->until >= 0.0f && !frameIsHidden() &&
+        controls.earlierPasses + demoClock.demoTime >= controls.runOptions->until) {
         noteQuitReason(QUIT_UNTIL);
         quitDemo(state);
     }

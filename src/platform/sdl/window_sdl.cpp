@@ -167,10 +167,24 @@ void platformShowCursor(bool show) {
     if (videoReady) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
+// Short of address space (a ulimit -v) Mesa crashes rather than fails, both loading its driver
+// for a GL window and inside the context it makes: both are refused first.
+namespace {
+
+bool roomForSoftwareGl() {
+    std::size_t needed = softwareGlAddressSpace();
+    if (addressSpaceLeft(needed)) return true;
+    std::fprintf(stderr, "merivanth: not enough memory left for an OpenGL context (%zu MB)\n",
+                 needed / (1024 * 1024));
+    return false;
+}
+
+}  // namespace
+
 PlatformWindow* platformCreateWindow(const char* title, int width, int height,
                                      const PlatformWindowStyle& style, PlatformWindowProc proc,
                                      void* createParam) {
-    if (!videoReady) return nullptr;
+    if (!videoReady || !roomForSoftwareGl()) return nullptr;
     setGlAttributes(24, 16);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (style.popup) {
@@ -226,14 +240,7 @@ void* platformGetWindowUserData(PlatformWindow* window) {
 int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBits) {
     if (!window) return 0;
     setGlAttributes(colourBits, depthBits);
-    // Short of address space (a ulimit -v) Mesa crashes inside the context it makes: refuse
-    // the context first.
-    std::size_t needed = softwareGlAddressSpace();
-    if (!addressSpaceLeft(needed)) {
-        std::fprintf(stderr, "merivanth: not enough memory left for an OpenGL context (%zu MB)\n",
-                     needed / (1024 * 1024));
-        return 0;
-    }
+    if (!roomForSoftwareGl()) return 0;
     window->glContext = SDL_GL_CreateContext(window->sdlWindow);
     if (!window->glContext) {
         std::fprintf(stderr, "merivanth: no OpenGL context (%s)\n", SDL_GetError());
