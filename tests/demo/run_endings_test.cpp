@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,11 +33,38 @@ std::string demoCommand(const std::string& tempDir) {
 
 // A display of our own with one mode, 1024 x 768, as some screens have: a plain run's switch
 // to 800 x 600 fails, and its box waits there.
+// True when the X server of display ":N" takes a connection on its local socket.
+bool displayAnswers(const std::string& display) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%s", display.c_str() + 1);
+    int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socket < 0) return false;
+    bool answers = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(socket);
+    return answers;
+}
+
+// An Xvfb server of the test's own. Servers started side by side by parallel tests now and then
+// lose the race for a display number; such a server is replaced by a new one.
 class PrivateDisplay {
 public:
     PrivateDisplay() {
         if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) return;
         launched = true;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            start();
+            if (!display.empty() && displayAnswers(display)) break;
+            stop();
+            display.clear();
+        }
+    }
+    ~PrivateDisplay() { stop(); }
+    bool started() const { return launched; }
+    const std::string& name() const { return display; }
+
+private:
+    void start() {
         int numberPipe[2];
         if (pipe(numberPipe) != 0) return;
         server = fork();
@@ -58,21 +87,17 @@ public:
         }
         close(numberPipe[0]);
     }
-    ~PrivateDisplay() {
+    void stop() {
         if (server <= 0) return;
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
+        server = -1;
     }
-    bool started() const { return launched; }
-    const std::string& name() const { return display; }
-
-private:
     bool launched = false;
     pid_t server = -1;
     std::string display;
 };
 
-// Starts a plain run on that display, standard error into errorsPath; its pid.
 pid_t startDemoOnDisplay(const std::string& display, const std::string& tempDir, const std::vector<std::string>& args,
                          const std::string& errorsPath, const char* audioDriver = "dummy") {
     pid_t child = fork();
