@@ -45,8 +45,10 @@ bool displayAnswers(const std::string& display) {
     return answers;
 }
 
-// An Xvfb server of the test's own. Servers started side by side by parallel tests now and then
-// lose the race for a display number; such a server is replaced by a new one.
+// An Xvfb server of the test's own. It must not reset when its last client leaves: the demo's
+// first look at the display (connect, then disconnect) would leave its real connection to meet a
+// server in the middle of a reset ("x11 not available"). A server that does not answer on its
+// socket is replaced by a new one.
 class PrivateDisplay {
 public:
     PrivateDisplay() {
@@ -74,7 +76,7 @@ private:
             dup2(quiet, 1);
             dup2(quiet, 2);
             const std::string fd = std::to_string(numberPipe[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
