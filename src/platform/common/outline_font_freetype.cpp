@@ -2,7 +2,6 @@
 // solid in em units, then the advance.
 #include "platform/outline_font.h"
 
-#include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <new>
@@ -37,32 +36,19 @@ void emitCaps(const GlyphSolid& s, double scale, float depth) {
 void emitSides(const GlyphSolid& s, double scale, float depth) {
     if (s.contours.empty() || depth == 0.0f) return;
     glBegin(GL_QUADS);
-    for (const OutlineContour& c : s.contours) {
-        for (size_t i = 0; i < c.size(); ++i) {
-            const OutlinePoint& a = c[i];
-            const OutlinePoint& b = c[(i + 1) % c.size()];
-            double dx = b.x - a.x;
-            double dy = b.y - a.y;
-            double length = std::sqrt(dx * dx + dy * dy);
-            if (length == 0.0) continue;
-            // Outward is left of the direction when the fill lies right of it.
-            double nx = s.fillsRight ? -dy / length : dy / length;
-            double ny = s.fillsRight ? dx / length : -dx / length;
-            float ax = static_cast<float>(a.x * scale), ay = static_cast<float>(a.y * scale);
-            float bx = static_cast<float>(b.x * scale), by = static_cast<float>(b.y * scale);
-            glNormal3f(static_cast<float>(nx), static_cast<float>(ny), 0.0f);
-            // Counter-clockwise seen from outside.
-            if (s.fillsRight) {
-                glVertex3f(ax, ay, 0.0f);
-                glVertex3f(bx, by, 0.0f);
-                glVertex3f(bx, by, -depth);
-                glVertex3f(ax, ay, -depth);
-            } else {
-                glVertex3f(ax, ay, 0.0f);
-                glVertex3f(ax, ay, -depth);
-                glVertex3f(bx, by, -depth);
-                glVertex3f(bx, by, 0.0f);
-            }
+    for (const OutlineSide& side : outlineSides(s, scale)) {
+        glNormal3f(side.nx, side.ny, 0.0f);
+        // Counter-clockwise seen from outside.
+        if (s.fillsRight) {
+            glVertex3f(side.ax, side.ay, 0.0f);
+            glVertex3f(side.bx, side.by, 0.0f);
+            glVertex3f(side.bx, side.by, -depth);
+            glVertex3f(side.ax, side.ay, -depth);
+        } else {
+            glVertex3f(side.ax, side.ay, 0.0f);
+            glVertex3f(side.ax, side.ay, -depth);
+            glVertex3f(side.bx, side.by, -depth);
+            glVertex3f(side.bx, side.by, 0.0f);
         }
     }
     glEnd();

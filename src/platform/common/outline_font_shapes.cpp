@@ -5,6 +5,7 @@
 #include FT_BBOX_H
 #include FT_OUTLINE_H
 
+#include <cmath>
 #include <map>
 
 #include "platform/common/cp1252.h"
@@ -76,4 +77,28 @@ int readFontShapes(const char* faceName, int weight, int first, int count, float
     FT_Done_Face(face);
     FT_Done_FreeType(library);
     return 0;
+}
+
+std::vector<OutlineSide> outlineSides(const GlyphSolid& solid, double scale) {
+    std::vector<OutlineSide> sides;
+    for (const OutlineContour& c : solid.contours) {
+        for (size_t i = 0; i < c.size(); ++i) {
+            const OutlinePoint& a = c[i];
+            const OutlinePoint& b = c[(i + 1) % c.size()];
+            double dx = b.x - a.x;
+            double dy = b.y - a.y;
+            double length = std::sqrt(dx * dx + dy * dy);
+            if (length == 0.0) continue;
+            // Outward is left of the direction when the fill lies right of it.
+            OutlineSide side;
+            side.nx = static_cast<float>(solid.fillsRight ? -dy / length : dy / length);
+            side.ny = static_cast<float>(solid.fillsRight ? dx / length : -dx / length);
+            side.ax = static_cast<float>(a.x * scale);
+            side.ay = static_cast<float>(a.y * scale);
+            side.bx = static_cast<float>(b.x * scale);
+            side.by = static_cast<float>(b.y * scale);
+            sides.push_back(side);
+        }
+    }
+    return sides;
 }

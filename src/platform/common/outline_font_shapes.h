@@ -24,6 +24,16 @@ struct FontShapes {
     std::vector<int> solidOfCode;    // for codes first .. first + count - 1
 };
 
+// One side of a solid's extrusion, in em units: its outward normal in the glyph's plane and its
+// two ends on the front cap.
+struct OutlineSide {
+    float nx = 0.0f, ny = 0.0f;
+    float ax = 0.0f, ay = 0.0f, bx = 0.0f, by = 0.0f;
+};
+
+// The sides of every contour edge of solid, in order; an edge of no length has none.
+std::vector<OutlineSide> outlineSides(const GlyphSolid& solid, double scale);
+
 // Reads the glyphs of codes first .. first + count - 1. 0 on success, -1 when no font could be
 // found or read.
 int readFontShapes(const char* faceName, int weight, int first, int count, float deviation,

@@ -1,7 +1,6 @@
 // web_glyph_lists: a native tool of the web build. Reads the outline font through FreeType as
 // the Linux build does and writes the glyph lists file the browser's outline font replays.
 // Usage: web_glyph_lists FILE
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -37,20 +36,8 @@ GlyphList listOf(const GlyphSolid& s, double scale) {
         list.capPoints.push_back(static_cast<float>(p.x * scale));
         list.capPoints.push_back(static_cast<float>(p.y * scale));
     }
-    for (const OutlineContour& c : s.contours) {
-        for (size_t i = 0; i < c.size(); ++i) {
-            const OutlinePoint& a = c[i];
-            const OutlinePoint& b = c[(i + 1) % c.size()];
-            double dx = b.x - a.x;
-            double dy = b.y - a.y;
-            double length = std::sqrt(dx * dx + dy * dy);
-            if (length == 0.0) continue;
-            double nx = s.fillsRight ? -dy / length : dy / length;
-            double ny = s.fillsRight ? dx / length : -dx / length;
-            list.sides.push_back(GlyphSide{static_cast<float>(nx), static_cast<float>(ny),
-                                           static_cast<float>(a.x * scale), static_cast<float>(a.y * scale),
-                                           static_cast<float>(b.x * scale), static_cast<float>(b.y * scale)});
-        }
+    for (const OutlineSide& side : outlineSides(s, scale)) {
+        list.sides.push_back(GlyphSide{side.nx, side.ny, side.ax, side.ay, side.bx, side.by});
     }
     return list;
 }
