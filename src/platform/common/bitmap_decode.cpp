@@ -1,6 +1,6 @@
 // Bitmaps: our own header check first, since the system decoders trust sizes and palette indices
-// more than a file from outside deserves. Plain 24-bit, run-length and bit-fields files are
-// decoded by our own code; the other depths go to the backend.
+// more than a file from outside deserves. Plain 16, 24 and 32-bit, run-length and bit-fields
+// files are decoded by our own code; the paletted depths go to the backend.
 #include "platform/common/bitmap_decode.h"
 
 #include <cstdio>
@@ -58,5 +58,8 @@ BitmapImage* platformDecodeBitmap(const unsigned char* data, size_t size) {
         return decodeOwn(data, size, header, decodeBmpRle);
     }
     if (header.compression == BMP_BITFIELDS) return decodeOwn(data, size, header, decodeBmpBitfields);
+    if (header.compression == BMP_RGB && (header.bitsPerPixel == 16 || header.bitsPerPixel == 32)) {
+        return decodeOwn(data, size, header, decodeBmpDirect);
+    }
     return decodeBitmapInBackend(data, size, header);
 }

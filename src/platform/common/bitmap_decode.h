@@ -7,7 +7,7 @@
 #include "platform/bitmap.h"
 #include "platform/common/bmp_header.h"
 
-// Decodes a picture whose header passed parseBmpHeader and which is neither plain 24-bit, nor
-// run-length encoded, nor bit fields (those are decoded in common/). Null when it cannot be.
+// Decodes a paletted picture (1, 4 or 8 bits, not run-length encoded) whose header passed
+// parseBmpHeader; the other kinds are decoded in common/. Null when it cannot be.
 // Safe to call from several threads at once.
 BitmapImage* decodeBitmapInBackend(const uint8_t* data, size_t size, const BmpHeader& header);

@@ -29,20 +29,8 @@ uint8_t channel(uint32_t pixel, const Field& field) {
     return static_cast<uint8_t>(value * 255u / field.largest);
 }
 
-}  // namespace
-
-int decodeBmpBitfields(const uint8_t* data, size_t size, const BmpHeader& header, uint8_t* rgb) {
-    // The masks follow a 40-byte header and are the next fields of the longer ones: either way
-    // they start at byte 54 of the file.
-    if (size < 66) return -1;
-    Field fields[3];
-    for (int i = 0; i < 3; ++i) {
-        if (!makeField(read32(data + 54 + 4 * i), header.bitsPerPixel, &fields[i])) return -1;
-    }
-    if ((fields[0].mask & fields[1].mask) | (fields[0].mask & fields[2].mask) |
-        (fields[1].mask & fields[2].mask)) {
-        return -1;
-    }
+// The rows at header.pixelOffset, each pixel's channels taken from their fields.
+void decodeFields(const uint8_t* data, const BmpHeader& header, const Field fields[3], uint8_t* rgb) {
     const size_t width = static_cast<size_t>(header.width);
     const size_t height = static_cast<size_t>(header.height);
     const size_t bytesPerPixel = static_cast<size_t>(header.bitsPerPixel / 8);
@@ -57,5 +45,32 @@ int decodeBmpBitfields(const uint8_t* data, size_t size, const BmpHeader& header
             for (int c = 0; c < 3; ++c) target[3 * x + c] = channel(pixel, fields[c]);
         }
     }
+}
+
+}  // namespace
+
+int decodeBmpBitfields(const uint8_t* data, size_t size, const BmpHeader& header, uint8_t* rgb) {
+    // The masks follow a 40-byte header and are the next fields of the longer ones: either way
+    // they start at byte 54 of the file.
+    if (size < 66) return -1;
+    Field fields[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!makeField(read32(data + 54 + 4 * i), header.bitsPerPixel, &fields[i])) return -1;
+    }
+    if ((fields[0].mask & fields[1].mask) | (fields[0].mask & fields[2].mask) |
+        (fields[1].mask & fields[2].mask)) {
+        return -1;
+    }
+    decodeFields(data, header, fields, rgb);
+    return 0;
+}
+
+int decodeBmpDirect(const uint8_t* data, size_t, const BmpHeader& header, uint8_t* rgb) {
+    const bool wide = header.bitsPerPixel == 32;
+    Field fields[3];
+    makeField(wide ? 0xff0000u : 0x7c00u, header.bitsPerPixel, &fields[0]);
+    makeField(wide ? 0x00ff00u : 0x03e0u, header.bitsPerPixel, &fields[1]);
+    makeField(wide ? 0x0000ffu : 0x001fu, header.bitsPerPixel, &fields[2]);
+    decodeFields(data, header, fields, rgb);
     return 0;
 }

@@ -1,4 +1,4 @@
-// The bitmaps SDL's BMP decoder takes for us: the paletted depths and plain 16 and 32-bit files.
+// The bitmaps SDL's BMP decoder takes for us: the paletted depths.
 #include <SDL.h>
 
 #include <cstring>
