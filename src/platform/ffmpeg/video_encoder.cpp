@@ -76,7 +76,10 @@ int VideoEncoder::openPictureEncoder(int width, int height, std::string* why) {
     picture->height = height;
     picture->time_base = AVRational{1, fps};
     picture->framerate = AVRational{fps, 1};
-    picture->thread_count = 0;  // as many as the machine has
+    // x264 on four threads keeps up with the drawing at full HD and leaves it more of the
+    // machine than on one a core (measured: the capture runs about a tenth faster); a fixed
+    // count also makes the file the same on every machine. FFV1 takes as many as there are.
+    picture->thread_count = isMp4(kind) ? 4 : 0;
     if (isMp4(kind)) {
         picture->pix_fmt = AV_PIX_FMT_YUV420P;
         picture->color_range = AVCOL_RANGE_MPEG;
@@ -84,6 +87,10 @@ int VideoEncoder::openPictureEncoder(int width, int height, std::string* why) {
         picture->color_primaries = AVCOL_PRI_BT709;
         picture->color_trc = AVCOL_TRC_BT709;
         picture->profile = FF_PROFILE_H264_HIGH;
+        // Measured on four 8 s stretches at full HD against their lossless captures: ultrafast
+        // with CABAC and 8x8 transforms (so still High profile) at CRF 14 takes a third less
+        // processor time than superfast at CRF 17 and loses less in every stretch (luma PSNR
+        // 46 to 63 dB against 46 to 58), at about twice the bitrate.
         av_opt_set(picture->priv_data, "preset", "ultrafast", 0);
         av_opt_set(picture->priv_data, "x264-params", "cabac=1:8x8dct=1", 0);
         av_opt_set(picture->priv_data, "crf", "14", 0);
