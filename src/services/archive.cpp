@@ -64,9 +64,11 @@ struct PreparedUnpack {
     std::string directoryPath;
     ArchiveDirectory directory;
     std::vector<std::string> problems;
+    bool wroteEverything = false;  // by the last one that finished
 };
 
 PreparedUnpack* prepared = nullptr;
+bool tookUnpackAhead = false;
 
 // Waits for a prepared unpacking; true when one was waiting, which is then the caller's.
 bool takePrepared() {
@@ -84,6 +86,10 @@ void prepareUnpack(const std::string& archivePath) {
     // Without threads the unpacking waits for unpackArchive.
     if (archivePath.empty() || platformWorkerThreads() == 0 || takePrepared()) return;
     if (!prepared) prepared = new PreparedUnpack;
+    {
+        std::lock_guard<std::mutex> hold(prepared->lock);
+        prepared->wroteEverything = false;
+    }
     std::string problem;
     // What unpackArchive would refuse it finds out again for itself, and reports.
     if (readArchiveFileDirectory(archivePath.c_str(), &prepared->directory, &problem) != 0 ||
@@ -101,6 +107,7 @@ void prepareUnpack(const std::string& archivePath) {
                        &prepared->directory, &problems);
         std::lock_guard<std::mutex> hold(prepared->lock);
         prepared->problems = problems;
+        prepared->wroteEverything = problems.empty();
         prepared->running = false;
         prepared->finished.notify_all();
     }).detach();
@@ -108,7 +115,17 @@ void prepareUnpack(const std::string& archivePath) {
 
 const std::string& unpackDirectory() { return privateDirectory; }
 
+std::string waitForUnpackAhead() {
+    if (!prepared) return "";
+    std::unique_lock<std::mutex> hold(prepared->lock);
+    prepared->finished.wait(hold, [] { return !prepared->running; });
+    return prepared->wroteEverything ? prepared->directoryPath : std::string();
+}
+
+bool unpackedAhead() { return tookUnpackAhead; }
+
 int unpackArchive(const char* archivePath) {
+    tookUnpackAhead = false;
     if (takePrepared()) {
         if (archivePath && prepared->archivePath == archivePath &&
             prepared->directoryPath == privateDirectory &&
@@ -118,6 +135,7 @@ int unpackArchive(const char* archivePath) {
             memcpy(archiveEntries, prepared->directory.entries, sizeof archiveEntries);
             platformSetCurrentDirectory(privateDirectory);
             const std::vector<std::string>& problems = prepared->problems;
+            tookUnpackAhead = problems.empty();
             if (problems.empty()) return 0;
             for (size_t i = 0; i + 1 < problems.size(); ++i) {
                 explainArchiveFailure(archivePath, problems[i]);
