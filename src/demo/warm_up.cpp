@@ -26,6 +26,7 @@ enum Caps : unsigned {
     LIGHT_1 = 1 << 3,
     BLEND = 1 << 4,
     DEPTH = 1 << 5,
+    DEPTH_LESS = 1 << 6,  // the duel's sky, drawn last, loses ties to what is already there
 };
 
 enum Draw { TRIANGLES, QUADS, POLYGON, QUAD_STRIP, LINES, GLYPH_LIST };
@@ -70,7 +71,8 @@ const WarmState states[] = {
     {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIT | LIGHT_0 | DEPTH, GL_ONE, GL_ZERO,
      GOLDEN},
     // duel
-    {QUAD_STRIP, NORMAL | TEXCOORD, TEX | LIT | LIGHT_1 | DEPTH, GL_ONE, GL_ZERO, SKY},
+    {QUAD_STRIP, NORMAL | TEXCOORD, TEX | LIT | LIGHT_1 | DEPTH | DEPTH_LESS, GL_ONE, GL_ZERO,
+     SKY},
     {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIT | LIGHT_1 | DEPTH, GL_ONE, GL_ZERO,
      FLOOR},
     {TRIANGLES, NORMAL | TEXCOORD | COLOUR, TEX | LIT | LIGHT_1 | DEPTH, GL_ONE, GL_ZERO,
@@ -156,6 +158,7 @@ void warm(const WarmState& state, uint32_t texture) {
     setCap(GL_LIGHT1, state.caps & LIGHT_1);
     setCap(GL_BLEND, state.caps & BLEND);
     setCap(GL_DEPTH_TEST, state.caps & DEPTH);
+    glDepthFunc(state.caps & DEPTH_LESS ? GL_LESS : GL_LEQUAL);
     glBlendFunc(state.source, state.destination);
     glLineWidth(1.0f);
     if (state.caps & LIGHT_1) {

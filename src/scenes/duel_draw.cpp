@@ -82,7 +82,6 @@ void drawDuelFrame(float t) {
     glEnable(GL_TEXTURE_2D);
 
     placeCamera();
-    drawSky();
 
     glBindTexture(GL_TEXTURE_2D, duelSetup.floorTexture);
     drawFaces(duelSetup.floorFaces, duelSetup.floorFaceCount);
@@ -92,6 +91,11 @@ void drawDuelFrame(float t) {
     drawFaces(duelSetup.burstWallFaces, duelSetup.burstWallFaceCount);
     glBindTexture(GL_TEXTURE_2D, duelSetup.wallTexture);
     drawFaces(duelSetup.wallFaces, duelSetup.wallFaceCount);
+    // The sky last: most of it is behind the walls and floor, whose depth now spares it the
+    // texturing. Losing ties (GL_LESS) leaves the horizon to the floor as when it came first.
+    glDepthFunc(GL_LESS);
+    drawSky();
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_TEXTURE_2D);
 
     if (t > 50.2f) drawFaces(duelSetup.wizardFaces, duelSetup.wizardFaceCount);

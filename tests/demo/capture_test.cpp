@@ -2,6 +2,7 @@
 // person checking the file would.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -196,6 +197,30 @@ TEST_F(CaptureTest, TheLosslessFileHoldsEachFrameExactlyAsDrawn) {
         ASSERT_EQ(drawn.size(), 800u * 600 * 3);
         EXPECT_TRUE(drawn == rgbOf(work.path + "exact.mkv", shot.frame));
     }
+}
+
+// Peak signal-to-noise ratio of one rgb24 picture against another of the same size, in dB.
+double psnr(const std::string& a, const std::string& b) {
+    double sum = 0.0;
+    for (size_t i = 0; i < a.size(); i++) {
+        const double d = static_cast<double>(static_cast<uint8_t>(a[i])) - static_cast<uint8_t>(b[i]);
+        sum += d * d;
+    }
+    const double mse = sum / static_cast<double>(a.size());
+    return mse == 0.0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// The colour conversion and the encoder together, on the duel's orange sky and grey stone: the
+// frame as drawn comes back at about 41 dB; read with BT.601's matrix it is at 35.
+TEST_F(CaptureTest, TheH264FileHoldsEachFrameAsDrawnWithinItsLoss) {
+    DemoRun run = capture("close.mp4", {"--fps", "60", "--from", "234", "--until", "234.6",
+                                        "--shots", "234.5", "--shot-dir", work.path});
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    std::string drawn = rgbOf(work.path + "shot-234.5.png");
+    std::string decoded = rgbOf(work.path + "close.mp4", 30);  // (234.5 - 234) * 60
+    ASSERT_EQ(drawn.size(), 800u * 600 * 3);
+    ASSERT_EQ(decoded.size(), drawn.size());
+    EXPECT_GT(psnr(drawn, decoded), 38.0);
 }
 
 TEST_F(CaptureTest, TwoCapturesWithTheSameOptionsDecodeToTheSameFramesAndSamples) {

@@ -12,6 +12,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/ffmpeg/yuv420.h"
 #include "platform/video.h"
 
 namespace {
@@ -75,7 +76,10 @@ int VideoEncoder::openPictureEncoder(int width, int height, std::string* why) {
     picture->height = height;
     picture->time_base = AVRational{1, fps};
     picture->framerate = AVRational{fps, 1};
-    picture->thread_count = 0;  // as many as the machine has
+    // x264 on four threads keeps up with the drawing at full HD and leaves it more of the
+    // machine than on one a core (measured: the capture runs about a tenth faster); a fixed
+    // count also makes the file the same on every machine. FFV1 takes as many as there are.
+    picture->thread_count = isMp4(kind) ? 4 : 0;
     if (isMp4(kind)) {
         picture->pix_fmt = AV_PIX_FMT_YUV420P;
         picture->color_range = AVCOL_RANGE_MPEG;
@@ -83,10 +87,13 @@ int VideoEncoder::openPictureEncoder(int width, int height, std::string* why) {
         picture->color_primaries = AVCOL_PRI_BT709;
         picture->color_trc = AVCOL_TRC_BT709;
         picture->profile = FF_PROFILE_H264_HIGH;
-        // Measured at full HD on 16 shared cores: superfast at CRF 17 encodes about twice as
-        // fast as veryfast and loses less (46 dB luma PSNR against 44), at twice the bitrate.
-        av_opt_set(picture->priv_data, "preset", "superfast", 0);
-        av_opt_set(picture->priv_data, "crf", "17", 0);
+        // Measured on four 8 s stretches at full HD against their lossless captures: ultrafast
+        // with CABAC and 8x8 transforms (so still High profile) at CRF 14 takes a third less
+        // processor time than superfast at CRF 17 and loses less in every stretch (luma PSNR
+        // 46 to 63 dB against 46 to 58), at about twice the bitrate.
+        av_opt_set(picture->priv_data, "preset", "ultrafast", 0);
+        av_opt_set(picture->priv_data, "x264-params", "cabac=1:8x8dct=1", 0);
+        av_opt_set(picture->priv_data, "crf", "14", 0);
     } else {
         picture->pix_fmt = AV_PIX_FMT_BGR0;
         picture->gop_size = 1;
@@ -171,6 +178,19 @@ int VideoEncoder::convertPicture(const unsigned char* bgra, int width, int heigh
                                  AVFrame** converted, std::string* why) {
     if (!headerWritten && openStreams(width, height, why) != 0) return -1;
     Clock::time_point start = Clock::now();
+    // The size the encoder opened with, an odd one cut to even: the picture's last column or row
+    // is left out. A window resized since is scaled by FFmpeg's converter.
+    if (isMp4(kind) && (width & ~1) == picture->width && (height & ~1) == picture->height) {
+        AVFrame* frame = takeFrame();
+        if (!frame) return fail(why, "out of memory");
+        const Yuv420Planes planes = {frame->data[0], frame->linesize[0], frame->data[1],
+                                     frame->linesize[1], frame->data[2], frame->linesize[2]};
+        convertBgraToYuv420(bgra, width, height, planes, picture->width, picture->height);
+        frame->pts = framesConverted++;
+        *converted = frame;
+        convertMs += millisecondsSince(start);
+        return 0;
+    }
     if ((!scaler || scalerWidth != width || scalerHeight != height) &&
         makeScaler(width, height, why) != 0) {
         return -1;

@@ -18,6 +18,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include <sys/resource.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -126,6 +128,12 @@ struct PlatformVideo {
 
 namespace {
 
+// The drawing (this process's main thread and the GL's own threads) sets a capture's pace; the
+// encoders, behind their queues, take the cores it leaves. The encoder's threads, started from
+// these, inherit their priority. At full HD the drawing alone slows by a third when the two
+// compete as equals.
+void yieldToTheDrawing() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); }
+
 PlatformVideo* createVideo(const char* fileName, int kind, int fps, int audioRate) {
     if (!fileName || kind == PLATFORM_VIDEO_UNKNOWN || fps < 1 || audioRate < 1) return nullptr;
     av_log_set_level(AV_LOG_ERROR);  // the encoders' chatter is not the demo's
@@ -137,8 +145,14 @@ PlatformVideo* createVideo(const char* fileName, int kind, int fps, int audioRat
         std::remove(fileName);
         return nullptr;
     }
-    video->converter = std::thread([video] { video->convertFrames(); });
-    video->writer = std::thread([video] { video->encodeFrames(); });
+    video->converter = std::thread([video] {
+        yieldToTheDrawing();
+        video->convertFrames();
+    });
+    video->writer = std::thread([video] {
+        yieldToTheDrawing();
+        video->encodeFrames();
+    });
     return video;
 }
 
