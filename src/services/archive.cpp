@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -80,6 +81,19 @@ bool takePrepared() {
     return waiting;
 }
 
+void startUnpackThread() {
+    std::thread([] {
+        std::vector<std::string> problems;
+        extractArchive(prepared->archivePath.c_str(), prepared->directoryPath,
+                       &prepared->directory, &problems);
+        std::lock_guard<std::mutex> hold(prepared->lock);
+        prepared->problems = problems;
+        prepared->wroteEverything = problems.empty();
+        prepared->running = false;
+        prepared->finished.notify_all();
+    }).detach();
+}
+
 }  // namespace
 
 void prepareUnpack(const std::string& archivePath) {
@@ -101,16 +115,14 @@ void prepareUnpack(const std::string& archivePath) {
     prepared->problems.clear();
     prepared->running = true;
     prepared->waiting = true;
-    std::thread([] {
-        std::vector<std::string> problems;
-        extractArchive(prepared->archivePath.c_str(), prepared->directoryPath,
-                       &prepared->directory, &problems);
+    try {
+        startUnpackThread();
+    } catch (const std::exception&) {
+        // No thread or memory to spare (system_error, bad_alloc): unpackArchive unpacks it all.
         std::lock_guard<std::mutex> hold(prepared->lock);
-        prepared->problems = problems;
-        prepared->wroteEverything = problems.empty();
         prepared->running = false;
-        prepared->finished.notify_all();
-    }).detach();
+        prepared->waiting = false;
+    }
 }
 
 const std::string& unpackDirectory() { return privateDirectory; }
