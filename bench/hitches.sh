@@ -18,12 +18,14 @@ i=0
 while [ "$i" -lt "$runs" ]; do
     $pin "$program" --headless --fps 60 --size "$size" --stats "$stats" 2>/dev/null
     sed -n 's/.*"name": "\([a-z]*\)".*"max_ms": \([0-9.]*\).*/max \1 \2/p' "$stats" >> "$all"
-    sed -n 's/.*"scene": "\([a-z]*\)", "at": \([0-9.]*\), "ms": \([0-9.]*\).*/slow \1 \2 \3/p' "$stats" >> "$all"
+    sed -n 's/.*"scene": "\([a-z]*\)", "at": \([0-9.]*\), "ms": \([0-9.]*\), "cpu_ms": \([0-9.]*\).*/slow \1 \2 \3 \4/p' \
+        "$stats" >> "$all"
     i=$((i + 1))
 done
 echo "cpus $cpus, size $size, $runs runs: largest frame per scene in each run (ms), worst over runs"
 awk '$1 == "max" { v[$2] = v[$2] sprintf(" %6.1f", $3); if ($3 > m[$2]) m[$2] = $3; o[$2] = ++n }
      END { for (s in v) printf "  %-9s%s   worst %6.1f\n", s, v[s], m[s] }' "$all" | sort
-echo "frames over 16.7 ms (scene@demo time: ms, each run):"
-awk '$1 == "slow" && $4 > 16.7 { printf "  %s@%s: %s\n", $2, $3, $4 }' "$all" | sort -t@ -k2 -n | uniq
+echo "frames over 16.7 ms (scene@demo time: ms, of which the main thread's processor time):"
+awk '$1 == "slow" && $4 > 16.7 { printf "  %s@%s: %s (cpu %s)\n", $2, $3, $4, $5 }' "$all" |
+    sort -t@ -k2 -n | uniq
 echo "load after: $(uptime | sed 's/.*load average/load average/')"

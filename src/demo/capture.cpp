@@ -30,6 +30,7 @@ struct Capture {
     std::vector<int16_t> pendingSound[2];
     int oldestPending = 0;
     int pendingCount = 0;
+    bool pictureMapped = false;  // handed to the video, which reads it while the next frame draws
     double startMs = 0.0;
     double readbackMs = 0.0;
     double handOffMs = 0.0;
@@ -40,8 +41,19 @@ Capture capture;
 // does not divide the sound rate differ by one sample at most and never drift.
 int64_t samplesUntilFrame(int64_t n) { return n * CAPTURE_SOUND_RATE / capture.captureFps; }
 
+// Gives the reader back the picture the video was reading, once it has been read.
+void releaseHandedPicture() {
+    if (!capture.pictureMapped) return;
+    double start = platformProcessMilliseconds();
+    platformVideoPictureRead(capture.video);
+    platformFrameReaderRelease(capture.reader);
+    capture.pictureMapped = false;
+    capture.handOffMs += platformProcessMilliseconds() - start;
+}
+
 // Takes the oldest frame being read and hands it, with its sound, to the encoder.
 void handOnOldest() {
+    releaseHandedPicture();
     double start = platformProcessMilliseconds();
     int width = 0;
     int height = 0;
@@ -61,7 +73,11 @@ void handOnOldest() {
         std::fprintf(stderr, "merivanth: a frame of the capture could not be read back\n");
         capture.videoFailed = true;
     }
-    platformFrameReaderRelease(capture.reader);
+    if (pixels && !capture.videoFailed) {
+        capture.pictureMapped = true;
+    } else {
+        platformFrameReaderRelease(capture.reader);
+    }
     capture.handOffMs += platformProcessMilliseconds() - mapped;
 }
 
@@ -70,6 +86,7 @@ void handOnAll() {
            capture.pendingCount > 0) {
         handOnOldest();
     }
+    releaseHandedPicture();
     capture.pendingCount = 0;
 }
 
@@ -109,6 +126,7 @@ void captureAfterFrame(WindowState* state) {
     double finishing = platformProcessMilliseconds();
     glFinish();
     double reading = platformProcessMilliseconds();
+    releaseHandedPicture();  // its buffer is the one this read goes into
     platformFrameReaderStart(capture.reader, width, height);
     capture.readbackMs += platformProcessMilliseconds() - reading;
     capture.pendingCount++;

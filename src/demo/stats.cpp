@@ -7,6 +7,7 @@
 #include "demo/fast_forward.h"
 #include "demo/timeline.h"
 #include "platform/clock.h"
+#include "platform/cpu_time.h"
 #include "platform/message_box.h"
 #include "services/sounds.h"
 
@@ -24,6 +25,7 @@ struct StatsRecord {
     bool enabled = false;
     long frameCount = 0;
     double frameStart = 0.0;
+    double frameCpuStart = 0.0;
     double frameExcludedMs = 0.0;
     bool captureRecorded = false;
     CaptureStats capture;
@@ -34,6 +36,9 @@ struct StatsRecord {
     long jumps = 0;
     std::vector<float> sceneFrameMs[SCENE_COUNT];
     std::vector<float> sceneFrameTimes[SCENE_COUNT];  // the demo time of each frame above
+    // The main thread's processor time in each frame above: a slow frame that used little of
+    // it waited (for the GL's threads, or for a core). Shots and captures are not taken out.
+    std::vector<float> sceneFrameCpuMs[SCENE_COUNT];
     std::vector<SoundRecord> sounds;
 };
 StatsRecord stats;
@@ -95,9 +100,12 @@ void writeSlowestFrames(FILE* file) {
         std::partial_sort(order.begin(), order.begin() + static_cast<long>(count), order.end(),
                           [&](size_t a, size_t b) { return times[a] > times[b]; });
         for (size_t k = 0; k < count; ++k) {
-            std::fprintf(file, "%s\n    { \"scene\": \"%s\", \"at\": %.3f, \"ms\": %.3f }",
+            std::fprintf(file,
+                         "%s\n    { \"scene\": \"%s\", \"at\": %.3f, \"ms\": %.3f, "
+                         "\"cpu_ms\": %.3f }",
                          first ? "" : ",", sceneName(static_cast<SceneIndex>(scene)),
-                         stats.sceneFrameTimes[scene][order[k]], times[order[k]]);
+                         stats.sceneFrameTimes[scene][order[k]], times[order[k]],
+                         stats.sceneFrameCpuMs[scene][order[k]]);
             first = false;
         }
     }
@@ -158,6 +166,7 @@ bool statsEnabled() { return stats.enabled; }
 void statsBeginFrame() {
     if (!stats.enabled) return;
     stats.frameStart = platformProcessMilliseconds();
+    stats.frameCpuStart = platformThreadCpuMilliseconds();
     stats.frameExcludedMs = 0.0;
 }
 
@@ -187,6 +196,8 @@ void statsEndFrame(int scene) {
     if (stats.startupMs < 0.0) stats.startupMs = now;
     stats.sceneFrameMs[scene].push_back(static_cast<float>(now - stats.frameStart - stats.frameExcludedMs));
     stats.sceneFrameTimes[scene].push_back(demoClock.demoTime);
+    stats.sceneFrameCpuMs[scene].push_back(
+        static_cast<float>(platformThreadCpuMilliseconds() - stats.frameCpuStart));
 }
 
 void statsRecordPause() { ++stats.pauses; }

@@ -16,6 +16,7 @@ void platformFrameReaderStart(PlatformFrameReader* reader, int width, int height
 // Whether a started read has not been taken yet.
 bool platformFrameReaderPending(const PlatformFrameReader* reader);
 // Maps the oldest started read: BGRA, bottom row first, rows packed; null when none is pending
-// or the buffer cannot be mapped. The pointer holds until platformFrameReaderRelease.
+// or the buffer cannot be mapped. The pointer holds until platformFrameReaderRelease, while
+// later frames are drawn and read (into the other buffer) meanwhile.
 const unsigned char* platformFrameReaderTake(PlatformFrameReader* reader, int* width, int* height);
 void platformFrameReaderRelease(PlatformFrameReader* reader);

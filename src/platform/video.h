@@ -2,7 +2,8 @@
 //
 // .mp4 holds H.264 (yuv420p, near visually lossless, for every player) with AAC; .mkv holds
 // lossless FFV1 with FLAC, for archiving. Encoding runs on threads of its own: adding a frame
-// copies it and returns, and waits only while the encoder is several frames behind.
+// returns at once, its picture read while the caller draws on, and waits only while the
+// encoder is several frames behind.
 #pragma once
 
 #include <cstdint>
@@ -38,10 +39,14 @@ int platformVideoAvailable();
 // Null, after a line on standard error, when the file or its encoders cannot be made.
 PlatformVideo* platformVideoCreate(const char* fileName, int kind, int fps, int audioRate);
 // Adds one picture (BGRA, bottom row first, rows packed) and the sound frames that play with
-// it (2 * sampleFrames samples, interleaved). The first picture fixes the video's size; later
-// pictures of another size are scaled to it. 0, or -1 once the video has failed.
+// it (2 * sampleFrames samples, interleaved, copied before it returns). The picture is read
+// later: bgra must stay as it is until platformVideoPictureRead. The first picture fixes the
+// video's size; later pictures of another size are scaled to it. 0, or -1 once the video has
+// failed.
 int platformVideoAddFrame(PlatformVideo* video, const unsigned char* bgra, int width, int height,
                           const int16_t* samples, int sampleFrames);
+// Waits until the picture last added has been read: its memory may then change or go.
+void platformVideoPictureRead(PlatformVideo* video);
 // Encodes what is still queued, finishes the file and frees the video. 0 when the whole file
 // was written, -1 (after a line on standard error) otherwise. report may be null.
 int platformVideoFinish(PlatformVideo* video, PlatformVideoReport* report);

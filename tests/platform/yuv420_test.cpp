@@ -30,6 +30,12 @@ std::vector<uint8_t> filled(int width, int height, int r, int g, int b) {
     return bgra;
 }
 
+// The rows of bottom, then those of top.
+std::vector<uint8_t> stacked(std::vector<uint8_t> bottom, const std::vector<uint8_t>& top) {
+    bottom.insert(bottom.end(), top.begin(), top.end());
+    return bottom;
+}
+
 // The BT.709 limited-range values, computed in floating point.
 void expected(int r, int g, int b, int* y, int* cb, int* cr) {
     const double luma = 0.2126 * r + 0.7152 * g + 0.0722 * b;
@@ -61,9 +67,7 @@ TEST(Yuv420, PlainColoursGetTheirBt709LimitedRangeValues) {
 
 TEST(Yuv420, TheBottomRowFirstSourceComesOutTopRowFirst) {
     // Four rows, bottom first: black, black, white, white. The picture's top two rows are white.
-    std::vector<uint8_t> bgra = filled(2, 2, 0, 0, 0);
-    std::vector<uint8_t> white = filled(2, 2, 255, 255, 255);
-    bgra.insert(bgra.end(), white.begin(), white.end());
+    std::vector<uint8_t> bgra = stacked(filled(2, 2, 0, 0, 0), filled(2, 2, 255, 255, 255));
     Picture picture(2, 4);
     convertBgraToYuv420(bgra.data(), 2, 4, picture.planes(), 2, 4);
     EXPECT_EQ(picture.luma, (std::vector<uint8_t>{235, 235, 235, 235, 16, 16, 16, 16}));
@@ -71,9 +75,7 @@ TEST(Yuv420, TheBottomRowFirstSourceComesOutTopRowFirst) {
 
 TEST(Yuv420, ChromaIsTheMeanOfItsTwoByTwoPixels) {
     // Bottom row red, red; top row blue, blue: the one chroma sample is that of their mean.
-    std::vector<uint8_t> bgra = filled(2, 1, 255, 0, 0);
-    std::vector<uint8_t> top = filled(2, 1, 0, 0, 255);
-    bgra.insert(bgra.end(), top.begin(), top.end());
+    std::vector<uint8_t> bgra = stacked(filled(2, 1, 255, 0, 0), filled(2, 1, 0, 0, 255));
     Picture picture(2, 2);
     convertBgraToYuv420(bgra.data(), 2, 2, picture.planes(), 2, 2);
     int y = 0, cb = 0, cr = 0;

@@ -20,6 +20,7 @@ struct PlatformFrameReader {
     PendingRead reads[2];
     FrameSlots slots;
     bool mapped = false;
+    GLuint mappedBuffer = 0;
 };
 
 PlatformFrameReader* platformFrameReaderCreate() {
@@ -63,11 +64,11 @@ const unsigned char* platformFrameReaderTake(PlatformFrameReader* reader, int* w
     PendingRead& read = reader->reads[oldest];
     glBindBuffer(GL_PIXEL_PACK_BUFFER, read.buffer);
     void* pixels = glMapBuffer(GL_PIXEL_PACK_BUFFER, GL_READ_ONLY);
-    if (!pixels) {
-        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-        return nullptr;
-    }
+    // Unbound while mapped: the frames drawn meanwhile may read pixels of their own (shots).
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    if (!pixels) return nullptr;
     reader->mapped = true;
+    reader->mappedBuffer = read.buffer;
     *width = read.width;
     *height = read.height;
     return static_cast<const unsigned char*>(pixels);
@@ -75,6 +76,7 @@ const unsigned char* platformFrameReaderTake(PlatformFrameReader* reader, int* w
 
 void platformFrameReaderRelease(PlatformFrameReader* reader) {
     if (!reader || !reader->mapped) return;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, reader->mappedBuffer);
     glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     reader->mapped = false;

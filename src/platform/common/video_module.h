@@ -8,7 +8,7 @@
 #include "platform/video.h"
 
 // Bumped whenever the table or the types it passes change.
-#define PLATFORM_VIDEO_MODULE_VERSION 1
+#define PLATFORM_VIDEO_MODULE_VERSION 2
 #define PLATFORM_VIDEO_MODULE_FILE "merivanth-capture.so"
 #define PLATFORM_VIDEO_MODULE_ENTRY "merivanthVideoModule"
 
@@ -17,6 +17,7 @@ struct PlatformVideoModule {
     PlatformVideo* (*create)(const char* fileName, int kind, int fps, int audioRate);
     int (*addFrame)(PlatformVideo* video, const unsigned char* bgra, int width, int height,
                     const int16_t* samples, int sampleFrames);
+    void (*pictureRead)(PlatformVideo* video);
     int (*finish)(PlatformVideo* video, PlatformVideoReport* report);
 };
 

@@ -6,8 +6,9 @@
 //   are FFmpeg's own encoders.
 // LIMITATIONS: two containers only, chosen by the file's extension; the sound is 16-bit stereo.
 //   One video at a time is what the demo needs, though nothing here is shared between videos.
-// POSSIBLE IMPROVEMENTS: hand pictures to the encoder straight from mapped GL buffers instead
-//   of copying them; a hardware H.264 encoder where one is present.
+// POSSIBLE IMPROVEMENTS: convert pictures straight from the mapped GL buffer instead of copying
+//   them first (the copy is off the drawing's thread, but still costs memory bandwidth); a
+//   hardware H.264 encoder where one is present.
 #include "platform/common/video_module.h"
 
 #include <atomic>
@@ -48,18 +49,23 @@ struct ConvertedFrame {
 
 }  // namespace
 
-// Frames go from the caller to the converting thread and on to the encoding thread, each
-// through a short queue; one lock and one condition guard both queues.
+// A picture goes from the caller's memory to the reading thread, which copies it while the
+// caller draws the next one, then to the converting thread and on to the encoding thread, each
+// through a short queue; one lock and one condition guard them all.
 struct PlatformVideo {
     VideoEncoder encoder;
+    std::thread reader;
     std::thread converter;
     std::thread writer;
     std::mutex lock;
     std::condition_variable changed;
+    const unsigned char* incoming = nullptr;  // the picture added and not yet read
+    QueuedFrame incomingFrame;                // its size and sound
     std::deque<QueuedFrame> raw;
     std::vector<QueuedFrame> spare;  // frames already converted, kept for their buffers
     std::deque<ConvertedFrame> converted;
     bool ending = false;             // no more frames will be added
+    bool readerDone = false;         // no more pictures will be read
     bool converterDone = false;      // no more frames will be converted
     std::atomic<bool> failed{false};
     std::string why;                 // the first failure, under the lock
@@ -73,12 +79,43 @@ struct PlatformVideo {
         failed = true;
     }
 
+    void readPictures() {
+        for (;;) {
+            QueuedFrame frame;
+            const unsigned char* pixels = nullptr;
+            {
+                std::unique_lock<std::mutex> held(lock);
+                changed.wait(held, [this] { return ending || incoming; });
+                if (!incoming) {
+                    readerDone = true;
+                    break;
+                }
+                pixels = incoming;
+                frame = std::move(incomingFrame);
+                if (!spare.empty()) {
+                    frame.pixels.swap(spare.back().pixels);
+                    spare.pop_back();
+                }
+            }
+            frame.pixels.assign(pixels, pixels + static_cast<size_t>(frame.width) * frame.height * 4);
+            {
+                std::unique_lock<std::mutex> held(lock);
+                incoming = nullptr;
+                changed.notify_all();
+                changed.wait(held, [this] { return raw.size() < rawQueueLength; });
+                raw.push_back(std::move(frame));
+            }
+            changed.notify_all();
+        }
+        changed.notify_all();
+    }
+
     void convertFrames() {
         for (;;) {
             QueuedFrame frame;
             {
                 std::unique_lock<std::mutex> held(lock);
-                changed.wait(held, [this] { return ending || !raw.empty(); });
+                changed.wait(held, [this] { return readerDone || !raw.empty(); });
                 if (raw.empty()) {
                     converterDone = true;
                     break;
@@ -145,6 +182,7 @@ PlatformVideo* createVideo(const char* fileName, int kind, int fps, int audioRat
         std::remove(fileName);
         return nullptr;
     }
+    video->reader = std::thread([video] { video->readPictures(); });
     video->converter = std::thread([video] {
         yieldToTheDrawing();
         video->convertFrames();
@@ -160,30 +198,33 @@ int addFrame(PlatformVideo* video, const unsigned char* bgra, int width, int hei
              const int16_t* samples, int sampleFrames) {
     if (!video || !bgra || width <= 0 || height <= 0) return -1;
     QueuedFrame frame;
-    {
-        auto start = std::chrono::steady_clock::now();
-        std::unique_lock<std::mutex> held(video->lock);
-        video->changed.wait(held, [video] { return video->raw.size() < rawQueueLength; });
-        video->waitMs +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
-        if (video->failed) return -1;
-        if (!video->spare.empty()) {
-            frame = std::move(video->spare.back());
-            video->spare.pop_back();
-        }
-    }
-    frame.pixels.assign(bgra, bgra + static_cast<size_t>(width) * height * 4);
     frame.width = width;
     frame.height = height;
     frame.samples.assign(samples,
                          samples + 2 * static_cast<size_t>(sampleFrames > 0 ? sampleFrames : 0));
     {
-        std::lock_guard<std::mutex> held(video->lock);
-        video->raw.push_back(std::move(frame));
+        auto start = std::chrono::steady_clock::now();
+        std::unique_lock<std::mutex> held(video->lock);
+        video->changed.wait(held, [video] { return !video->incoming; });
+        video->waitMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        if (video->failed) return -1;
+        video->incoming = bgra;
+        video->incomingFrame = std::move(frame);
     }
     video->changed.notify_all();
     return 0;
+}
+
+// The reader copies a picture well within the next frame's drawing: this rarely waits.
+void pictureRead(PlatformVideo* video) {
+    if (!video) return;
+    auto start = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> held(video->lock);
+    video->changed.wait(held, [video] { return !video->incoming; });
+    video->waitMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 int finishVideo(PlatformVideo* video, PlatformVideoReport* report) {
@@ -193,6 +234,7 @@ int finishVideo(PlatformVideo* video, PlatformVideoReport* report) {
         video->ending = true;
     }
     video->changed.notify_all();
+    video->reader.join();
     video->converter.join();
     video->writer.join();
     std::string why = video->why;
@@ -217,7 +259,7 @@ int finishVideo(PlatformVideo* video, PlatformVideoReport* report) {
 }
 
 const PlatformVideoModule entryTable = {PLATFORM_VIDEO_MODULE_VERSION, createVideo, addFrame,
-                                        finishVideo};
+                                        pictureRead, finishVideo};
 
 }  // namespace
 

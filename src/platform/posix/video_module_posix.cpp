@@ -91,6 +91,10 @@ int platformVideoAddFrame(PlatformVideo* video, const unsigned char* bgra, int w
     return module->addFrame(video, bgra, width, height, samples, sampleFrames);
 }
 
+void platformVideoPictureRead(PlatformVideo* video) {
+    if (module) module->pictureRead(video);
+}
+
 int platformVideoFinish(PlatformVideo* video, PlatformVideoReport* report) {
     if (!module) return -1;
     return module->finish(video, report);

@@ -29,6 +29,8 @@ PlatformVideo* platformVideoCreate(const char*, int, int, int) { return nullptr;
 
 int platformVideoAddFrame(PlatformVideo*, const unsigned char*, int, int, const int16_t*, int) { return -1; }
 
+void platformVideoPictureRead(PlatformVideo*) {}
+
 int platformVideoFinish(PlatformVideo*, PlatformVideoReport*) { return -1; }
 
 PlatformFrameReader* platformFrameReaderCreate() { return nullptr; }

@@ -24,4 +24,6 @@ int platformVideoAddFrame(PlatformVideo*, const unsigned char*, int, int, const 
     return -1;
 }
 
+void platformVideoPictureRead(PlatformVideo*) {}
+
 int platformVideoFinish(PlatformVideo*, PlatformVideoReport*) { return -1; }
