@@ -16,6 +16,7 @@
 #include "demo/stats.h"
 #include "services/text.h"
 #include "demo/timeline.h"
+#include "demo/work_ahead.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/heap.h"
@@ -38,6 +39,7 @@ bool capturing = false;
 
 // What follows the run: files removed, outputs written; the exit status.
 int finishRun(int entryResult) {
+    discardWorkAhead();
     discardPreparedPictures();
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
     progressFinish();
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
     prepareOutlineFont();
     preparePictures(resolveArchivePath("merivanth.dat"));
     prepareUnpack(resolveArchivePath("merivanth.dat"));  // while the window is made
+    startWorkAhead();
     // A failure here shows up as the window that cannot be made.
     platformInitVideo(options.headless);
     // A capture pulls the mixer itself, in demo time.

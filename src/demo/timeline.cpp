@@ -7,6 +7,7 @@
 #include "services/picture_preload.h"
 #include "demo/quit_reason.h"
 #include "demo/warm_up.h"
+#include "demo/work_ahead.h"
 #include "services/text.h"
 #include "services/textures.h"
 #include "ebody/elastic_loader.h"
@@ -121,8 +122,12 @@ int buildDemo() {
     setPiFloat();
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
     holdTextureUploads(true);  // the countdown draws none: they go up during its first frames
-    if (buildLogoShards() != 0 || loadStartupTextures() != 0 || buildParticleFields() != 0 ||
-        loadElasticBodies() != 0) {
+    if (buildLogoShards() != 0 || loadStartupTextures() != 0 || buildParticleFields() != 0) {
+        holdTextureUploads(false);
+        return 0;
+    }
+    finishWorkAhead();  // the bodies and the duel's models, if it has them
+    if (loadElasticBodies() != 0) {
         holdTextureUploads(false);
         return 0;
     }
@@ -145,8 +150,13 @@ int startDemo(WindowState* state, KeyState* keys) {
 
     if (archivePath.empty()) archivePath = resolveArchivePath("merivanth.dat");
     // A failed step has shown its box; every later one would fail for want of its files.
-    int result = unpackArchive(archivePath.c_str()) == 0 ? buildDemo() : 0;
-    discardPreparedPictures();  // only the first start-up finds the archive as they were read
+    int unpacked = unpackArchive(archivePath.c_str());
+    // Work ahead read the files of the unpacking ahead: of no use when the start-up has others.
+    if (unpacked != 0 || !unpackedAhead()) discardWorkAhead();
+    int result = unpacked == 0 ? buildDemo() : 0;
+    // Only the first start-up finds the archive as they were read.
+    discardPreparedPictures();
+    discardWorkAhead();
     return result;
 }
 

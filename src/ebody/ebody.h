@@ -23,6 +23,8 @@ public:
     void step(double dt);
     // Releases every table and returns to the empty body; a second start-up builds anew.
     void release();
+    // Takes over other's tables and centre, its centre links now ending here; other is left empty.
+    void adopt(EBody& other);
 
     int32_t edgeLinkCount;
     EBodyLink* links;

@@ -40,6 +40,30 @@ void EBody::release() {
     ready = false;
 }
 
+void EBody::adopt(EBody& other) {
+    if (&other == this) return;
+    release();
+    edgeLinkCount = other.edgeLinkCount;
+    links = other.links;
+    bodyVertices = other.bodyVertices;
+    bodyFaces = other.bodyFaces;
+    faceLists = other.faceLists;
+    centre = other.centre;
+    linkCount = other.linkCount;
+    bodyVertexCount = other.bodyVertexCount;
+    bodyFaceCount = other.bodyFaceCount;
+    ready = other.ready;
+    for (int32_t m = 0; m < linkCount; m++) {
+        if (links[m].b == &other.centre) links[m].b = &centre;
+    }
+    other.links = nullptr;
+    other.bodyVertices = nullptr;
+    other.bodyFaces = nullptr;
+    other.faceLists = nullptr;
+    other.release();
+    other.centre = EBodyVertex();
+}
+
 // Each failure keeps what was already made; release() takes it back.
 int EBody::allocate(int32_t vertexCount, int32_t faceCount) {
     release();

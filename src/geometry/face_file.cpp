@@ -32,7 +32,8 @@ int readFaceText(const char* bytes, std::size_t size, const char* fileName) {
     int count = readFaces(text, fileName);
     lastReadShowedFault = heldFaultShown();
     int notShown = releaseHeldFaults();
-    if (notShown > 0) {
+    // A reading ahead whose boxes are only counted is done again in its turn, and says it then.
+    if (notShown > 0 && !platformMessageBoxesCountedOnly()) {
         std::fprintf(stderr, "merivanth: %s: %d more faults in the file, not shown\n", fileName,
                      notShown);
     }

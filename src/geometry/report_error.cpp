@@ -4,9 +4,10 @@
 
 namespace {
 
-bool holding = false;
-bool shown = false;
-int held = 0;
+// The reading thread's: a file read ahead on another thread holds its own faults.
+thread_local bool holding = false;
+thread_local bool shown = false;
+thread_local int held = 0;
 
 }  // namespace
 

@@ -25,5 +25,12 @@ int platformMessageBox(const char* text, const char* caption, unsigned int type)
 // Whether boxes open a dialog; off for headless runs and tests.
 void platformSetDialogsEnabled(bool enabled);
 
+// Work done ahead of its turn, on another thread, shows no box: from this call on, a box asked
+// for on the calling thread is only counted into *count (no dialog, no line, no record), and the
+// caller does the work again in its turn if any came. Null shows them again.
+void platformCountMessageBoxesOnly(int* count);
+// Whether boxes asked for on the calling thread are only being counted.
+bool platformMessageBoxesCountedOnly();
+
 const std::vector<RecordedMessage>& platformRecordedMessages();
 void platformClearRecordedMessages();

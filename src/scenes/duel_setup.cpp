@@ -37,24 +37,98 @@ void releaseMeshes(FaceMesh** meshes, int32_t& count, RigidBody** pieces) {
     count = 0;
 }
 
-// Reads a model file; on failure, after the reader's own boxes, one more naming the file. The
-// faces all get the given texture.
-void loadModel(const char* fileName, PlanarFace** faces, int32_t& count, int32_t capacity,
-               int32_t texture) {
-    if (loadFaceFile(fileName, faces, count, capacity) == 0) {
-        std::string text = std::string("Error al leer el fichero ") + fileName;
-        platformMessageBox(text.c_str(), "Error", MB_OK);
-    }
+void releaseModels(DuelSetupState& d) {
+    releaseMeshes(d.burstWallMeshes, d.burstWallMeshCount, d.burstWallPieces);
+    releaseMeshes(d.burstDoorMeshes, d.burstDoorMeshCount, d.burstDoorPieces);
+    releaseMeshes(d.kingMeshes, d.kingMeshCount, nullptr);
+    releaseMeshes(d.wizardMeshes, d.wizardMeshCount, nullptr);
+    releaseFaces(d.burstWallFaces, d.burstWallFaceCount);
+    releaseFaces(d.burstDoorFaces, d.burstDoorFaceCount);
+    releaseFaces(d.wallFaces, d.wallFaceCount);
+    releaseFaces(d.floorFaces, d.floorFaceCount);
+    releaseFaces(d.kingFaces, d.kingFaceCount);
+    releaseFaces(d.wizardFaces, d.wizardFaceCount);
+}
+
+void textureFaces(PlanarFace** faces, int32_t count, int32_t texture) {
     for (int32_t i = 0; i < count; i++) faces[i]->texture = texture;
 }
 
-void loadPieces(const char* fileName, PlanarFace** faces, int32_t& faceCount, int32_t faceCapacity,
-                FaceMesh** meshes, int32_t& meshCount, int32_t meshCapacity, RigidBody** pieces,
-                uint32_t texture) {
-    loadModel(fileName, faces, faceCount, faceCapacity, static_cast<int32_t>(texture));
-    groupFaces(meshes, faces, faceCount, meshCount, meshCapacity);
-    for (int32_t k = 0; k < meshCount; k++) armPiece(meshes[k], pieces, k);
+// Reads a model file; on failure, after the reader's own boxes, one more naming the file.
+void loadModel(const std::string& directory, const char* fileName, PlanarFace** faces,
+               int32_t& count, int32_t capacity) {
+    if (loadFaceFile((directory + fileName).c_str(), faces, count, capacity) == 0) {
+        std::string text = std::string("Error al leer el fichero ") + fileName;
+        platformMessageBox(text.c_str(), "Error", MB_OK);
+    }
 }
+
+// The six model files from directory ("" for the current one), sorted into meshes; the figures
+// untextured. Neither the textures of the rest nor the pieces: those are the start-up's own.
+void loadModels(DuelSetupState& d, const std::string& directory) {
+    loadModel(directory, "muro_exploso.pfc", d.burstWallFaces, d.burstWallFaceCount,
+              burstWallFaceCapacity);
+    groupFaces(d.burstWallMeshes, d.burstWallFaces, d.burstWallFaceCount, d.burstWallMeshCount,
+               burstWallMeshCapacity);
+    loadModel(directory, "puerta_exploso.pfc", d.burstDoorFaces, d.burstDoorFaceCount,
+              burstDoorFaceCapacity);
+    groupFaces(d.burstDoorMeshes, d.burstDoorFaces, d.burstDoorFaceCount, d.burstDoorMeshCount,
+               burstDoorMeshCapacity);
+    loadModel(directory, "muro.pfc", d.wallFaces, d.wallFaceCount, wallFaceCapacity);
+    loadModel(directory, "suelo.pfc", d.floorFaces, d.floorFaceCount, floorFaceCapacity);
+    loadModel(directory, "rey_brujo.pfc", d.kingFaces, d.kingFaceCount, kingFaceCapacity);
+    groupFaces(d.kingMeshes, d.kingFaces, d.kingFaceCount, d.kingMeshCount, kingMeshCapacity);
+    loadModel(directory, "gandalf.pfc", d.wizardFaces, d.wizardFaceCount, wizardFaceCapacity);
+    groupFaces(d.wizardMeshes, d.wizardFaces, d.wizardFaceCount, d.wizardMeshCount,
+               wizardMeshCapacity);
+    textureFaces(d.kingFaces, d.kingFaceCount, -1);
+    textureFaces(d.wizardFaces, d.wizardFaceCount, -1);
+}
+
+// The textures of the corridor and the pieces armed, wall before door, each drawing its value
+// from the generator in mesh order.
+void finishModels(DuelSetupState& d) {
+    textureFaces(d.burstWallFaces, d.burstWallFaceCount, static_cast<int32_t>(d.wallTexture));
+    textureFaces(d.burstDoorFaces, d.burstDoorFaceCount, static_cast<int32_t>(d.doorTexture));
+    textureFaces(d.wallFaces, d.wallFaceCount, static_cast<int32_t>(d.wallTexture));
+    textureFaces(d.floorFaces, d.floorFaceCount, static_cast<int32_t>(d.floorTexture));
+    for (int32_t k = 0; k < d.burstWallMeshCount; k++) {
+        armPiece(d.burstWallMeshes[k], d.burstWallPieces, k);
+    }
+    for (int32_t k = 0; k < d.burstDoorMeshCount; k++) {
+        armPiece(d.burstDoorMeshes[k], d.burstDoorPieces, k);
+    }
+}
+
+template <typename T, size_t N>
+void moveAll(T* (&from)[N], int32_t& fromCount, T* (&to)[N], int32_t& toCount) {
+    for (int32_t i = 0; i < fromCount; i++) {
+        to[i] = from[i];
+        from[i] = nullptr;
+    }
+    toCount = fromCount;
+    fromCount = 0;
+}
+
+void moveModels(DuelSetupState& from, DuelSetupState& to) {
+    moveAll(from.burstWallFaces, from.burstWallFaceCount, to.burstWallFaces, to.burstWallFaceCount);
+    moveAll(from.burstDoorFaces, from.burstDoorFaceCount, to.burstDoorFaces, to.burstDoorFaceCount);
+    moveAll(from.wallFaces, from.wallFaceCount, to.wallFaces, to.wallFaceCount);
+    moveAll(from.floorFaces, from.floorFaceCount, to.floorFaces, to.floorFaceCount);
+    moveAll(from.kingFaces, from.kingFaceCount, to.kingFaces, to.kingFaceCount);
+    moveAll(from.wizardFaces, from.wizardFaceCount, to.wizardFaces, to.wizardFaceCount);
+    moveAll(from.burstWallMeshes, from.burstWallMeshCount, to.burstWallMeshes, to.burstWallMeshCount);
+    moveAll(from.burstDoorMeshes, from.burstDoorMeshCount, to.burstDoorMeshes, to.burstDoorMeshCount);
+    moveAll(from.kingMeshes, from.kingMeshCount, to.kingMeshes, to.kingMeshCount);
+    moveAll(from.wizardMeshes, from.wizardMeshCount, to.wizardMeshes, to.wizardMeshCount);
+}
+
+// Read ahead by prepareDuelModels, waiting for loadDuel to take them.
+struct PreparedModels {
+    DuelSetupState models;
+    bool ready = false;
+};
+PreparedModels prepared;
 
 int loadStepSound() {
     std::FILE* file = std::fopen("step.wav", "rb");
@@ -85,18 +159,7 @@ int loadStepSound() {
 }  // namespace
 
 void releaseDuel() {
-    releaseMeshes(duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount,
-                  duelSetup.burstWallPieces);
-    releaseMeshes(duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount,
-                  duelSetup.burstDoorPieces);
-    releaseMeshes(duelSetup.kingMeshes, duelSetup.kingMeshCount, nullptr);
-    releaseMeshes(duelSetup.wizardMeshes, duelSetup.wizardMeshCount, nullptr);
-    releaseFaces(duelSetup.burstWallFaces, duelSetup.burstWallFaceCount);
-    releaseFaces(duelSetup.burstDoorFaces, duelSetup.burstDoorFaceCount);
-    releaseFaces(duelSetup.wallFaces, duelSetup.wallFaceCount);
-    releaseFaces(duelSetup.floorFaces, duelSetup.floorFaceCount);
-    releaseFaces(duelSetup.kingFaces, duelSetup.kingFaceCount);
-    releaseFaces(duelSetup.wizardFaces, duelSetup.wizardFaceCount);
+    releaseModels(duelSetup);
     if (duelSetup.duelQuadric)
         gluDeleteQuadric(duelSetup.duelQuadric);  // made in the last window's context
     duelSetup.duelQuadric = nullptr;
@@ -131,24 +194,32 @@ int loadDuel() {
         return -1;
     }
 
-    loadPieces("muro_exploso.pfc", duelSetup.burstWallFaces, duelSetup.burstWallFaceCount,
-               burstWallFaceCapacity, duelSetup.burstWallMeshes, duelSetup.burstWallMeshCount,
-               burstWallMeshCapacity, duelSetup.burstWallPieces, duelSetup.wallTexture);
-    loadPieces("puerta_exploso.pfc", duelSetup.burstDoorFaces, duelSetup.burstDoorFaceCount,
-               burstDoorFaceCapacity, duelSetup.burstDoorMeshes, duelSetup.burstDoorMeshCount,
-               burstDoorMeshCapacity, duelSetup.burstDoorPieces, duelSetup.doorTexture);
-    loadModel("muro.pfc", duelSetup.wallFaces, duelSetup.wallFaceCount, wallFaceCapacity,
-              static_cast<int32_t>(duelSetup.wallTexture));
-    loadModel("suelo.pfc", duelSetup.floorFaces, duelSetup.floorFaceCount, floorFaceCapacity,
-              static_cast<int32_t>(duelSetup.floorTexture));
-    loadModel("rey_brujo.pfc", duelSetup.kingFaces, duelSetup.kingFaceCount, kingFaceCapacity, -1);
-    groupFaces(duelSetup.kingMeshes, duelSetup.kingFaces, duelSetup.kingFaceCount,
-               duelSetup.kingMeshCount, kingMeshCapacity);
-    loadModel("gandalf.pfc", duelSetup.wizardFaces, duelSetup.wizardFaceCount, wizardFaceCapacity,
-              -1);
-    groupFaces(duelSetup.wizardMeshes, duelSetup.wizardFaces, duelSetup.wizardFaceCount,
-               duelSetup.wizardMeshCount, wizardMeshCapacity);
+    if (prepared.ready) {
+        prepared.ready = false;
+        moveModels(prepared.models, duelSetup);
+    } else {
+        loadModels(duelSetup, "");
+    }
+    finishModels(duelSetup);
 
     duelSetup.duelQuadric = gluNewQuadric();
     return loadStepSound();
+}
+
+void prepareDuelModels(const std::string& directory) {
+    discardPreparedDuelModels();
+    int boxes = 0;
+    platformCountMessageBoxesOnly(&boxes);
+    loadModels(prepared.models, directory);
+    platformCountMessageBoxesOnly(nullptr);
+    if (boxes == 0) {
+        prepared.ready = true;
+    } else {
+        releaseModels(prepared.models);
+    }
+}
+
+void discardPreparedDuelModels() {
+    prepared.ready = false;
+    releaseModels(prepared.models);
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "geometry/face_mesh.h"
 #include "geometry/planar_face.h"
@@ -70,6 +71,11 @@ extern const Vector3 burstCentre;
 // 0, or -1 after the box of the first texture or of the sound that could not be had. A model
 // file that gives no faces shows its boxes and the duel goes on without it.
 int loadDuel();
+// The six model files of loadDuel read ahead, on a thread of its own while the window is made,
+// from directory (ending in its separator), for the next loadDuel to take. Their boxes are only
+// counted; if any came they are dropped, and loadDuel reads the files in its turn.
+void prepareDuelModels(const std::string& directory);
+void discardPreparedDuelModels();
 // Releases every face, mesh and piece, the quadric and the step sound (not the textures, which go
 // with their GL context); harmless when called again.
 void releaseDuel();

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -64,9 +65,11 @@ struct PreparedUnpack {
     std::string directoryPath;
     ArchiveDirectory directory;
     std::vector<std::string> problems;
+    bool wroteEverything = false;  // by the last one that finished
 };
 
 PreparedUnpack* prepared = nullptr;
+bool tookUnpackAhead = false;
 
 // Waits for a prepared unpacking; true when one was waiting, which is then the caller's.
 bool takePrepared() {
@@ -78,12 +81,29 @@ bool takePrepared() {
     return waiting;
 }
 
+void startUnpackThread() {
+    std::thread([] {
+        std::vector<std::string> problems;
+        extractArchive(prepared->archivePath.c_str(), prepared->directoryPath,
+                       &prepared->directory, &problems);
+        std::lock_guard<std::mutex> hold(prepared->lock);
+        prepared->problems = problems;
+        prepared->wroteEverything = problems.empty();
+        prepared->running = false;
+        prepared->finished.notify_all();
+    }).detach();
+}
+
 }  // namespace
 
 void prepareUnpack(const std::string& archivePath) {
     // Without threads the unpacking waits for unpackArchive.
     if (archivePath.empty() || platformWorkerThreads() == 0 || takePrepared()) return;
     if (!prepared) prepared = new PreparedUnpack;
+    {
+        std::lock_guard<std::mutex> hold(prepared->lock);
+        prepared->wroteEverything = false;
+    }
     std::string problem;
     // What unpackArchive would refuse it finds out again for itself, and reports.
     if (readArchiveFileDirectory(archivePath.c_str(), &prepared->directory, &problem) != 0 ||
@@ -95,20 +115,29 @@ void prepareUnpack(const std::string& archivePath) {
     prepared->problems.clear();
     prepared->running = true;
     prepared->waiting = true;
-    std::thread([] {
-        std::vector<std::string> problems;
-        extractArchive(prepared->archivePath.c_str(), prepared->directoryPath,
-                       &prepared->directory, &problems);
+    try {
+        startUnpackThread();
+    } catch (const std::exception&) {
+        // No thread or memory to spare (system_error, bad_alloc): unpackArchive unpacks it all.
         std::lock_guard<std::mutex> hold(prepared->lock);
-        prepared->problems = problems;
         prepared->running = false;
-        prepared->finished.notify_all();
-    }).detach();
+        prepared->waiting = false;
+    }
 }
 
 const std::string& unpackDirectory() { return privateDirectory; }
 
+std::string waitForUnpackAhead() {
+    if (!prepared) return "";
+    std::unique_lock<std::mutex> hold(prepared->lock);
+    prepared->finished.wait(hold, [] { return !prepared->running; });
+    return prepared->wroteEverything ? prepared->directoryPath : std::string();
+}
+
+bool unpackedAhead() { return tookUnpackAhead; }
+
 int unpackArchive(const char* archivePath) {
+    tookUnpackAhead = false;
     if (takePrepared()) {
         if (archivePath && prepared->archivePath == archivePath &&
             prepared->directoryPath == privateDirectory &&
@@ -118,6 +147,7 @@ int unpackArchive(const char* archivePath) {
             memcpy(archiveEntries, prepared->directory.entries, sizeof archiveEntries);
             platformSetCurrentDirectory(privateDirectory);
             const std::vector<std::string>& problems = prepared->problems;
+            tookUnpackAhead = problems.empty();
             if (problems.empty()) return 0;
             for (size_t i = 0; i + 1 < problems.size(); ++i) {
                 explainArchiveFailure(archivePath, problems[i]);

@@ -19,6 +19,12 @@ int unpackArchive(const char* archivePath);
 // the start-up: unpackArchive with the same path then waits for it instead of unpacking again,
 // and reports what it met. Without that call, deleteUnpackedFiles removes what it wrote.
 void prepareUnpack(const std::string& archivePath);
+// Waits for the unpacking prepareUnpack started, from any thread; its directory (with the
+// trailing '/') when it wrote every file, else "" (also when none was started).
+std::string waitForUnpackAhead();
+// Whether the last unpackArchive took the unpacking prepareUnpack started, every file written:
+// then the files read from waitForUnpackAhead's directory are the start-up's own.
+bool unpackedAhead();
 // Deletes every unpacked file and then the private directory; harmless when called again.
 void deleteUnpackedFiles();
 // The run's private directory with a trailing '/', or "" while none has been made.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "demo/demo_end.h"
 #include "support/command_output.h"
@@ -108,6 +110,39 @@ TEST_F(DemoRunTest, AMissingPictureShowsItsOneBoxAndEndsWithStatusOne) {
         << result.stats;
     EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
     EXPECT_TRUE(temp.entries().empty());
+}
+
+// The bodies and the duel's models are read ahead while the window is made: a file missing from
+// the archive shows its boxes, in their order, at its step's turn, as when it is read in turn.
+TEST_F(DemoRunTest, AMissingMeshOrModelShowsItsBoxesInOrder) {
+    const struct {
+        const char* entry;
+        int status;  // a model file that fails leaves the duel without it; a mesh ends the run
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"elipsoide.fac", 1, {"No he podido cargar el fichero que define el cuerpo elástico"}},
+        {"muro.pfc", 0,
+         {"Error al abrir el fichero muro.pfc", "Imposible leer el fichero de geometría",
+          "Error al leer el fichero muro.pfc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        std::string archive = readWholeFile(archiveInBuild());
+        size_t name = archive.find(std::string(c.entry) + '\0');
+        ASSERT_NE(name, std::string::npos);
+        archive[name] = 'X';  // the entry is there under another name
+        writeWholeFile(work.path + "merivanth.dat", archive);
+        DemoRun result = runDemo({"--headless", "--fps", "60", "--until", "1"}, work.path,
+                                 temp.path, true);
+        EXPECT_EQ(result.exitStatus, c.status) << result.errorOutput;
+        EXPECT_EQ(occurrences(result.stats, "\"caption\""), c.texts.size()) << result.stats;
+        size_t at = 0;
+        for (const std::string& text : c.texts) {
+            at = result.stats.find("\"" + text + "\"", at);
+            ASSERT_NE(at, std::string::npos) << text << "\n" << result.stats;
+        }
+        EXPECT_TRUE(temp.entries().empty());
+    }
 }
 
 TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "demo/demo_window.h"
 #include "ebody/fac_text.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/random.h"
+#include "services/textures.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -194,6 +199,90 @@ TEST_F(ElasticLoaderTest, AMissingFileFailsTheLoadAndRebuildsOverTheFirstRun) {
     std::remove("elipsoide.fac");
     platformSetCurrentDirectory(here);
     ellipsoidBody.release();
+}
+
+// Everything a loaded body holds, as numbers: vertices, faces with their corners and texture,
+// face lists, and links with their ends as vertex indices (-1 for the centre).
+std::vector<double> describe(const EBody& body) {
+    std::vector<double> d = {double(body.bodyVertexCount), double(body.bodyFaceCount),
+                             double(body.linkCount), double(body.edgeLinkCount)};
+    auto index = [&](const EBodyVertex* v) {
+        return v == &body.centre ? -1.0 : double(v - body.bodyVertices);
+    };
+    for (int32_t i = 0; i < body.bodyVertexCount; i++) {
+        const EBodyVertex& v = body.bodyVertices[i];
+        d.insert(d.end(), {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
+                           v.normal.z, v.mass});
+        for (int32_t k = 0; k < faceListLength; k++) d.push_back(body.faceLists[i][k]);
+    }
+    for (int32_t j = 0; j < body.bodyFaceCount; j++) {
+        const EBodyFace& f = *body.bodyFaces[j];
+        d.insert(d.end(), {double(f.texture), f.normal.x, f.normal.y, f.normal.z});
+        for (int32_t k = 0; k < f.elasticCount; k++) d.push_back(index(f.elastic[k]));
+    }
+    for (int32_t m = 0; m < body.linkCount; m++) {
+        const EBodyLink& l = body.links[m];
+        d.insert(d.end(), {index(l.a), index(l.b), l.restLength, l.stiffness, l.damping});
+    }
+    d.insert(d.end(), {body.centre.position.x, body.centre.mass});
+    return d;
+}
+
+// The start-up reads the bodies ahead, on a thread of its own while the window is made, from the
+// unpacked directory by name; loadElasticBodies then takes them. What it takes, and the generator
+// after it, are what loading them in turn gives; a file that would show a box is loaded again in
+// turn, its box shown then and only then.
+TEST_F(ElasticLoaderTest, BodiesReadAheadAreTheBodiesLoadedInTurn) {
+    std::string dir = scratch().path + "ebody_ahead/";
+    std::string here = platformCurrentDirectory();
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(platformSetCurrentDirectory(dir), 0);
+    std::vector<std::array<int, 3>> clockwise = tetrahedronFaces();
+    clockwise[2] = {0, 3, 2};
+    std::ofstream("elipsoide.fac") << facText(tetrahedronVertices(), clockwise);
+    std::vector<Vector3> stretched = tetrahedronVertices();
+    stretched[3] = Vector3(-2, -1, 3);
+    std::ofstream("piba.fac") << facText(stretched, tetrahedronFaces());
+    startupTextures.chromeTexture = 7;
+    startupTextures.goldenTexture = 9;
+    platformUseVirtualClock(60);  // the re-seeds' calendar second stands still
+
+    ASSERT_EQ(loadElasticBodies(), 0);
+    std::vector<double> ellipsoid = describe(ellipsoidBody);
+    std::vector<double> piba = describe(pibaBody);
+    int drawAfter = platformRand();
+    ellipsoidBody.release();
+    pibaBody.release();
+
+    platformSrand(99);
+    std::thread([&] { prepareElasticBodies(dir); }).join();
+    EXPECT_EQ(ellipsoidBody.bodyVertexCount, 0);  // nothing is taken before its turn
+    int fromNinetyNine = platformRand();  // the thread's re-seeds are its own
+    platformSrand(99);
+    EXPECT_EQ(platformRand(), fromNinetyNine);
+    ASSERT_EQ(loadElasticBodies(), 0);
+    EXPECT_TRUE(platformRecordedMessages().empty());
+    EXPECT_EQ(describe(ellipsoidBody), ellipsoid);
+    EXPECT_EQ(describe(pibaBody), piba);
+    EXPECT_EQ(platformRand(), drawAfter);
+    ellipsoidBody.step(0.01);  // the centre links end at the taken body's own centre (ASan)
+    pibaBody.step(0.01);
+
+    std::ofstream("piba.fac") << "NVERTEX 1 NFACE 0\nVertex 0 X one Y 2 Z 3\n";
+    std::thread([&] { prepareElasticBodies(dir); }).join();
+    EXPECT_TRUE(platformRecordedMessages().empty());
+    EXPECT_EQ(loadElasticBodies(), -1);
+    ASSERT_EQ(platformRecordedMessages().size(), 1u);
+    EXPECT_EQ(platformRecordedMessages()[0].text, loaderMessage);
+    EXPECT_EQ(describe(ellipsoidBody), ellipsoid);
+    EXPECT_EQ(pibaBody.bodyVertexCount, 0);
+
+    std::remove("elipsoide.fac");
+    std::remove("piba.fac");
+    platformSetCurrentDirectory(here);
+    ellipsoidBody.release();
+    startupTextures = StartupTextureNames{};
+    platformUseVirtualClock(0);
 }
 
 }  // namespace

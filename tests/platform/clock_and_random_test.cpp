@@ -1,6 +1,8 @@
 // The virtual clock and the C runtime's random generator that the scenes were tuned with.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/clock.h"
 #include "platform/random.h"
 
@@ -20,6 +22,20 @@ TEST(Random, FollowsTheRuntimeTheDemoWasWrittenFor) {
         ASSERT_GE(value, 0);
         ASSERT_LE(value, PLATFORM_RAND_MAX);
     }
+}
+
+// Work done ahead on another thread re-seeds and draws without moving the demo's sequence.
+TEST(Random, EachThreadDrawsFromItsOwn) {
+    platformSrand(42);
+    EXPECT_EQ(platformRand(), 175);
+    int firstOfNewThread = 0;
+    std::thread([&] {
+        firstOfNewThread = platformRand();
+        platformSrand(7);
+        platformRand();
+    }).join();
+    EXPECT_EQ(firstOfNewThread, 41);  // as if seeded with 1, like the main thread at start
+    EXPECT_EQ(platformRand(), 400);
 }
 
 TEST(VirtualClock, AdvancesByWholeFramesCarryingTheFractions) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "demo/demo_window.h"
@@ -42,6 +44,23 @@ protected:
     std::string previousDirectory;
 };
 
+// The same with the models read ahead, as the start-up reads them while the window is made: on a
+// thread of their own, from the directory by name, showing nothing, for loadDuel to take.
+class DuelModels : public DuelSetup, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        discardPreparedDuelModels();
+        DuelSetup::TearDown();
+    }
+    int load() {
+        if (GetParam()) {
+            std::thread([this] { prepareDuelModels(scratch.path); }).join();
+            EXPECT_TRUE(platformRecordedMessages().empty()) << platformRecordedMessages()[0].text;
+        }
+        return loadDuel();
+    }
+};
+
 // A square face of side 0.2 centred at (x, y, z) in the plane x = const.
 std::string square(int body, double x, double y, double z, int texture = -1) {
     char text[600];
@@ -68,9 +87,9 @@ TEST_F(DuelSetup, AMissingTextureStopsTheLoadingWithItsBox) {
     EXPECT_EQ(duelSetup.skyTexture, 0u);
 }
 
-TEST_F(DuelSetup, MissingModelsShowTheirBoxesInOrderAndLeaveNothingToDraw) {
+TEST_P(DuelModels, MissingModelsShowTheirBoxesInOrderAndLeaveNothingToDraw) {
     writeTextures();
-    EXPECT_EQ(loadDuel(), -1);  // for want of the step sound
+    EXPECT_EQ(load(), -1);  // for want of the step sound
     const std::vector<RecordedMessage>& messages = platformRecordedMessages();
     std::vector<std::string> expected;
     for (const char* model : {"muro_exploso.pfc", "puerta_exploso.pfc", "muro.pfc", "suelo.pfc", "rey_brujo.pfc",
@@ -100,7 +119,7 @@ TEST_F(DuelSetup, MissingModelsShowTheirBoxesInOrderAndLeaveNothingToDraw) {
     EXPECT_NE(duelSetup.duelQuadric, nullptr);
 }
 
-TEST_F(DuelSetup, PiecesFlyAwayFromTheBurstCentreAndSpinAboutTheVerticalAxisLine) {
+TEST_P(DuelModels, PiecesFlyAwayFromTheBurstCentreAndSpinAboutTheVerticalAxisLine) {
     writeTextures();
     // Group 0 sits at the burst centre (give or take the rounding of its mean), group 1 on the vertical axis, group 2 anywhere; the file's
     // texture numbers are replaced by the wall texture.
@@ -119,7 +138,7 @@ TEST_F(DuelSetup, PiecesFlyAwayFromTheBurstCentreAndSpinAboutTheVerticalAxisLine
     std::vector<double> spins;
     for (int i = 0; i < 4; i++) spins.push_back((platformRand() * (1.0 / 32767) + 1.0) * 0.5);
     platformSrand(1234);
-    ASSERT_EQ(loadDuel(), 0);
+    ASSERT_EQ(load(), 0);
     EXPECT_TRUE(platformRecordedMessages().empty()) << platformRecordedMessages()[0].text;
 
     ASSERT_EQ(duelSetup.burstWallFaceCount, 4);
@@ -165,7 +184,7 @@ TEST_F(DuelSetup, PiecesFlyAwayFromTheBurstCentreAndSpinAboutTheVerticalAxisLine
     ASSERT_NE(duelSetup.stepSound, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(duelSetup.stepSound), duelSetup.stepSoundSize), wave);
 
-    // A second start-up (after F1) reads the same files into the same counts.
+    // A second start-up (after F1) reads the same files into the same counts, in its turn.
     ASSERT_EQ(loadDuel(), 0);
     EXPECT_EQ(duelSetup.burstWallFaceCount, 4);
     EXPECT_EQ(duelSetup.burstWallMeshCount, 3);
@@ -191,11 +210,11 @@ TEST_F(DuelSetup, AnEmptyStepSoundIsKeptAsASoundOfNothing) {
     EXPECT_EQ(duelSetup.stepSoundSize, 0u);
 }
 
-TEST_F(DuelSetup, AnEmptyModelFileIsSkippedWithItsBoxes) {
+TEST_P(DuelModels, AnEmptyModelFileIsSkippedWithItsBoxes) {
     writeTextures();
     write("muro_exploso.pfc", "nothing but words\n");
     write("step.wav", "RIFF");
-    ASSERT_EQ(loadDuel(), 0);
+    ASSERT_EQ(load(), 0);
     const std::vector<RecordedMessage>& messages = platformRecordedMessages();
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, "Imposible leer el fichero de geometría");
@@ -204,5 +223,25 @@ TEST_F(DuelSetup, AnEmptyModelFileIsSkippedWithItsBoxes) {
     EXPECT_NE(duelSetup.stepSound, nullptr);
     EXPECT_EQ(duelSetup.stepSoundSize, 4u);
 }
+
+// Models read ahead are not kept past a start-up that stops before them: the next reads its own.
+TEST_F(DuelSetup, ModelsReadAheadGoWithTheStartUpThatStopsBeforeThem) {
+    write("muro_exploso.pfc", square(0, 0.0, 0.0, 1.0) + square(1, 0.0, 0.0, 2.0));
+    std::thread([this] { prepareDuelModels(scratch.path); }).join();
+    EXPECT_EQ(loadDuel(), -1);  // no textures
+    discardPreparedDuelModels();
+    writeTextures();
+    write("step.wav", "RIFF");
+    std::remove((scratch.path + "muro_exploso.pfc").c_str());
+    EXPECT_EQ(loadDuel(), 0);
+    EXPECT_EQ(duelSetup.burstWallFaceCount, 0);
+    ASSERT_GE(platformRecordedMessages().size(), 2u);
+    EXPECT_EQ(platformRecordedMessages()[1].text, "Error al abrir el fichero muro_exploso.pfc");
+}
+
+INSTANTIATE_TEST_SUITE_P(InTurnOrReadAhead, DuelModels, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("ReadAhead") : std::string("InTurn");
+                         });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "services/archive.h"
 #include "demo/demo_window.h"
@@ -85,9 +86,19 @@ TEST_F(ArchiveTest, AnUnpackingPreparedAheadIsTakenOverOrRemoved) {
     const std::vector<FakeEntry> entries = {{"sky.bmp", std::string(50000, 's')}, {"a.txt", "a"}};
     const std::string archive = writeArchive(archiveBytes(entries));
     prepareUnpack(archive);
+    // What is read ahead waits for the files and finds them where the start-up will.
+    std::string ahead;
+    std::thread([&] {
+        ahead = waitForUnpackAhead();
+        if (!ahead.empty()) {
+            EXPECT_EQ(readWholeFile(ahead + "a.txt"), "a");
+        }
+    }).join();
     unpackArchive(archive.c_str());
     expectNoMessage();
+    EXPECT_TRUE(unpackedAhead());
     const std::string directory = unpackDirectory();
+    EXPECT_EQ(ahead, directory);
     EXPECT_EQ(platformCurrentDirectory(), directory);
     EXPECT_EQ(archiveEntryCount, 2);
     for (const FakeEntry& entry : entries) EXPECT_EQ(readWholeFile(entry.name), entry.data);
@@ -106,6 +117,7 @@ TEST_F(ArchiveTest, AnUnpackingPreparedAheadIsTakenOverOrRemoved) {
     const std::string other = work.path + "other.dat";
     writeWholeFile(other, archiveBytes({{"b.txt", "bb"}}));
     unpackArchive(other.c_str());
+    EXPECT_FALSE(unpackedAhead());  // what was read ahead is not the start-up's
     EXPECT_EQ(archiveEntryCount, 1);
     EXPECT_EQ(readWholeFile("b.txt"), "bb");
     EXPECT_EQ(filesUnderTemp().size(), 1u);

@@ -5,3 +5,7 @@
 
 // "caption: text\n"; a caption that ends in a colon already ("Error:") keeps only its own.
 std::string messageLine(const char* caption, const char* text);
+
+// True when the calling thread's boxes are only being counted (see platformCountMessageBoxesOnly):
+// the box has been counted and must not be shown.
+bool messageBoxCountedOnly();

@@ -3,7 +3,10 @@
 #include <cstdint>
 
 namespace {
-uint32_t randomState = 1;  // as if seeded with 1, like the C runtime before any srand
+// As if seeded with 1, like the C runtime before any srand. Each thread draws from its own: the
+// demo draws on its one thread, and start-up work done ahead on another (which re-seeds) must
+// not move that sequence.
+thread_local uint32_t randomState = 1;
 }
 
 void platformSrand(unsigned int seed) { randomState = seed; }

@@ -26,6 +26,7 @@ Uint32 sdlFlags(unsigned int type) {
 }  // namespace
 
 int platformMessageBox(const char* text, const char* caption, unsigned int type) {
+    if (messageBoxCountedOnly()) return 1;
     const char* safeText = text ? text : "";
     const char* safeCaption = caption ? caption : "";
     std::fputs(messageLine(safeCaption, safeText).c_str(), stderr);

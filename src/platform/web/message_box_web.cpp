@@ -3,6 +3,7 @@
 //   DEPENDENCIES: the page's #messages element (shell.html).
 //   LIMITATIONS: the run goes on while the card is shown, as with dialogs off elsewhere.
 #include "platform/message_box.h"
+#include "platform/common/message_line.h"
 
 #include <emscripten.h>
 
@@ -36,6 +37,7 @@ EM_JS(void, webShowMessage, (const char* caption, const char* text), {
 void showMessageOnPage(const char* caption, const char* text) { webShowMessage(caption, text); }
 
 int platformMessageBox(const char* text, const char* caption, unsigned int type) {
+    if (messageBoxCountedOnly()) return 1;
     const char* safeText = text ? text : "";
     const char* safeCaption = caption ? caption : "";
     std::fprintf(stderr, "%s: %s\n", safeCaption, safeText);

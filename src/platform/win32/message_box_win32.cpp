@@ -33,6 +33,7 @@ std::string toAnsi(const char* utf8) {
 }  // namespace
 
 int platformMessageBox(const char* text, const char* caption, unsigned int type) {
+    if (messageBoxCountedOnly()) return 1;
     const char* safeText = text ? text : "";
     const char* safeCaption = caption ? caption : "";
     attachParentConsole();
