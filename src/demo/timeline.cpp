@@ -118,7 +118,11 @@ namespace {
 // Every step of the start-up after the archive, in order; stops at the first that fails.
 int buildDemo() {
     setInitialGlState();
-    buildOutlineFont(sceneTexts());
+    // The countdown's numbers now; the other scenes' texts during the countdown (warm_up).
+    std::vector<std::string> countdownTexts;
+    addCountdownTexts(countdownTexts);
+    buildOutlineFont(countdownTexts);
+    holdOutlineGlyphs(sceneTexts());
     setPiFloat();
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
     holdTextureUploads(true);  // the countdown draws none: they go up during its first frames

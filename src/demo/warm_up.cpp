@@ -188,13 +188,16 @@ int warmUpStatesLeft() {
 }
 
 void warmUpBeforeFrame() {
-    if (heldTextureCount() == 0) return;
     float time = static_cast<float>(demoClock.elapsedMs) * 0.001f;
-    if (sceneAt(time) != SCENE_COUNTDOWN) uploadHeldTextures();
+    if (sceneAt(time) == SCENE_COUNTDOWN) return;
+    uploadHeldTextures();
+    buildAllHeldGlyphs();
 }
 
 void warmUpAfterFrame() {
     if (uploadHeldTexture()) return;
+    // About a millisecond of the font's lists.
+    if (buildHeldGlyphs(8)) return;
     if (nextState >= stateCount) return;
     const WarmState& state = states[nextState];
     if (state.texture == EXPLOSION && nextExplosionFrame < explosionFrames) {

@@ -6,9 +6,11 @@
 
 // After each start-up: every state is to be warmed again in the new context.
 void startWarmUp();
-// Before a frame is drawn: a frame past the countdown gets every texture still held back.
+// Before a frame is drawn: a frame past the countdown gets every texture and glyph still held
+// back.
 void warmUpBeforeFrame();
-// After a drawn frame: uploads the next held texture, else warms the next state, if any is left.
+// After a drawn frame: uploads the next held texture, else builds a few held glyphs, else warms
+// the next state, if any is left.
 // Changes no pixel and no GL state.
 void warmUpAfterFrame();
 // States still to be warmed (held textures not counted).

@@ -71,6 +71,38 @@ void buildOutlineFont(const std::vector<std::string>& texts) {
     buildGlyphs(wanted, outlineFont.glyphMetrics);
 }
 
+void holdOutlineGlyphs(const std::vector<std::string>& texts) {
+    bool held[256] = {};
+    outlineFont.heldCodes.clear();
+    outlineFont.nextHeldCode = 0;
+    for (const std::string& text : texts) {
+        for (unsigned char c : text) {
+            if (c >= fontCodes || held[c] || outlineFont.glyphBuilt[c]) continue;
+            held[c] = true;
+            outlineFont.heldCodes.push_back(c);
+        }
+    }
+}
+
+bool buildHeldGlyphs(int count) {
+    bool wanted[256] = {};
+    int found = 0;
+    std::vector<unsigned char>& codes = outlineFont.heldCodes;
+    while (found < count && outlineFont.nextHeldCode < codes.size()) {
+        const unsigned char code = codes[outlineFont.nextHeldCode++];
+        if (outlineFont.glyphBuilt[code]) continue;  // printed before its turn
+        wanted[code] = true;
+        ++found;
+    }
+    if (found > 0) buildGlyphs(wanted, nullptr);
+    return found > 0;
+}
+
+void buildAllHeldGlyphs() {
+    while (buildHeldGlyphs(fontCodes)) {
+    }
+}
+
 float textWidth(const char* text) {
     float width = 0.0f;
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
