@@ -11,6 +11,7 @@
 
 #include "platform/gl.h"
 #include "platform/common/outline_font_shapes.h"
+#include "platform/posix/address_space.h"
 
 namespace {
 
@@ -103,6 +104,10 @@ const FontShapes* shapesFor(const char* faceName, int weight, int first, int cou
 void platformPrepareOutlineFont(const char* faceName, int weight, int first, int count,
                                 float deviation) {
     if (cache.reader.joinable()) return;
+    // With less address space left than the GL driver needs the window will be refused, and
+    // fontconfig, reading its caches beside it, crashes rather than fails when a map is refused:
+    // no reading ahead then.
+    if (!addressSpaceLeft(softwareGlAddressSpace())) return;
     std::string face = faceName ? faceName : "";
     try {
         cache.reader = std::thread([face, weight, first, count, deviation] {
