@@ -87,8 +87,14 @@ const int stateCount = static_cast<int>(sizeof states / sizeof states[0]);
 // The explosion's frames are one state; each of its textures still has a first draw.
 const int explosionFrames = 20;
 
-int nextState = stateCount;
-int nextExplosionFrame = explosionFrames;
+// Where the warm-up is; startWarmUp begins it again.
+struct WarmUp {
+    int nextState = stateCount;
+    int nextExplosionFrame = explosionFrames;
+    // The first drawn frame ends the start-up: nothing is added to it.
+    bool firstFrameDrawn = true;
+};
+WarmUp warmUp;
 
 uint32_t textureName(Texture texture, int explosionFrame) {
     const StartupTextureNames& t = startupTextures;
@@ -179,12 +185,13 @@ void warm(const WarmState& state, uint32_t texture) {
 }  // namespace
 
 void startWarmUp() {
-    nextState = 0;
-    nextExplosionFrame = 0;
+    warmUp.nextState = 0;
+    warmUp.nextExplosionFrame = 0;
+    warmUp.firstFrameDrawn = false;
 }
 
 int warmUpStatesLeft() {
-    return (stateCount - nextState) + (explosionFrames - nextExplosionFrame);
+    return (stateCount - warmUp.nextState) + (explosionFrames - warmUp.nextExplosionFrame);
 }
 
 void warmUpBeforeFrame() {
@@ -195,16 +202,20 @@ void warmUpBeforeFrame() {
 }
 
 void warmUpAfterFrame() {
+    if (!warmUp.firstFrameDrawn) {
+        warmUp.firstFrameDrawn = true;
+        return;
+    }
     if (uploadHeldTexture()) return;
     // About a millisecond of the font's lists.
     if (buildHeldGlyphs(8)) return;
-    if (nextState >= stateCount) return;
-    const WarmState& state = states[nextState];
-    if (state.texture == EXPLOSION && nextExplosionFrame < explosionFrames) {
-        warm(state, textureName(EXPLOSION, nextExplosionFrame++));
-        if (nextExplosionFrame < explosionFrames) return;
+    if (warmUp.nextState >= stateCount) return;
+    const WarmState& state = states[warmUp.nextState];
+    if (state.texture == EXPLOSION && warmUp.nextExplosionFrame < explosionFrames) {
+        warm(state, textureName(EXPLOSION, warmUp.nextExplosionFrame++));
+        if (warmUp.nextExplosionFrame < explosionFrames) return;
     } else {
         warm(state, textureName(state.texture, 0));
     }
-    ++nextState;
+    ++warmUp.nextState;
 }
