@@ -20,10 +20,15 @@ const float fontDeviation = 0.0f;
 const float fontExtrusion = 0.1f;
 
 void buildGlyphs(const bool* wanted, GLYPHMETRICSFLOAT* metrics) {
-    if (platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes, outlineFont.fontListBase,
-                                   fontDeviation, fontExtrusion, wanted, metrics) == 0) {
-        return;
-    }
+    // A code first printed in a hidden frame (the way to --from) is compiled there: its list
+    // must keep the vertices that frame holds back from drawing.
+    const bool heldBack = platformDrawingHeldBack();
+    platformHoldBackDrawing(false);
+    const int built = platformBuildOutlineGlyphs(fontFace, fontWeight, 0, fontCodes,
+                                                 outlineFont.fontListBase, fontDeviation,
+                                                 fontExtrusion, wanted, metrics);
+    platformHoldBackDrawing(heldBack);
+    if (built == 0) return;
     for (int code = 0; code < fontCodes; ++code) {
         if (wanted[code]) outlineFont.glyphBuilt[code] = true;
     }

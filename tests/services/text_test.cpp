@@ -129,6 +129,26 @@ TEST_F(TextTest, TextIsDrawnCentredOnItsPoint) {
     EXPECT_GT(top - bottom, 40);  // capital letters are about 0.7 em high
 }
 
+// Held glyphs, and codes no text named, are compiled when first printed, which may be in a
+// hidden frame: the list still draws when printed again in a frame that is seen.
+TEST_F(TextTest, AGlyphFirstPrintedWhileDrawingIsHeldBackStillDraws) {
+    holdOutlineGlyphs({"~"});  // in no scene's text: built on its first print
+    // As a hidden frame draws: vertices held back, the rest to the selection mode.
+    orthoOneUnitPer100Pixels();
+    GLuint hits[64];
+    glSelectBuffer(64, hits);
+    glRenderMode(GL_SELECT);
+    platformHoldBackDrawing(true);
+    printCentred(0.0f, 0.0f, "~");
+    platformHoldBackDrawing(false);
+    glRenderMode(GL_RENDER);
+    int left, right, bottom, top;
+    EXPECT_FALSE(litBox(&left, &right, &bottom, &top));
+    orthoOneUnitPer100Pixels();
+    printCentred(0.0f, 0.0f, "~");
+    EXPECT_TRUE(litBox(&left, &right, &bottom, &top));
+}
+
 TEST_F(TextTest, BaselinePrinterSitsTheTextOnItsBaseline) {
     orthoOneUnitPer100Pixels();
     printCentredBaseline(0.0f, -1.0f, "HIH");
