@@ -68,16 +68,14 @@ void handOnOldest() {
         if (platformVideoAddFrame(capture.video, pixels, width, height, sound.data(),
                                   frames) != 0) {
             capture.videoFailed = true;
+        } else {
+            capture.pictureMapped = true;
         }
     } else if (!pixels && !capture.videoFailed) {
         std::fprintf(stderr, "merivanth: a frame of the capture could not be read back\n");
         capture.videoFailed = true;
     }
-    if (pixels && !capture.videoFailed) {
-        capture.pictureMapped = true;
-    } else {
-        platformFrameReaderRelease(capture.reader);
-    }
+    if (!capture.pictureMapped) platformFrameReaderRelease(capture.reader);
     capture.handOffMs += platformProcessMilliseconds() - mapped;
 }
 

@@ -19,8 +19,7 @@ struct PendingRead {
 struct PlatformFrameReader {
     PendingRead reads[2];
     FrameSlots slots;
-    bool mapped = false;
-    GLuint mappedBuffer = 0;
+    GLuint mappedBuffer = 0;  // the buffer taken and not yet released, or 0
 };
 
 PlatformFrameReader* platformFrameReaderCreate() {
@@ -31,7 +30,7 @@ PlatformFrameReader* platformFrameReaderCreate() {
 
 void platformFrameReaderDestroy(PlatformFrameReader* reader) {
     if (!reader) return;
-    if (reader->mapped) platformFrameReaderRelease(reader);
+    platformFrameReaderRelease(reader);
     for (PendingRead& read : reader->reads) glDeleteBuffers(1, &read.buffer);
     delete reader;
 }
@@ -59,7 +58,7 @@ bool platformFrameReaderPending(const PlatformFrameReader* reader) {
 }
 
 const unsigned char* platformFrameReaderTake(PlatformFrameReader* reader, int* width, int* height) {
-    if (!reader || reader->slots.pending == 0 || reader->mapped) return nullptr;
+    if (!reader || reader->slots.pending == 0 || reader->mappedBuffer != 0) return nullptr;
     int oldest = reader->slots.takeOldest();
     PendingRead& read = reader->reads[oldest];
     glBindBuffer(GL_PIXEL_PACK_BUFFER, read.buffer);
@@ -67,7 +66,6 @@ const unsigned char* platformFrameReaderTake(PlatformFrameReader* reader, int* w
     // Unbound while mapped: the frames drawn meanwhile may read pixels of their own (shots).
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     if (!pixels) return nullptr;
-    reader->mapped = true;
     reader->mappedBuffer = read.buffer;
     *width = read.width;
     *height = read.height;
@@ -75,9 +73,9 @@ const unsigned char* platformFrameReaderTake(PlatformFrameReader* reader, int* w
 }
 
 void platformFrameReaderRelease(PlatformFrameReader* reader) {
-    if (!reader || !reader->mapped) return;
+    if (!reader || reader->mappedBuffer == 0) return;
     glBindBuffer(GL_PIXEL_PACK_BUFFER, reader->mappedBuffer);
     glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-    reader->mapped = false;
+    reader->mappedBuffer = 0;
 }

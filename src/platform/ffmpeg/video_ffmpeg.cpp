@@ -73,6 +73,14 @@ struct PlatformVideo {
 
     virtual ~PlatformVideo() {}
 
+    // Until the reader has copied the picture last added, counted as time spent waiting.
+    void waitForPictureRead(std::unique_lock<std::mutex>& held) {
+        auto start = std::chrono::steady_clock::now();
+        changed.wait(held, [this] { return !incoming; });
+        waitMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                      .count();
+    }
+
     void noteFailure(const std::string& error) {
         std::lock_guard<std::mutex> held(lock);
         if (!failed) why = error;
@@ -203,12 +211,8 @@ int addFrame(PlatformVideo* video, const unsigned char* bgra, int width, int hei
     frame.samples.assign(samples,
                          samples + 2 * static_cast<size_t>(sampleFrames > 0 ? sampleFrames : 0));
     {
-        auto start = std::chrono::steady_clock::now();
         std::unique_lock<std::mutex> held(video->lock);
-        video->changed.wait(held, [video] { return !video->incoming; });
-        video->waitMs +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
+        video->waitForPictureRead(held);
         if (video->failed) return -1;
         video->incoming = bgra;
         video->incomingFrame = std::move(frame);
@@ -220,11 +224,8 @@ int addFrame(PlatformVideo* video, const unsigned char* bgra, int width, int hei
 // The reader copies a picture well within the next frame's drawing: this rarely waits.
 void pictureRead(PlatformVideo* video) {
     if (!video) return;
-    auto start = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> held(video->lock);
-    video->changed.wait(held, [video] { return !video->incoming; });
-    video->waitMs +=
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    video->waitForPictureRead(held);
 }
 
 int finishVideo(PlatformVideo* video, PlatformVideoReport* report) {
