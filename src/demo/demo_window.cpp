@@ -4,6 +4,7 @@
 
 #include "services/archive.h"
 #include "demo/quit_reason.h"
+#include "demo/warm_up_ahead.h"
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
@@ -83,6 +84,8 @@ int openDemoWindow(WindowState* state) {
 
 int closeDemoWindow(WindowState* state) {
     if (state->window) {
+        // The warm-up's own context shares this one's textures.
+        finishWarmUpAhead();
         if (state->deviceContext) {
             platformReleaseCurrent();
             if (state->glContext) {

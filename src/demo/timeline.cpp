@@ -172,6 +172,11 @@ int startDemoAgain(WindowState* state, KeyState* keys) {
 
 void setLoopAfterCredits(bool loop) { loopAfterCredits = loop; }
 
+void setStartupGlState() {
+    setInitialGlState();
+    setMaterialAndLightZero();
+}
+
 void updateClockAndKeys(int32_t milliseconds) {
     if (timeline.mainKeys->keyDown[VK_ESCAPE] == 1) {
         noteQuitReason(QUIT_ESCAPE);

@@ -32,6 +32,9 @@ int startDemo(WindowState* state, KeyState* keys);
 int startDemoAgain(WindowState* state, KeyState* keys);
 // With true, the end of the credits ends the pass (timeline.passEnded) instead of the run.
 void setLoopAfterCredits(bool loop);
+// The GL state a start-up leaves for the frames (depth, shading, material, light zero), for a
+// context of another thread to start from the same.
+void setStartupGlState();
 void updateClockAndKeys(int32_t milliseconds);
 void drawDemoFrame();
 void stopDemo();

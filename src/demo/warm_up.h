@@ -10,7 +10,7 @@ void startWarmUp();
 // back.
 void warmUpBeforeFrame();
 // After a drawn frame: uploads the next held texture, else builds a few held glyphs, else warms
-// the next state, if any is left.
+// the next state, if any is left, once the states drawn ahead (warm_up_ahead.h) are done.
 // Changes no pixel and no GL state.
 void warmUpAfterFrame();
 // States still to be warmed (held textures not counted).

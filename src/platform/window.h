@@ -105,6 +105,20 @@ int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBit
 int platformMakeCurrent(PlatformWindow* window);  // 1 on success
 void platformReleaseCurrent();
 void platformDeleteGLContext(PlatformWindow* window);
+
+// A second GL context for one other thread to draw with: the current context's pixel format on a
+// hidden surface of its own (a surface is current on one thread at a time), sharing the current
+// context's textures and display lists. Made on the thread whose context is current, and that
+// context stays current there. Null where the backend offers none (Windows, the browser) or the
+// GL refuses.
+struct PlatformSideContext;
+PlatformSideContext* platformCreateSideContext();
+// On the other thread: makes the side context current there (1), or fails (0).
+int platformUseSideContext(PlatformSideContext* side);
+// On the other thread, when it is done: the side context is current nowhere.
+void platformLeaveSideContext();
+// On the thread that made it, once the other has left it.
+void platformDeleteSideContext(PlatformSideContext* side);
 // Asks for buffer swaps synchronised to the display; ignored where the driver cannot.
 void platformSetVsync(bool on);
 // How many swaps a second the display lets through: its refresh rate (60 when it does not say)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/gl.h"
@@ -69,7 +71,12 @@ TEST(WarmUp, LeavesEveryPixelAndTheStateAsItFoundThem) {
 
     startWarmUp();
     ASSERT_GT(warmUpStatesLeft(), 0);
-    for (int frame = 0; frame < 200 && warmUpStatesLeft() > 0; ++frame) warmUpAfterFrame();
+    // The frames' warm-up waits for the states drawn ahead on a thread of their own, which takes
+    // real time.
+    for (int turn = 0; turn < 20000 && warmUpStatesLeft() > 0; ++turn) {
+        warmUpAfterFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(warmUpStatesLeft(), 0);
     warmUpAfterFrame();  // with none left, nothing happens
     glFinish();

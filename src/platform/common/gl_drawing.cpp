@@ -2,47 +2,50 @@
 #define MERIVANTH_GL_CALLS_THEMSELVES
 #include "platform/gl.h"
 
+#include <atomic>
+
 namespace {
 
-bool heldBack = false;
+// Read by every thread that draws: a thread drawing beside the frames is held back with them.
+std::atomic<bool> heldBack{false};
 
 }  // namespace
 
-void platformHoldBackDrawing(bool hold) { heldBack = hold; }
-bool platformDrawingHeldBack() { return heldBack; }
+void platformHoldBackDrawing(bool hold) { heldBack.store(hold, std::memory_order_relaxed); }
+bool platformDrawingHeldBack() { return heldBack.load(std::memory_order_relaxed); }
 
 void platformGlBegin(GLenum mode) {
-    if (!heldBack) glBegin(mode);
+    if (!platformDrawingHeldBack()) glBegin(mode);
 }
 
 void platformGlEnd() {
-    if (!heldBack) glEnd();
+    if (!platformDrawingHeldBack()) glEnd();
 }
 
 void platformGlVertex2f(GLfloat x, GLfloat y) {
-    if (!heldBack) glVertex2f(x, y);
+    if (!platformDrawingHeldBack()) glVertex2f(x, y);
 }
 
 void platformGlVertex2d(GLdouble x, GLdouble y) {
-    if (!heldBack) glVertex2d(x, y);
+    if (!platformDrawingHeldBack()) glVertex2d(x, y);
 }
 
 void platformGlVertex3f(GLfloat x, GLfloat y, GLfloat z) {
-    if (!heldBack) glVertex3f(x, y, z);
+    if (!platformDrawingHeldBack()) glVertex3f(x, y, z);
 }
 
 void platformGlVertex3d(GLdouble x, GLdouble y, GLdouble z) {
-    if (!heldBack) glVertex3d(x, y, z);
+    if (!platformDrawingHeldBack()) glVertex3d(x, y, z);
 }
 
 void platformGlVertex3fv(const GLfloat* v) {
-    if (!heldBack) glVertex3fv(v);
+    if (!platformDrawingHeldBack()) glVertex3fv(v);
 }
 
 void platformGlVertex3dv(const GLdouble* v) {
-    if (!heldBack) glVertex3dv(v);
+    if (!platformDrawingHeldBack()) glVertex3dv(v);
 }
 
 void platformGlFlush() {
-    if (!heldBack) glFlush();
+    if (!platformDrawingHeldBack()) glFlush();
 }

@@ -188,6 +188,12 @@ int platformMakeCurrent(PlatformWindow* window) {
 
 void platformReleaseCurrent() { emscripten_webgl_make_context_current(0); }
 
+// Nothing draws beside the frames here: no side context.
+PlatformSideContext* platformCreateSideContext() { return nullptr; }
+int platformUseSideContext(PlatformSideContext*) { return 0; }
+void platformLeaveSideContext() {}
+void platformDeleteSideContext(PlatformSideContext*) {}
+
 void platformDeleteGLContext(PlatformWindow* window) {
     if (!window || !window->context) return;
     forgetLayerResources();

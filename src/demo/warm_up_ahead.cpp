@@ -1,0 +1,74 @@
+#include "demo/warm_up_ahead.h"
+
+#include <atomic>
+#include <chrono>
+#include <new>
+#include <system_error>
+#include <thread>
+
+#include "demo/timeline.h"
+#include "demo/warm_up_states.h"
+#include "platform/gl.h"
+#include "platform/threads.h"
+#include "platform/window.h"
+
+namespace {
+
+// Mesa writes its cache on a thread of its own: a little time for the last states' code to land.
+const std::chrono::milliseconds cacheWriteTime(250);
+
+struct WarmUpAhead {
+    virtual ~WarmUpAhead() { finish(); }
+    void finish() {
+        if (worker.joinable()) worker.join();
+        platformDeleteSideContext(side);
+        side = nullptr;
+    }
+    bool started = false;
+    PlatformSideContext* side = nullptr;
+    std::thread worker;
+    std::atomic<bool> drawn{false};
+};
+
+WarmUpAhead ahead;
+
+void drawAhead(PlatformSideContext* side) {
+    if (platformUseSideContext(side)) {
+        // The code built for a state depends on all of the GL state: this context starts from
+        // the frames' own, with line smoothing on as the countdown leaves it.
+        setStartupGlState();
+        glEnable(GL_LINE_SMOOTH);
+        for (int state = 0; state < warmUpStateCount; ++state) drawWarmUpState(state, 0);
+        glFinish();
+        platformLeaveSideContext();
+        std::this_thread::sleep_for(cacheWriteTime);
+    }
+    ahead.drawn = true;
+}
+
+}  // namespace
+
+void startWarmUpAhead() {
+    if (ahead.started) return;
+    ahead.started = true;
+    if (platformWorkerThreads() < 2) return;
+    ahead.side = platformCreateSideContext();
+    if (!ahead.side) return;
+    try {
+        ahead.worker = std::thread(drawAhead, ahead.side);
+    } catch (const std::system_error&) {
+        // No thread to spare: the frames' warm-up builds every state itself.
+        ahead.finish();
+    } catch (const std::bad_alloc&) {
+        ahead.finish();
+    }
+}
+
+bool warmUpAheadDone() {
+    if (!ahead.worker.joinable()) return true;
+    if (!ahead.drawn) return false;
+    ahead.finish();
+    return true;
+}
+
+void finishWarmUpAhead() { ahead.finish(); }
