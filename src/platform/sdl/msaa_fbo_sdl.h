@@ -1,5 +1,5 @@
-// Multisampling where the window system's own format does not really do it: SDL's offscreen
-// surfaces report samples yet draw one per pixel. The frame is drawn into a multisampled
+// Multisampling the window system's own formats do not really do on a software GL: its surfaces
+// report samples yet draw one per pixel. The frame is drawn into a multisampled
 // framebuffer object and resolved into the back buffer before it is read back or shown.
 #pragma once
 

@@ -1,8 +1,8 @@
-// Platform: SDL2's GL attributes for multisampling and alpha.
+// Platform: SDL2's GL attributes for alpha, and multisampling through a framebuffer object.
 // DEPENDENCIES: SDL2 with an OpenGL (GLX or EGL) driver.
-// LIMITATIONS: the window system picks the format: asked for 2 samples, Mesa may give 4. Mesa's
-//   offscreen EGL surfaces report samples and draw one, so headless runs draw into a
-//   multisampled framebuffer object instead (msaa_fbo_sdl); llvmpipe offers 4 and no more.
+// LIMITATIONS: the window system's own multisampled formats are not asked for: Mesa's software
+//   surfaces (offscreen EGL, and GLX on Xvfb) report samples yet draw one, so every run draws into
+//   a multisampled framebuffer object instead (msaa_fbo_sdl); llvmpipe offers 4 and no more.
 #include "platform/sdl/surface_sdl.h"
 
 #include <SDL2/SDL_opengl.h>
@@ -17,10 +17,10 @@ namespace {
 PlatformSurfaceRequest request;
 bool reported = false;
 
-void setExtras(int samples) {
+void setExtras() {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, request.alpha ? 8 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 }  // namespace
@@ -30,31 +30,16 @@ void platformRequestSurface(const PlatformSurfaceRequest& wanted) {
     reported = false;
 }
 
-SDL_Window* createSurfaceWindow(const char* title, int width, int height, Uint32 flags,
-                                bool headless) {
-    for (int samples = headless ? 0 : request.samples;; samples /= 2) {
-        if (samples == 1) samples = 0;
-        setExtras(samples);
-        SDL_Window* window = SDL_CreateWindow(title, 0, 0, width, height, flags);
-        if (window || samples == 0) {
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-            return window;
-        }
-    }
+SDL_Window* createSurfaceWindow(const char* title, int width, int height, Uint32 flags) {
+    setExtras();
+    return SDL_CreateWindow(title, 0, 0, width, height, flags);
 }
 
-int platformSurfaceSamples() {
-    if (msaaFboSamples() > 0) return msaaFboSamples();
-    GLint buffers = 0;
-    GLint samples = 0;
-    glGetIntegerv(GL_SAMPLE_BUFFERS, &buffers);
-    glGetIntegerv(GL_SAMPLES, &samples);
-    return buffers > 0 ? samples : 0;
-}
+int platformSurfaceSamples() { return msaaFboSamples(); }
 
-void surfaceContextReady(SDL_Window* window, bool headless) {
+void surfaceContextReady(SDL_Window* window) {
     if (request.samples <= 0) return;
-    int samples = headless ? msaaFboStart(window, request.samples) : platformSurfaceSamples();
+    int samples = msaaFboStart(window, request.samples);
     if (reported) return;
     reported = true;
     if (samples >= request.samples) return;

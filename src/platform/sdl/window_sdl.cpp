@@ -193,7 +193,7 @@ PlatformWindow* platformCreateWindow(const char* title, int width, int height,
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    SDL_Window* sdlWindow = createSurfaceWindow(title, width, height, flags, headlessVideo);
+    SDL_Window* sdlWindow = createSurfaceWindow(title, width, height, flags);
     if (!sdlWindow) {
         std::fprintf(stderr, "merivanth: the window could not be made (%s)\n", SDL_GetError());
         return nullptr;
@@ -252,7 +252,7 @@ int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBit
 int platformMakeCurrent(PlatformWindow* window) {
     if (!window || !window->glContext) return 0;
     if (SDL_GL_MakeCurrent(window->sdlWindow, window->glContext) != 0) return 0;
-    surfaceContextReady(window->sdlWindow, headlessVideo);
+    surfaceContextReady(window->sdlWindow);
     return 1;
 }
 
