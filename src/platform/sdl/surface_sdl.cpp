@@ -2,20 +2,20 @@
 // DEPENDENCIES: SDL2 with an OpenGL (GLX or EGL) driver.
 // LIMITATIONS: the window system's own multisampled formats are not asked for: Mesa's software
 //   surfaces (offscreen EGL, and GLX on Xvfb) report samples yet draw one, so every run draws into
-//   a multisampled framebuffer object instead (msaa_fbo_sdl); llvmpipe offers 4 and no more.
+//   a multisampled framebuffer object instead (common/msaa_fbo); llvmpipe offers 4 and no more.
 #include "platform/sdl/surface_sdl.h"
-
-#include <SDL2/SDL_opengl.h>
 
 #include <cstdio>
 
-#include "platform/sdl/msaa_fbo_sdl.h"
+#include "platform/common/msaa_fbo.h"
 #include "platform/window.h"
 
 namespace {
 
 PlatformSurfaceRequest request;
 bool reported = false;
+
+void* glEntry(const char* name) { return SDL_GL_GetProcAddress(name); }
 
 void setExtras() {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, request.alpha ? 8 : 0);
@@ -39,7 +39,9 @@ int platformSurfaceSamples() { return msaaFboSamples(); }
 
 void surfaceContextReady(SDL_Window* window) {
     if (request.samples <= 0) return;
-    int samples = msaaFboStart(window, request.samples);
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    int samples = msaaFboStart(glEntry, width, height, request.samples);
     if (reported) return;
     reported = true;
     if (samples >= request.samples) return;
@@ -55,5 +57,8 @@ void surfaceContextReady(SDL_Window* window) {
 void surfaceContextEnding() { msaaFboStop(); }
 
 void platformResolveFrame(PlatformWindow* window) {
-    if (window && msaaFboSamples() > 0) msaaFboResolve(sdlWindowOf(window));
+    if (!window || msaaFboSamples() == 0) return;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(sdlWindowOf(window), &width, &height);
+    msaaFboResolve(width, height);
 }

@@ -238,10 +238,15 @@ int platformCreateGLContext(PlatformWindow* window, int colourBits, int depthBit
 
 int platformMakeCurrent(PlatformWindow* window) {
     if (!window || !window->glContext) return 0;
-    return wglMakeCurrent(window->dc, window->glContext) ? 1 : 0;
+    if (!wglMakeCurrent(window->dc, window->glContext)) return 0;
+    surfaceContextReady(window->hwnd);
+    return 1;
 }
 
-void platformReleaseCurrent() { wglMakeCurrent(nullptr, nullptr); }
+void platformReleaseCurrent() {
+    if (wglGetCurrentContext()) surfaceContextEnding();
+    wglMakeCurrent(nullptr, nullptr);
+}
 
 // Not offered on Windows yet: the warm-up draws every state in the frames' own context.
 PlatformSideContext* platformCreateSideContext() { return nullptr; }
@@ -251,7 +256,10 @@ void platformDeleteSideContext(PlatformSideContext*) {}
 
 void platformDeleteGLContext(PlatformWindow* window) {
     if (!window || !window->glContext) return;
-    if (wglGetCurrentContext() == window->glContext) wglMakeCurrent(nullptr, nullptr);
+    if (wglGetCurrentContext() == window->glContext) {
+        surfaceContextEnding();
+        wglMakeCurrent(nullptr, nullptr);
+    }
     wglDeleteContext(window->glContext);
     window->glContext = nullptr;
 }
