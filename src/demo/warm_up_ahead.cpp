@@ -38,7 +38,11 @@ void drawAhead(PlatformSideContext* side) {
         // the frames' own, with line smoothing on as the countdown leaves it.
         setStartupGlState();
         glEnable(GL_LINE_SMOOTH);
-        for (int state = 0; state < warmUpStateCount; ++state) drawWarmUpState(state, 0);
+        // Mesa calls a list with the lists' shared lock held, code building included: the
+        // frames' own glyphs would wait for it. The frames build those states themselves.
+        for (int state = 0; state < warmUpStateCount; ++state) {
+            if (!warmUpStateCallsAList(state)) drawWarmUpState(state, 0);
+        }
         glFinish();
         platformLeaveSideContext();
         std::this_thread::sleep_for(cacheWriteTime);

@@ -177,6 +177,8 @@ int warmUpTextureCount(int state) {
     return states[state].texture == EXPLOSION ? explosionFrames : 1;
 }
 
+bool warmUpStateCallsAList(int state) { return states[state].draw == GLYPH_LIST; }
+
 void drawWarmUpState(int state, int texture) {
     warm(states[state], textureName(states[state].texture, texture));
 }

@@ -9,3 +9,5 @@ extern const int warmUpStateCount;
 // (a texture is made ready on its first draw).
 int warmUpTextureCount(int state);
 void drawWarmUpState(int state, int texture);
+// Whether the state is drawn through a display list (a glyph's).
+bool warmUpStateCallsAList(int state);
