@@ -109,8 +109,8 @@ void platformDeleteGLContext(PlatformWindow* window);
 // A second GL context for one other thread to draw with: the current context's pixel format on a
 // hidden surface of its own (a surface is current on one thread at a time), sharing the current
 // context's textures and display lists. Made on the thread whose context is current, and that
-// context stays current there. Null where the backend offers none (Windows, the browser) or the
-// GL refuses.
+// context stays current there. Null where the backend offers none (the browser) or the GL
+// refuses.
 struct PlatformSideContext;
 PlatformSideContext* platformCreateSideContext();
 // On the other thread: makes the side context current there (1), or fails (0).

@@ -248,12 +248,6 @@ void platformReleaseCurrent() {
     wglMakeCurrent(nullptr, nullptr);
 }
 
-// Not offered on Windows yet: the warm-up draws every state in the frames' own context.
-PlatformSideContext* platformCreateSideContext() { return nullptr; }
-int platformUseSideContext(PlatformSideContext*) { return 0; }
-void platformLeaveSideContext() {}
-void platformDeleteSideContext(PlatformSideContext*) {}
-
 void platformDeleteGLContext(PlatformWindow* window) {
     if (!window || !window->glContext) return;
     if (wglGetCurrentContext() == window->glContext) {
