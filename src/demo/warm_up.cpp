@@ -51,7 +51,7 @@ void warmUpAfterFrame() {
     }
     if (uploadHeldTexture()) return;
     // Every texture is up: the states can be drawn on the side.
-    startWarmUpAhead();
+    if (warmUp.started) startWarmUpAhead();
     // About a millisecond of the font's lists.
     if (buildHeldGlyphs(8)) return;
     if (!warmUp.started || warmUp.nextState >= warmUpStateCount || !warmUpAheadDone()) return;
