@@ -14,16 +14,44 @@
 
 namespace {
 
-// True when the X server of display ":N" takes a connection on its local socket.
+// How long a server may take to come up on a busy machine.
+constexpr int startupLimitMs = 30000;
+
+// True when the X server of display ":N" completes a client's connection set-up on its local
+// socket, as every client's first request: a socket that takes the connection is not yet a
+// server that answers it.
 bool displayAnswers(const std::string& display) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%s", display.c_str() + 1);
-    int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0) return false;
-    bool answers = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    // Little-endian byte order, protocol 11.0, no authorisation.
+    const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    unsigned char reply = 0;
+    pollfd answer{socket, POLLIN, 0};
+    bool answers = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                   write(socket, setup, sizeof setup) == static_cast<ssize_t>(sizeof setup) &&
+                   poll(&answer, 1, startupLimitMs) == 1 && read(socket, &reply, 1) == 1 && reply == 1;
     close(socket);
     return answers;
+}
+
+// The display number Xvfb writes on fd, read to the end: it writes the number and its newline
+// apart, and a reader that closed its end between the two would make the server quit ("Cannot
+// write display number"). Xvfb closes its end after the newline, once it takes clients.
+std::string displayNumberFrom(int fd) {
+    std::string said;
+    char chunk[16];
+    pollfd ready{fd, POLLIN, 0};
+    while (poll(&ready, 1, startupLimitMs) == 1) {
+        ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got <= 0) break;
+        said.append(chunk, static_cast<size_t>(got));
+    }
+    size_t end = said.find('\n');
+    if (end == std::string::npos || end == 0) return "";
+    return ":" + said.substr(0, end);
 }
 
 }  // namespace
@@ -33,7 +61,7 @@ PrivateDisplay::PrivateDisplay() {
     launched = true;
     for (int attempt = 0; attempt < 3; ++attempt) {
         start();
-        if (!display.empty() && displayAnswers(display)) break;
+        if (!display.empty() && serverRunning() && displayAnswers(display)) break;
         stop();
         display.clear();
     }
@@ -54,13 +82,15 @@ void PrivateDisplay::start() {
         _exit(127);
     }
     close(numberPipe[1]);
-    // Xvfb writes the display's number once it takes connections.
-    pollfd ready{numberPipe[0], POLLIN, 0};
-    char number[16] = {};
-    if (server > 0 && poll(&ready, 1, 10000) == 1 && read(numberPipe[0], number, sizeof number - 1) > 0) {
-        display = ":" + std::string(number, std::strcspn(number, "\n"));
-    }
+    if (server > 0) display = displayNumberFrom(numberPipe[0]);
     close(numberPipe[0]);
+}
+
+bool PrivateDisplay::serverRunning() {
+    if (server <= 0) return false;
+    if (waitpid(server, nullptr, WNOHANG) == 0) return true;
+    server = -1;  // reaped: its pid is no longer ours to signal
+    return false;
 }
 
 void PrivateDisplay::stop() {

@@ -9,8 +9,9 @@
 // An Xvfb server with one mode, 1024 x 768, as some screens have: a plain run's switch to
 // 800 x 600 fails, and its box waits there. It must not reset when its last client leaves: the
 // demo's first look at the display (connect, then disconnect) would leave its real connection to
-// meet a server in the middle of a reset ("x11 not available"). A server that does not answer on
-// its socket is replaced by a new one.
+// meet a server in the middle of a reset ("x11 not available"). The display is ready when the
+// server has written its number whole and answers a client's connection set-up; one that does
+// not is replaced by a new one.
 class PrivateDisplay {
 public:
     PrivateDisplay();
@@ -22,6 +23,7 @@ public:
 private:
     void start();
     void stop();
+    bool serverRunning();
     bool launched = false;
     pid_t server = -1;
     std::string display;
