@@ -1,7 +1,6 @@
 #include "services/archive_reader.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/files.h"
@@ -49,7 +48,33 @@ bool isWindowsDeviceName(const char* name, size_t length) {
     return port && word[3] >= '1' && word[3] <= '9';
 }
 
+// Which of the limits an entry's name ending gives it, without regard to case.
+struct KindLimit {
+    const char* ending;
+    int64_t limit;
+};
+const KindLimit kindLimits[] = {
+    {".bmp", ARCHIVE_MAX_PICTURE_BYTES},
+    {".wav", ARCHIVE_MAX_SOUND_BYTES},
+    {".pfc", ARCHIVE_MAX_MODEL_BYTES},
+    {".fac", ARCHIVE_MAX_MODEL_BYTES},
+};
+
 }  // namespace
+
+int64_t archiveEntryLimit(const char* name) {
+    size_t length = strlen(name);
+    for (const KindLimit& kind : kindLimits) {
+        size_t ending = strlen(kind.ending);
+        if (length < ending) continue;
+        bool same = true;
+        for (size_t i = 0; i < ending; i++) {
+            same = same && upper(name[length - ending + i]) == upper(kind.ending[i]);
+        }
+        if (same) return kind.limit;
+    }
+    return ARCHIVE_MAX_OTHER_BYTES;
+}
 
 // The same rules on every system, so an archive that unpacks here unpacks on Windows as the same
 // files: no drive ("C:evil") or stream (":x"), no device, and nothing Windows would quietly
@@ -69,7 +94,6 @@ int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archi
     out->count = 0;
     out->headerBytes = 0;
     out->dataBytes = 0;
-    out->largestSize = 0;
     out->problem = nullptr;
     if (size > archiveSize) size = size_t(archiveSize);
     if (size < 4) return refuse(out, "too short for the entry count");
@@ -80,7 +104,6 @@ int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archi
     if (uint64_t(headerBytes) > size) return refuse(out, "directory cut short");
 
     int64_t dataBytes = 0;
-    int32_t largest = 0;
     for (int32_t i = 0; i < count; i++) {
         const unsigned char* record = bytes + 4 + size_t(ARCHIVE_ENTRY_BYTES) * i;
         ArchiveEntry& entry = out->entries[i];
@@ -91,15 +114,16 @@ int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archi
         if (!isSafeArchiveName(entry.name, length)) return refuse(out, "unsafe entry name");
         entry.size = readInt32(record + ARCHIVE_NAME_SIZE);
         if (entry.size < 0) return refuse(out, "negative entry size");
+        if (entry.size > archiveEntryLimit(entry.name)) {
+            return refuse(out, "entry larger than any file of its kind");
+        }
         dataBytes += entry.size;
-        if (entry.size > largest) largest = entry.size;
+        if (uint64_t(headerBytes + dataBytes) > archiveSize) return refuse(out, "data cut short");
     }
-    if (uint64_t(headerBytes + dataBytes) > archiveSize) return refuse(out, "data cut short");
 
     out->count = count;
     out->headerBytes = headerBytes;
     out->dataBytes = dataBytes;
-    out->largestSize = largest;
     return 0;
 }
 
@@ -135,9 +159,12 @@ int readDirectoryFrom(FILE* file, ArchiveDirectory* out, std::string* problem) {
 
 namespace {
 
-// The most a directory can describe: every entry as large as a size can say.
+// How much of an entry is copied at a time.
+const size_t copyPieceBytes = 1 << 16;
+
+// The most a directory can describe: every entry as large as the largest kind may be.
 const int64_t maxArchiveBytes = 4 + int64_t(ARCHIVE_ENTRY_BYTES) * ARCHIVE_MAX_ENTRIES +
-                                int64_t(ARCHIVE_MAX_ENTRIES) * INT32_MAX;
+                                int64_t(ARCHIVE_MAX_ENTRIES) * ARCHIVE_MAX_PICTURE_BYTES;
 
 // Only a regular file is an archive: a FIFO or a device would be waited on or read forever.
 FILE* openArchive(const char* archivePath, std::string* problem) {
@@ -175,40 +202,37 @@ int extractArchive(const char* archivePath, const std::string& directory, Archiv
         fclose(archive);
         return -1;
     }
-    // One buffer serves every entry; malloc(0) may give null, so ask for at least one byte.
-    unsigned char* buffer = static_cast<unsigned char*>(malloc(size_t(out->largestSize) + 1));
-    if (buffer == nullptr) {
-        problems->push_back("cannot allocate the entry buffer");
-        fclose(archive);
-        return -1;
-    }
+    std::vector<unsigned char> buffer(copyPieceBytes);
     int result = 0;
     for (int32_t i = 0; i < out->count; i++) {
         const ArchiveEntry& entry = out->entries[i];
-        size_t size = size_t(entry.size);
-        if (fread(buffer, 1, size, archive) != size) {
-            problems->push_back("archive changed while being read");
-            result = -1;
-            break;
-        }
         std::string path = directory + entry.name;
         // Never through a link planted in the directory, nor into a FIFO or a device there.
         FILE* output = platformOpenOutputFile(path);
         if (output == nullptr) {
             problems->push_back("cannot create " + path);
             result = -1;
-            continue;
         }
-        if (size > 0 && fwrite(buffer, 1, size, output) != size) {
+        // Copied a piece at a time: no entry is ever held whole. Data for a file that could not
+        // be made is still read past, so that the later entries stay in step.
+        bool written = true;
+        size_t left = size_t(entry.size);
+        while (left > 0) {
+            size_t piece = left < buffer.size() ? left : buffer.size();
+            if (fread(buffer.data(), 1, piece, archive) != piece) break;
+            if (output && written) written = fwrite(buffer.data(), 1, piece, output) == piece;
+            left -= piece;
+        }
+        if (output && (fclose(output) != 0 || !written)) {
             problems->push_back("cannot write " + path);
             result = -1;
         }
-        if (fclose(output) != 0 && result == 0) {
-            problems->push_back("cannot write " + path);
+        if (left > 0) {
+            problems->push_back("archive changed while being read");
             result = -1;
+            break;
         }
     }
-    free(buffer);
     fclose(archive);
     return result;
 }

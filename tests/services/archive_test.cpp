@@ -198,6 +198,47 @@ TEST_F(ArchiveTest, DamagedOrHostileArchivesAreRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// A directory whose sizes claim more than a file of the kind can need is refused before
+// anything is read or written, though the archive (sparse, a few kilobytes on disk) is as long
+// as it claims.
+TEST_F(ArchiveTest, AnEntryLargerThanItsKindCanNeedIsRefusedFromTheDirectory) {
+    const struct {
+        std::string name;
+        int64_t limit;
+    } kinds[] = {
+        {"Merivanths.bmp", ARCHIVE_MAX_PICTURE_BYTES}, {"SKY.BMP", ARCHIVE_MAX_PICTURE_BYTES},
+        {"step.wav", ARCHIVE_MAX_SOUND_BYTES},         {"muro.pfc", ARCHIVE_MAX_MODEL_BYTES},
+        {"piba.fac", ARCHIVE_MAX_MODEL_BYTES},          {"notes.txt", ARCHIVE_MAX_OTHER_BYTES},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        for (int64_t size : {kind.limit, kind.limit + 1}) {
+            std::string bytes = archiveBytes({{"a.txt", "a"}, {kind.name, ""}});
+            putInt32(bytes, 4 + 104 + 100, int32_t(size));
+            ArchiveDirectory directory;
+            EXPECT_EQ(readArchiveDirectory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                           bytes.size(), bytes.size() + uint64_t(size), &directory),
+                      size > kind.limit ? -1 : 0);
+            if (size == kind.limit) continue;
+            platformClearRecordedMessages();
+            keepRunning = 1;
+            std::string archive = writeArchive(bytes);
+            std::filesystem::resize_file(archive, bytes.size() + uint64_t(size));
+            expectOneFailure(unpackArchive(archive.c_str()));
+            EXPECT_TRUE(filesUnderTemp().empty());
+        }
+    }
+    // Four pictures of the largest size a directory can say, as long as they claim.
+    std::string bytes = archiveBytes({{"Merivanths.bmp", ""}, {"explosion0000.bmp", ""},
+                                      {"explosion0001.bmp", ""}, {"Particle.bmp", ""}});
+    for (int i = 0; i < 4; i++) putInt32(bytes, 4 + 104 * i + 100, INT32_MAX);
+    std::string archive = writeArchive(bytes);
+    std::filesystem::resize_file(archive, bytes.size() + 4 * uint64_t(INT32_MAX));
+    platformClearRecordedMessages();
+    expectOneFailure(unpackArchive(archive.c_str()));
+    EXPECT_TRUE(filesUnderTemp().empty());
+}
+
 TEST_F(ArchiveTest, AMissingArchiveIsReported) {
     expectOneFailure(unpackArchive((work.path + "nowhere.dat").c_str()));
     EXPECT_EQ(unpackArchive(""), -1);  // what start-up passes when the archive was found nowhere
