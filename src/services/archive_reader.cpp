@@ -131,6 +131,13 @@ int readArchiveDirectory(const unsigned char* bytes, size_t size, ArchiveDirecto
     return readArchiveDirectory(bytes, size, size, out);
 }
 
+bool isKeptArchiveEntry(const ArchiveDirectory& directory, int32_t i) {
+    for (int32_t later = i + 1; later < directory.count; later++) {
+        if (strcmp(directory.entries[later].name, directory.entries[i].name) == 0) return false;
+    }
+    return true;
+}
+
 namespace {
 
 // Reads the directory from an open archive, leaving the position at the start of the data.

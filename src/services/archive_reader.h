@@ -62,6 +62,10 @@ int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archi
 // The same for an archive held whole in memory.
 int readArchiveDirectory(const unsigned char* bytes, size_t size, ArchiveDirectory* out);
 
+// Whether entry i is the one its name keeps: the last entry of that name, whose contents the
+// unpacking leaves in the file.
+bool isKeptArchiveEntry(const ArchiveDirectory& directory, int32_t i);
+
 // Opens an archive and reads its directory; 0 or -1 with *problem set.
 int readArchiveFileDirectory(const char* archivePath, ArchiveDirectory* out, std::string* problem);
 

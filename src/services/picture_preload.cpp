@@ -137,7 +137,8 @@ void preparePictures(const std::string& archivePath) {
     long offset = static_cast<long>(directory.headerBytes);
     for (int32_t i = 0; i < directory.count; i++) {
         const ArchiveEntry& entry = directory.entries[i];
-        if (isPicture(entry.name)) {
+        // Of two entries with one name, the file holds the later.
+        if (isPicture(entry.name) && isKeptArchiveEntry(directory, i)) {
             p->pictures.push_back({entry.name, offset, entry.size, PICTURE_WAITING, nullptr});
         }
         offset += entry.size;
