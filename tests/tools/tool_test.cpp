@@ -23,6 +23,12 @@ protected:
         writeWholeFile(work.path + name, bytes);
         return work.path + name;
     }
+    // A sparse file of that size.
+    std::string sized(const std::string& name, int64_t size) {
+        std::string path = file(name, "");
+        std::filesystem::resize_file(path, uint64_t(size));
+        return path;
+    }
     ToolRun tool(const std::vector<std::string>& args) { return runTool(builtTool(), args); }
     ScratchDirectory work;
 };
@@ -86,6 +92,9 @@ TEST_F(ToolTest, PackRefusesWhatTheDemoWouldRefuseAndLeavesNoArchive) {
         {"a directory", {"pack", work.path + "out.dat", work.path + "sub"}},
         {"two files of one base name", {"pack", work.path + "out.dat", file("x.bmp", "1"), file("sub/x.bmp", "2")}},
         {"an empty list", {"pack", work.path + "out.dat", "@" + file("empty.list", "")}},
+        // Larger than any sound the demo could play; a sparse file, read no further than its size.
+        {"a sound too large", {"pack", work.path + "out.dat", sized("huge.wav", ARCHIVE_MAX_SOUND_BYTES + 1)}},
+        {"a model too large", {"pack", work.path + "out.dat", sized("huge.pfc", ARCHIVE_MAX_MODEL_BYTES + 1)}},
     };
     for (const auto& c : cases) {
         ToolRun run = tool(c.args);
@@ -94,8 +103,9 @@ TEST_F(ToolTest, PackRefusesWhatTheDemoWouldRefuseAndLeavesNoArchive) {
         EXPECT_TRUE(readWholeFile(work.path + "out.dat").empty()) << c.what;
         EXPECT_TRUE(readWholeFile(work.path + "out.dat.part").empty()) << c.what;
     }
-    // 99 characters is the longest name that fits.
-    EXPECT_EQ(tool({"pack", work.path + "out.dat", file(std::string(99, 'n'), "x")}).exitStatus, 0);
+    // 99 characters is the longest name that fits; a picture may be larger than a sound.
+    EXPECT_EQ(tool({"pack", work.path + "out.dat", file(std::string(99, 'n'), "x"),
+                    sized("big.bmp", ARCHIVE_MAX_SOUND_BYTES + 1)}).exitStatus, 0);
 }
 
 TEST_F(ToolTest, UnpackRefusesBadArchivesAndWritesNothing) {
