@@ -62,7 +62,7 @@ bool copyEntryFile(const std::string& path, const std::string& name, int64_t siz
     return written && read;
 }
 
-// The names the files travel under: each one safe, and no two of them the same.
+// The names the files travel under: each one safe, and no two of them one file on any system.
 bool checkNames(const std::vector<std::string>& files, std::string* problem) {
     for (size_t i = 0; i < files.size(); i++) {
         std::string name = archiveNameOf(files[i]);
@@ -73,8 +73,10 @@ bool checkNames(const std::vector<std::string>& files, std::string* problem) {
         for (size_t earlier = 0; earlier < i; earlier++) {
             std::string other = archiveNameOf(files[earlier]);
             // The demo unpacks entries under their names: of two with one name it would keep the later.
-            if (other == name) {
-                *problem = "two files are named '" + name + "' (the second is " + files[i] + ")";
+            if (other == name || archiveNamesClash(other.c_str(), name.c_str())) {
+                *problem = "two files are named '" + other + "'" +
+                           (other == name ? "" : " and '" + name + "', one file on Windows,") +
+                           " (the second is " + files[i] + ")";
                 return false;
             }
         }

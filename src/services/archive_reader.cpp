@@ -29,23 +29,44 @@ int64_t fileLength(FILE* file) {
 
 namespace {
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// Windows-1252's upper case: ASCII, the accented Latin-1 letters and the four of 0x80 to 0x9F.
+unsigned char upper(char letter) {
+    unsigned char c = static_cast<unsigned char>(letter);
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+    case 0x9A: return 0x8A;  // s caron
+    case 0x9C: return 0x8C;  // oe
+    case 0x9E: return 0x8E;  // z caron
+    case 0xFF: return 0x9F;  // y diaeresis
+    default: return c;
+    }
+}
 
-// A name Windows takes for a device whatever its extension: NUL, AUX, CON, PRN, COM1 to COM9,
-// LPT1 to LPT9 ("nul.txt" and "Com1.bmp" too).
+bool isPortNumber(unsigned char c) {
+    return (c >= '0' && c <= '9') || c == 0xB9 || c == 0xB2 || c == 0xB3;  // and superscripts 1 2 3
+}
+
+// A name Windows takes for a device whatever its extension: CON, PRN, AUX, NUL, CONIN$,
+// CONOUT$, COM0 to COM9 and LPT0 to LPT9 ("nul.txt" and "Com1.bmp" too).
 bool isWindowsDeviceName(const char* name, size_t length) {
     size_t stem = 0;
     while (stem < length && name[stem] != '.') stem++;
     while (stem > 0 && name[stem - 1] == ' ') stem--;  // "NUL .txt" is NUL as well
-    char word[5] = {};
-    if (stem < 3 || stem > 4) return false;
-    for (size_t i = 0; i < stem; i++) word[i] = upper(name[i]);
-    if (stem == 3) {
-        return strcmp(word, "NUL") == 0 || strcmp(word, "AUX") == 0 || strcmp(word, "CON") == 0 ||
-               strcmp(word, "PRN") == 0;
+    char word[8] = {};
+    if (stem < 3 || stem >= sizeof word) return false;
+    for (size_t i = 0; i < stem; i++) word[i] = static_cast<char>(upper(name[i]));
+    static const char* const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* device : devices) {
+        if (strcmp(word, device) == 0) return true;
     }
     bool port = strncmp(word, "COM", 3) == 0 || strncmp(word, "LPT", 3) == 0;
-    return port && word[3] >= '1' && word[3] <= '9';
+    return port && stem == 4 && isPortNumber(static_cast<unsigned char>(word[3]));
+}
+
+// What Windows cannot have in a name: the control characters and its separators and wildcards.
+bool isForbiddenInName(unsigned char c) {
+    return c < 0x20 || c == 0x7F || strchr("/\\:*?\"<>|", c) != nullptr;
 }
 
 // Which of the limits an entry's name ending gives it, without regard to case.
@@ -77,16 +98,24 @@ int64_t archiveEntryLimit(const char* name) {
 }
 
 // The same rules on every system, so an archive that unpacks here unpacks on Windows as the same
-// files: no drive ("C:evil") or stream (":x"), no device, and nothing Windows would quietly
-// change (a trailing dot or blank, which it drops).
+// files: no drive ("C:evil") or stream (":x"), no device, nothing Windows cannot create, and
+// nothing it would quietly change (a trailing dot or blank, which it drops).
 bool isSafeArchiveName(const char* name, size_t length) {
     if (length == 0 || length >= ARCHIVE_NAME_SIZE) return false;
     if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
     for (size_t i = 0; i < length; i++) {
-        if (name[i] == '/' || name[i] == '\\' || name[i] == '\0' || name[i] == ':') return false;
+        if (isForbiddenInName(static_cast<unsigned char>(name[i]))) return false;
     }
     if (name[length - 1] == '.' || name[length - 1] == ' ') return false;
     return !isWindowsDeviceName(name, length);
+}
+
+bool archiveNamesClash(const char* a, const char* b) {
+    if (strcmp(a, b) == 0) return false;
+    for (;; a++, b++) {
+        if (upper(*a) != upper(*b)) return false;
+        if (*a == '\0') return true;
+    }
 }
 
 int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archiveSize,
@@ -112,6 +141,11 @@ int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archi
         if (terminator == nullptr) return refuse(out, "entry name without terminator");
         size_t length = size_t(static_cast<const char*>(terminator) - entry.name);
         if (!isSafeArchiveName(entry.name, length)) return refuse(out, "unsafe entry name");
+        for (int32_t earlier = 0; earlier < i; earlier++) {
+            if (archiveNamesClash(out->entries[earlier].name, entry.name)) {
+                return refuse(out, "entry names that differ only in case");
+            }
+        }
         entry.size = readInt32(record + ARCHIVE_NAME_SIZE);
         if (entry.size < 0) return refuse(out, "negative entry size");
         if (entry.size > archiveEntryLimit(entry.name)) {

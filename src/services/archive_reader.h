@@ -47,16 +47,21 @@ struct ArchiveDirectory {
     const char* problem = nullptr;  // why the directory was refused, in English, for tools
 };
 
-// Whether a name may become a file in the unpack directory, on any system: not empty, no '/',
-// '\\' or ':', not "." or "..", no trailing dot or blank, not a Windows device name (NUL, AUX,
-// CON, PRN, COM1-9, LPT1-9, with or without an extension), and short enough to leave room for
-// the terminator.
+// Whether a name may become a file in the unpack directory, as the same file on every system:
+// not empty, not "." or "..", no control character, none of / \ : * ? " < > |, no trailing dot
+// or blank, not a Windows device name (CON, PRN, AUX, NUL, COM0-9, LPT0-9, CONIN$, CONOUT$, with
+// or without an extension), and short enough to leave room for the terminator.
 bool isSafeArchiveName(const char* name, size_t length);
+// Whether two names are one file where names are told apart without case (Windows): the same
+// letters in another case, as Windows-1252 reads them. Equal names do not clash: the later
+// entry's contents replace the earlier's everywhere.
+bool archiveNamesClash(const char* a, const char* b);
 
-// Parses and checks the count and directory at the start of an archive: every name safe, every
-// size within its kind's limit and every entry's data inside the archive. `bytes` holds the first
-// `size` bytes of the archive; `archiveSize` is the length of the whole file (the data must fit in
-// it). Returns 0 when the directory is sound, -1 (with out->problem set) otherwise.
+// Parses and checks the count and directory at the start of an archive: every name safe, no two
+// that clash, every size within its kind's limit and every entry's data inside the archive.
+// `bytes` holds the first `size` bytes of the archive; `archiveSize` is the length of the whole
+// file (the data must fit in it). Returns 0 when the directory is sound, -1 (with out->problem
+// set) otherwise.
 int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archiveSize,
                          ArchiveDirectory* out);
 // The same for an archive held whole in memory.

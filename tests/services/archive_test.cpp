@@ -181,6 +181,8 @@ TEST_F(ArchiveTest, DamagedOrHostileArchivesAreRefusedBeforeAnythingIsWritten) {
         {"drive-relative name", [] { return archiveBytes({{"C:evil", "x"}}); }},
         {"trailing dot", [] { return archiveBytes({{"Merivanths.bmp.", "x"}}); }},
         {"trailing blank", [] { return archiveBytes({{"step.wav ", "x"}}); }},
+        {"names that differ only in case", [] { return archiveBytes({{"Sky.bmp", "a"}, {"x", "b"}, {"sky.BMP", "c"}}); }},
+        {"accented names that differ only in case", [] { return archiveBytes({{"\xe9t\xe9.wav", "a"}, {"\xc9T\xc9.wav", "b"}}); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,6 +198,34 @@ TEST_F(ArchiveTest, DamagedOrHostileArchivesAreRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(work.entries(), std::vector<std::string>{"merivanth.dat"});
         EXPECT_EQ(platformCurrentDirectory(), work.path);
     }
+}
+
+// One check for the reader and the writer: a name that becomes the same file on every system.
+TEST(ArchiveNames, OnlyNamesEverySystemMakesAsTheSameFileAreSafe) {
+    const struct {
+        std::string name;
+        bool safe;
+    } cases[] = {
+        {"Merivanths.bmp", true}, {"explosion0019.bmp", true}, {"a.b.c", true}, {".hidden", true},
+        {" leading blank", true}, {"\xe9t\xe9.wav", true}, {std::string(99, 'n'), true},
+        {"COM10", true}, {"LPT", true}, {"CONIN", true}, {"nul_file.bmp", true}, {"CONSOLE", true},
+        {"", false}, {std::string(100, 'n'), false}, {".", false}, {"..", false},
+        {"a/b", false}, {"a\\b", false}, {"C:evil", false}, {"a<b", false}, {"a>b", false},
+        {"a?b", false}, {"a*b", false}, {"a|b", false}, {"a\"b", false},
+        {"tab\tname", false}, {"\x1b[31mred", false}, {"line\nbreak", false}, {"del\x7f", false},
+        {"end.", false}, {"end ", false}, {"NUL", false}, {"aux.wav", false}, {"Com7.bmp", false},
+        {"COM0", false}, {"lpt0.txt", false}, {"COM\xb9", false}, {"LPT\xb3.bmp", false},
+        {"NUL .txt", false}, {"CONIN$", false}, {"conout$.txt", false}, {"con.tar.gz", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isSafeArchiveName(c.name.c_str(), c.name.size()), c.safe);
+    }
+    EXPECT_TRUE(archiveNamesClash("Sky.bmp", "sKY.Bmp"));
+    EXPECT_TRUE(archiveNamesClash("\xe9\x9a\xff.wav", "\xc9\x8a\x9f.wav"));
+    EXPECT_FALSE(archiveNamesClash("sky.bmp", "sky.bmp"));  // one file, the later contents
+    EXPECT_FALSE(archiveNamesClash("sky.bmp", "sky.bmq"));
+    EXPECT_FALSE(archiveNamesClash("\xf7", "\xd7"));  // division and multiplication signs
 }
 
 // A directory whose sizes claim more than a file of the kind can need is refused before
