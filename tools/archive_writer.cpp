@@ -25,7 +25,7 @@ FILE* openEntryFile(const std::string& path, const std::string& name, int64_t* s
     if (file == nullptr) {
         *problem = why == "cannot be opened" ? "cannot read " + path
                    : why == "is not a regular file" ? path + " is not a regular file"
-                                                    : path + " is larger than the demo takes a file of its kind";
+                                                    : path + " is larger than any file of its kind";
         return nullptr;
     }
     long length = fseek(file, 0, SEEK_END) == 0 ? ftell(file) : -1;

@@ -25,5 +25,6 @@ enum { BMP_HEADER_OK = 0, BMP_HEADER_BROKEN = -1, BMP_HEADER_TOO_LARGE = -2 };
 // Fills header from the file's bytes and checks that it is a bitmap the decoder can take without
 // reading past the end: known header size, depth and compression, sane sizes, a palette that fits,
 // and, when uncompressed, all rows present. BMP_HEADER_OK when it is; BMP_HEADER_TOO_LARGE for a
-// picture over the budget of platform/bitmap.h (width and height filled in), BMP_HEADER_BROKEN otherwise.
+// picture over the budget of platform/bitmap.h (width and height filled in), BMP_HEADER_BROKEN
+// otherwise.
 int parseBmpHeader(const uint8_t* data, size_t size, BmpHeader* header);
