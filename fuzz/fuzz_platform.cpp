@@ -1,5 +1,6 @@
-// The few platform and start-up services the readers call, without SDL: boxes are kept (and
-// dropped when many), the calendar stands still.
+// The few platform and start-up services the readers call, without SDL: the first thousand boxes
+// are kept (a target compares the first; a file may fault on every face), the calendar stands
+// still.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,8 +16,7 @@ std::vector<RecordedMessage> recorded;
 }
 
 int platformMessageBox(const char* text, const char* caption, unsigned int type) {
-    if (recorded.size() > 1000) recorded.clear();
-    recorded.push_back({caption, text, type});
+    if (recorded.size() < 1000) recorded.push_back({caption, text, type});
     return 1;
 }
 void platformSetDialogsEnabled(bool) {}

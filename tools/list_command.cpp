@@ -7,6 +7,23 @@
 
 namespace {
 
+// A name as it can go to a terminal: the control bytes (C0, DEL and, for 8-bit terminals, C1)
+// written as \xHH, never as themselves.
+std::string printable(const char* name) {
+    std::string shown;
+    for (const char* c = name; *c; c++) {
+        unsigned char byte = static_cast<unsigned char>(*c);
+        if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F)) {
+            char escape[5];
+            snprintf(escape, sizeof escape, "\\x%02x", byte);
+            shown += escape;
+        } else {
+            shown += *c;
+        }
+    }
+    return shown;
+}
+
 int runList(int argc, char** argv) {
     if (argc != 2) return toolUsage("list");
     static ArchiveDirectory directory;
@@ -16,7 +33,7 @@ int runList(int argc, char** argv) {
         return TOOL_REFUSED;
     }
     for (int32_t i = 0; i < directory.count; i++) {
-        printf("%10d  %s\n", directory.entries[i].size, directory.entries[i].name);
+        printf("%10d  %s\n", directory.entries[i].size, printable(directory.entries[i].name).c_str());
     }
     printf("%d entries, %lld data bytes\n", directory.count, (long long)directory.dataBytes);
     return TOOL_OK;

@@ -1,7 +1,6 @@
 #include "services/archive_reader.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/files.h"
@@ -30,38 +29,93 @@ int64_t fileLength(FILE* file) {
 
 namespace {
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// Windows-1252's upper case: ASCII, the accented Latin-1 letters and the four of 0x80 to 0x9F.
+unsigned char upper(char letter) {
+    unsigned char c = static_cast<unsigned char>(letter);
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+    case 0x9A: return 0x8A;  // s caron
+    case 0x9C: return 0x8C;  // oe
+    case 0x9E: return 0x8E;  // z caron
+    case 0xFF: return 0x9F;  // y diaeresis
+    default: return c;
+    }
+}
 
-// A name Windows takes for a device whatever its extension: NUL, AUX, CON, PRN, COM1 to COM9,
-// LPT1 to LPT9 ("nul.txt" and "Com1.bmp" too).
+bool isPortNumber(unsigned char c) {
+    return (c >= '0' && c <= '9') || c == 0xB9 || c == 0xB2 || c == 0xB3;  // and superscripts 1 2 3
+}
+
+// A name Windows takes for a device whatever its extension: CON, PRN, AUX, NUL, CONIN$,
+// CONOUT$, COM0 to COM9 and LPT0 to LPT9 ("nul.txt" and "Com1.bmp" too).
 bool isWindowsDeviceName(const char* name, size_t length) {
     size_t stem = 0;
     while (stem < length && name[stem] != '.') stem++;
     while (stem > 0 && name[stem - 1] == ' ') stem--;  // "NUL .txt" is NUL as well
-    char word[5] = {};
-    if (stem < 3 || stem > 4) return false;
-    for (size_t i = 0; i < stem; i++) word[i] = upper(name[i]);
-    if (stem == 3) {
-        return strcmp(word, "NUL") == 0 || strcmp(word, "AUX") == 0 || strcmp(word, "CON") == 0 ||
-               strcmp(word, "PRN") == 0;
+    char word[8] = {};
+    if (stem < 3 || stem >= sizeof word) return false;
+    for (size_t i = 0; i < stem; i++) word[i] = static_cast<char>(upper(name[i]));
+    static const char* const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* device : devices) {
+        if (strcmp(word, device) == 0) return true;
     }
     bool port = strncmp(word, "COM", 3) == 0 || strncmp(word, "LPT", 3) == 0;
-    return port && word[3] >= '1' && word[3] <= '9';
+    return port && stem == 4 && isPortNumber(static_cast<unsigned char>(word[3]));
 }
+
+// What Windows cannot have in a name: the control characters and its separators and wildcards.
+bool isForbiddenInName(unsigned char c) {
+    return c < 0x20 || c == 0x7F || strchr("/\\:*?\"<>|", c) != nullptr;
+}
+
+// Which of the limits an entry's name ending gives it, without regard to case.
+struct KindLimit {
+    const char* ending;
+    int64_t limit;
+};
+const KindLimit kindLimits[] = {
+    {".bmp", ARCHIVE_MAX_PICTURE_BYTES},
+    {".wav", ARCHIVE_MAX_SOUND_BYTES},
+    {".pfc", ARCHIVE_MAX_MODEL_BYTES},
+    {".fac", ARCHIVE_MAX_MODEL_BYTES},
+};
 
 }  // namespace
 
+int64_t archiveEntryLimit(const char* name) {
+    size_t length = strlen(name);
+    for (const KindLimit& kind : kindLimits) {
+        size_t ending = strlen(kind.ending);
+        if (length < ending) continue;
+        bool same = true;
+        for (size_t i = 0; i < ending; i++) {
+            same = same && upper(name[length - ending + i]) == upper(kind.ending[i]);
+        }
+        if (same) return kind.limit;
+    }
+    return ARCHIVE_MAX_OTHER_BYTES;
+}
+
 // The same rules on every system, so an archive that unpacks here unpacks on Windows as the same
-// files: no drive ("C:evil") or stream (":x"), no device, and nothing Windows would quietly
-// change (a trailing dot or blank, which it drops).
+// files: no drive ("C:evil") or stream (":x"), no device, nothing Windows cannot create, and
+// nothing it would quietly change (a trailing dot or blank, which it drops).
 bool isSafeArchiveName(const char* name, size_t length) {
     if (length == 0 || length >= ARCHIVE_NAME_SIZE) return false;
     if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
     for (size_t i = 0; i < length; i++) {
-        if (name[i] == '/' || name[i] == '\\' || name[i] == '\0' || name[i] == ':') return false;
+        if (isForbiddenInName(static_cast<unsigned char>(name[i]))) return false;
     }
     if (name[length - 1] == '.' || name[length - 1] == ' ') return false;
     return !isWindowsDeviceName(name, length);
+}
+
+bool archiveNamesClash(const char* a, const char* b) {
+    if (strcmp(a, b) == 0) return false;
+    for (;; a++, b++) {
+        if (upper(*a) != upper(*b)) return false;
+        if (*a == '\0') return true;
+    }
 }
 
 int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archiveSize,
@@ -69,7 +123,6 @@ int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archi
     out->count = 0;
     out->headerBytes = 0;
     out->dataBytes = 0;
-    out->largestSize = 0;
     out->problem = nullptr;
     if (size > archiveSize) size = size_t(archiveSize);
     if (size < 4) return refuse(out, "too short for the entry count");
@@ -80,7 +133,6 @@ int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archi
     if (uint64_t(headerBytes) > size) return refuse(out, "directory cut short");
 
     int64_t dataBytes = 0;
-    int32_t largest = 0;
     for (int32_t i = 0; i < count; i++) {
         const unsigned char* record = bytes + 4 + size_t(ARCHIVE_ENTRY_BYTES) * i;
         ArchiveEntry& entry = out->entries[i];
@@ -89,22 +141,35 @@ int readArchiveDirectory(const unsigned char* bytes, size_t size, uint64_t archi
         if (terminator == nullptr) return refuse(out, "entry name without terminator");
         size_t length = size_t(static_cast<const char*>(terminator) - entry.name);
         if (!isSafeArchiveName(entry.name, length)) return refuse(out, "unsafe entry name");
+        for (int32_t earlier = 0; earlier < i; earlier++) {
+            if (archiveNamesClash(out->entries[earlier].name, entry.name)) {
+                return refuse(out, "entry names that differ only in case");
+            }
+        }
         entry.size = readInt32(record + ARCHIVE_NAME_SIZE);
         if (entry.size < 0) return refuse(out, "negative entry size");
+        if (entry.size > archiveEntryLimit(entry.name)) {
+            return refuse(out, "entry larger than any file of its kind");
+        }
         dataBytes += entry.size;
-        if (entry.size > largest) largest = entry.size;
+        if (uint64_t(headerBytes + dataBytes) > archiveSize) return refuse(out, "data cut short");
     }
-    if (uint64_t(headerBytes + dataBytes) > archiveSize) return refuse(out, "data cut short");
 
     out->count = count;
     out->headerBytes = headerBytes;
     out->dataBytes = dataBytes;
-    out->largestSize = largest;
     return 0;
 }
 
 int readArchiveDirectory(const unsigned char* bytes, size_t size, ArchiveDirectory* out) {
     return readArchiveDirectory(bytes, size, size, out);
+}
+
+bool isKeptArchiveEntry(const ArchiveDirectory& directory, int32_t i) {
+    for (int32_t later = i + 1; later < directory.count; later++) {
+        if (strcmp(directory.entries[later].name, directory.entries[i].name) == 0) return false;
+    }
+    return true;
 }
 
 namespace {
@@ -135,9 +200,12 @@ int readDirectoryFrom(FILE* file, ArchiveDirectory* out, std::string* problem) {
 
 namespace {
 
-// The most a directory can describe: every entry as large as a size can say.
+// How much of an entry is copied at a time.
+const size_t copyPieceBytes = 1 << 16;
+
+// The most a directory can describe: every entry as large as the largest kind may be.
 const int64_t maxArchiveBytes = 4 + int64_t(ARCHIVE_ENTRY_BYTES) * ARCHIVE_MAX_ENTRIES +
-                                int64_t(ARCHIVE_MAX_ENTRIES) * INT32_MAX;
+                                int64_t(ARCHIVE_MAX_ENTRIES) * ARCHIVE_MAX_PICTURE_BYTES;
 
 // Only a regular file is an archive: a FIFO or a device would be waited on or read forever.
 FILE* openArchive(const char* archivePath, std::string* problem) {
@@ -175,40 +243,37 @@ int extractArchive(const char* archivePath, const std::string& directory, Archiv
         fclose(archive);
         return -1;
     }
-    // One buffer serves every entry; malloc(0) may give null, so ask for at least one byte.
-    unsigned char* buffer = static_cast<unsigned char*>(malloc(size_t(out->largestSize) + 1));
-    if (buffer == nullptr) {
-        problems->push_back("cannot allocate the entry buffer");
-        fclose(archive);
-        return -1;
-    }
+    std::vector<unsigned char> buffer(copyPieceBytes);
     int result = 0;
     for (int32_t i = 0; i < out->count; i++) {
         const ArchiveEntry& entry = out->entries[i];
-        size_t size = size_t(entry.size);
-        if (fread(buffer, 1, size, archive) != size) {
-            problems->push_back("archive changed while being read");
-            result = -1;
-            break;
-        }
         std::string path = directory + entry.name;
         // Never through a link planted in the directory, nor into a FIFO or a device there.
         FILE* output = platformOpenOutputFile(path);
         if (output == nullptr) {
             problems->push_back("cannot create " + path);
             result = -1;
-            continue;
         }
-        if (size > 0 && fwrite(buffer, 1, size, output) != size) {
+        // Copied a piece at a time: no entry is ever held whole. Data for a file that could not
+        // be made is still read past, so that the later entries stay in step.
+        bool written = true;
+        size_t left = size_t(entry.size);
+        while (left > 0) {
+            size_t piece = left < buffer.size() ? left : buffer.size();
+            if (fread(buffer.data(), 1, piece, archive) != piece) break;
+            if (output && written) written = fwrite(buffer.data(), 1, piece, output) == piece;
+            left -= piece;
+        }
+        if (output && (fclose(output) != 0 || !written)) {
             problems->push_back("cannot write " + path);
             result = -1;
         }
-        if (fclose(output) != 0 && result == 0) {
-            problems->push_back("cannot write " + path);
+        if (left > 0) {
+            problems->push_back("archive changed while being read");
             result = -1;
+            break;
         }
     }
-    free(buffer);
     fclose(archive);
     return result;
 }

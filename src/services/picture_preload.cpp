@@ -47,14 +47,23 @@ bool isPicture(const char* name) {
            (suffix[3] | 0x20) == 'p';
 }
 
-// Short of memory a picture is not decoded ahead, and its load tries again.
+// Short of memory a picture is not decoded ahead, and its load tries again. Its headers are read
+// and checked first: an entry that is no picture the decoder takes is not read on.
 BitmapImage* decodeEntry(std::FILE* archive, const PreparedPicture& picture) {
     size_t size = static_cast<size_t>(picture.size);
-    auto* bytes = static_cast<unsigned char*>(std::malloc(size > 0 ? size : 1));
+    unsigned char headers[BMP_HEADERS_BYTES];
+    size_t headerSize = std::min(size, sizeof headers);
+    if (std::fseek(archive, picture.offset, SEEK_SET) != 0 ||
+        std::fread(headers, 1, headerSize, archive) != headerSize ||
+        !platformBitmapHeadersFit(headers, headerSize, size)) {
+        return nullptr;
+    }
+    auto* bytes = static_cast<unsigned char*>(std::malloc(size));
     if (!bytes) return nullptr;
     BitmapImage* image = nullptr;
-    if (std::fseek(archive, picture.offset, SEEK_SET) == 0 &&
-        std::fread(bytes, 1, size, archive) == size) {
+    std::memcpy(bytes, headers, headerSize);
+    size_t rest = size - headerSize;
+    if (std::fread(bytes + headerSize, 1, rest, archive) == rest) {
         image = platformDecodeBitmap(bytes, size);
     }
     std::free(bytes);
@@ -128,7 +137,8 @@ void preparePictures(const std::string& archivePath) {
     long offset = static_cast<long>(directory.headerBytes);
     for (int32_t i = 0; i < directory.count; i++) {
         const ArchiveEntry& entry = directory.entries[i];
-        if (isPicture(entry.name)) {
+        // Of two entries with one name, the file holds the later.
+        if (isPicture(entry.name) && isKeptArchiveEntry(directory, i)) {
             p->pictures.push_back({entry.name, offset, entry.size, PICTURE_WAITING, nullptr});
         }
         offset += entry.size;

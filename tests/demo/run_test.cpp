@@ -1,6 +1,8 @@
 // The whole program, run as users and CI run it: headless, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,6 +80,29 @@ TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
     // One box: start-up stops at the step that failed.
     EXPECT_EQ(occurrences(result.errorOutput, "Error: "), 1u) << result.errorOutput;
     EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+}
+
+// A sparse archive in the current directory, a few kilobytes on disk, whose four pictures claim
+// 2 GB each: refused from its directory as any broken archive is, nothing written.
+TEST_F(DemoRunTest, AnArchiveClaimingMoreThanItsPicturesCanNeedIsRefusedWithItsOneBox) {
+    const char* const pictures[] = {"Merivanths.bmp", "explosion0000.bmp", "logo-principal.bmp",
+                                    "Particle.bmp"};
+    std::string directory(4 + 104 * 4, '\0');
+    directory[0] = 4;
+    for (int i = 0; i < 4; i++) {
+        directory.replace(4 + 104 * i, std::strlen(pictures[i]), pictures[i]);
+        directory.replace(4 + 104 * i + 100, 4, "\xff\xff\xff\x7f");  // 2147483647
+    }
+    std::string archive = work.path + "merivanth.dat";
+    writeWholeFile(archive, directory);
+    std::filesystem::resize_file(archive, directory.size() + 4 * uint64_t(INT32_MAX));
+    DemoRun result = runDemo({"--headless", "--fps", "60", "--until", "1"}, work.path, temp.path,
+                             true);
+    EXPECT_EQ(result.exitStatus, 1) << result.errorOutput;
+    EXPECT_EQ(occurrences(result.errorOutput, "Error: "), 1u) << result.errorOutput;
+    EXPECT_EQ(occurrences(result.errorOutput, "Error: Error de puta madre\n"), 1u);
+    EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
+    EXPECT_TRUE(temp.entries().empty());
 }
 
 // The program alone, with no archive beside it, here or installed: one box, not one per load.

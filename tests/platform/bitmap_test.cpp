@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -361,6 +362,27 @@ TEST(BitmapRead, PicturesOverTheBudgetAreRefusedFromTheirHeader) {
                       std::string::npos)
                 << said;
         }
+    }
+}
+
+// What the archive's pictures are judged by before their pixels are read: the first bytes and
+// the file's size. Every picture that decodes passes; a fault of the headers or the size does not.
+TEST(BitmapRead, HeadersAreJudgedFromTheFirstBytesAndTheFileSize) {
+    auto fits = [](const Bytes& b, size_t given) {
+        Bytes start(b.begin(), b.begin() + std::min(given, b.size()));
+        return platformBitmapHeadersFit(start.data(), start.size(), b.size());
+    };
+    const Bytes pictures[] = {good(1), good(4), good(8), good(16), good(24), good(32),
+                              good(8, BmpCompression::Rle8, 3), good(4, BmpCompression::Rle4, 3)};
+    for (const Bytes& b : pictures) {
+        ASSERT_TRUE(ImagePtr(platformDecodeBitmap(b.data(), b.size())));
+        EXPECT_TRUE(fits(b, BMP_HEADERS_BYTES));
+        EXPECT_FALSE(fits(b, 20));  // fewer than the headers, of a longer file
+    }
+    for (const BrokenCase& c : brokenCases) {
+        const std::string name = c.name;
+        if (name.find("index_past") == 0 || name.find("bitfields") == 0) continue;  // in the pixels
+        EXPECT_FALSE(fits(c.make(), BMP_HEADERS_BYTES)) << name;
     }
 }
 

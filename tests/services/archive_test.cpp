@@ -181,6 +181,8 @@ TEST_F(ArchiveTest, DamagedOrHostileArchivesAreRefusedBeforeAnythingIsWritten) {
         {"drive-relative name", [] { return archiveBytes({{"C:evil", "x"}}); }},
         {"trailing dot", [] { return archiveBytes({{"Merivanths.bmp.", "x"}}); }},
         {"trailing blank", [] { return archiveBytes({{"step.wav ", "x"}}); }},
+        {"names that differ only in case", [] { return archiveBytes({{"Sky.bmp", "a"}, {"x", "b"}, {"sky.BMP", "c"}}); }},
+        {"accented names that differ only in case", [] { return archiveBytes({{"\xe9t\xe9.wav", "a"}, {"\xc9T\xc9.wav", "b"}}); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,6 +198,75 @@ TEST_F(ArchiveTest, DamagedOrHostileArchivesAreRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(work.entries(), std::vector<std::string>{"merivanth.dat"});
         EXPECT_EQ(platformCurrentDirectory(), work.path);
     }
+}
+
+// One check for the reader and the writer: a name that becomes the same file on every system.
+TEST(ArchiveNames, OnlyNamesEverySystemMakesAsTheSameFileAreSafe) {
+    const struct {
+        std::string name;
+        bool safe;
+    } cases[] = {
+        {"Merivanths.bmp", true}, {"explosion0019.bmp", true}, {"a.b.c", true}, {".hidden", true},
+        {" leading blank", true}, {"\xe9t\xe9.wav", true}, {std::string(99, 'n'), true},
+        {"COM10", true}, {"LPT", true}, {"CONIN", true}, {"nul_file.bmp", true}, {"CONSOLE", true},
+        {"", false}, {std::string(100, 'n'), false}, {".", false}, {"..", false},
+        {"a/b", false}, {"a\\b", false}, {"C:evil", false}, {"a<b", false}, {"a>b", false},
+        {"a?b", false}, {"a*b", false}, {"a|b", false}, {"a\"b", false},
+        {"tab\tname", false}, {"\x1b[31mred", false}, {"line\nbreak", false}, {"del\x7f", false},
+        {"end.", false}, {"end ", false}, {"NUL", false}, {"aux.wav", false}, {"Com7.bmp", false},
+        {"COM0", false}, {"lpt0.txt", false}, {"COM\xb9", false}, {"LPT\xb3.bmp", false},
+        {"NUL .txt", false}, {"CONIN$", false}, {"conout$.txt", false}, {"con.tar.gz", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isSafeArchiveName(c.name.c_str(), c.name.size()), c.safe);
+    }
+    EXPECT_TRUE(archiveNamesClash("Sky.bmp", "sKY.Bmp"));
+    EXPECT_TRUE(archiveNamesClash("\xe9\x9a\xff.wav", "\xc9\x8a\x9f.wav"));
+    EXPECT_FALSE(archiveNamesClash("sky.bmp", "sky.bmp"));  // one file, the later contents
+    EXPECT_FALSE(archiveNamesClash("sky.bmp", "sky.bmq"));
+    EXPECT_FALSE(archiveNamesClash("\xf7", "\xd7"));  // division and multiplication signs
+}
+
+// A directory whose sizes claim more than a file of the kind can need is refused before
+// anything is read or written, though the archive (sparse, a few kilobytes on disk) is as long
+// as it claims.
+TEST_F(ArchiveTest, AnEntryLargerThanItsKindCanNeedIsRefusedFromTheDirectory) {
+    const struct {
+        std::string name;
+        int64_t limit;
+    } kinds[] = {
+        {"Merivanths.bmp", ARCHIVE_MAX_PICTURE_BYTES}, {"SKY.BMP", ARCHIVE_MAX_PICTURE_BYTES},
+        {"step.wav", ARCHIVE_MAX_SOUND_BYTES},         {"muro.pfc", ARCHIVE_MAX_MODEL_BYTES},
+        {"piba.fac", ARCHIVE_MAX_MODEL_BYTES},          {"notes.txt", ARCHIVE_MAX_OTHER_BYTES},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        for (int64_t size : {kind.limit, kind.limit + 1}) {
+            std::string bytes = archiveBytes({{"a.txt", "a"}, {kind.name, ""}});
+            putInt32(bytes, 4 + 104 + 100, int32_t(size));
+            ArchiveDirectory directory;
+            EXPECT_EQ(readArchiveDirectory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                           bytes.size(), bytes.size() + uint64_t(size), &directory),
+                      size > kind.limit ? -1 : 0);
+            if (size == kind.limit) continue;
+            platformClearRecordedMessages();
+            keepRunning = 1;
+            std::string archive = writeArchive(bytes);
+            std::filesystem::resize_file(archive, bytes.size() + uint64_t(size));
+            expectOneFailure(unpackArchive(archive.c_str()));
+            EXPECT_TRUE(filesUnderTemp().empty());
+        }
+    }
+    // Four pictures of the largest size a directory can say, as long as they claim.
+    std::string bytes = archiveBytes({{"Merivanths.bmp", ""}, {"explosion0000.bmp", ""},
+                                      {"explosion0001.bmp", ""}, {"Particle.bmp", ""}});
+    for (int i = 0; i < 4; i++) putInt32(bytes, 4 + 104 * i + 100, INT32_MAX);
+    std::string archive = writeArchive(bytes);
+    std::filesystem::resize_file(archive, bytes.size() + 4 * uint64_t(INT32_MAX));
+    platformClearRecordedMessages();
+    expectOneFailure(unpackArchive(archive.c_str()));
+    EXPECT_TRUE(filesUnderTemp().empty());
 }
 
 TEST_F(ArchiveTest, AMissingArchiveIsReported) {

@@ -135,6 +135,24 @@ TEST_F(PicturePreload, EachPictureLoadsAsItsUnpackedFileDecodes) {
     EXPECT_TRUE(platformRecordedMessages().empty());
 }
 
+// Of two entries with one name the unpacked file holds the later, and so does the load, even
+// when the two are the same size.
+TEST_F(PicturePreload, OfTwoEntriesWithOneNameTheLaterIsLoaded) {
+    std::string archive = writeArchive({{"twice.bmp", bmp(4, 4, 24, 10)},
+                                        {"other.bmp", bmp(4, 4, 24, 40)},
+                                        {"twice.bmp", bmp(4, 4, 24, 20)}});
+    preparePictures(archive);
+    unpackArchive(archive.c_str());
+    ASSERT_EQ(platformCurrentDirectory(), unpackDirectory());
+    BitmapImage* fromFile = platformReadBitmap("twice.bmp");
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(fromFile->pixels[2], 20);
+    BitmapImage* loaded = readBitmapFile("twice.bmp");
+    EXPECT_TRUE(samePicture(loaded, fromFile));
+    release(loaded);
+    release(fromFile);
+}
+
 // The start-up pictures with one broken and one missing: the first failure quits, which deletes
 // the unpacked files, so every later picture fails too, in the start-up's order.
 TEST_F(PicturePreload, AFailingStartUpShowsTheSameBoxesInTheSameOrder) {

@@ -23,6 +23,12 @@ protected:
         writeWholeFile(work.path + name, bytes);
         return work.path + name;
     }
+    // A sparse file of that size.
+    std::string sized(const std::string& name, int64_t size) {
+        std::string path = file(name, "");
+        std::filesystem::resize_file(path, uint64_t(size));
+        return path;
+    }
     ToolRun tool(const std::vector<std::string>& args) { return runTool(builtTool(), args); }
     ScratchDirectory work;
 };
@@ -86,6 +92,11 @@ TEST_F(ToolTest, PackRefusesWhatTheDemoWouldRefuseAndLeavesNoArchive) {
         {"a directory", {"pack", work.path + "out.dat", work.path + "sub"}},
         {"two files of one base name", {"pack", work.path + "out.dat", file("x.bmp", "1"), file("sub/x.bmp", "2")}},
         {"an empty list", {"pack", work.path + "out.dat", "@" + file("empty.list", "")}},
+        // One file on Windows.
+        {"two names that differ only in case", {"pack", work.path + "out.dat", file("Sky.bmp", "1"), file("sub/sky.BMP", "2")}},
+        // Larger than any sound the demo could play; a sparse file, read no further than its size.
+        {"a sound too large", {"pack", work.path + "out.dat", sized("huge.wav", ARCHIVE_MAX_SOUND_BYTES + 1)}},
+        {"a model too large", {"pack", work.path + "out.dat", sized("huge.pfc", ARCHIVE_MAX_MODEL_BYTES + 1)}},
     };
     for (const auto& c : cases) {
         ToolRun run = tool(c.args);
@@ -94,8 +105,28 @@ TEST_F(ToolTest, PackRefusesWhatTheDemoWouldRefuseAndLeavesNoArchive) {
         EXPECT_TRUE(readWholeFile(work.path + "out.dat").empty()) << c.what;
         EXPECT_TRUE(readWholeFile(work.path + "out.dat.part").empty()) << c.what;
     }
-    // 99 characters is the longest name that fits.
-    EXPECT_EQ(tool({"pack", work.path + "out.dat", file(std::string(99, 'n'), "x")}).exitStatus, 0);
+    // 99 characters is the longest name that fits; a picture may be larger than a sound.
+    EXPECT_EQ(tool({"pack", work.path + "out.dat", file(std::string(99, 'n'), "x"),
+                    sized("big.bmp", ARCHIVE_MAX_SOUND_BYTES + 1)}).exitStatus, 0);
+}
+
+// Names go to the terminal with their control bytes escaped: a name from Windows-1252 may hold
+// bytes that an 8-bit terminal takes for controls (0x9b starts a sequence there, as ESC [ does).
+TEST_F(ToolTest, ListPrintsControlBytesEscaped) {
+    std::string name = "a\x9b" "2Jb\x85.bmp";
+    ASSERT_EQ(tool({"pack", work.path + "odd.dat", file(name, "x")}).exitStatus, 0);
+    ToolRun list = tool({"list", work.path + "odd.dat"});
+    EXPECT_EQ(list.exitStatus, 0);
+    EXPECT_NE(list.output.find("1  a\\x9b2Jb\\x85.bmp\n"), std::string::npos) << list.output;
+    // A name with C0 controls is refused from the directory, and none of it is printed.
+    std::string bytes(4 + 104 + 1, '\0');
+    putInt32(bytes, 0, 1);
+    bytes.replace(4, 8, "\x1b[2Jx.bmp");
+    putInt32(bytes, 4 + 100, 1);
+    ToolRun refused = tool({"list", file("escape.dat", bytes)});
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_EQ(refused.output, "");
+    EXPECT_EQ(refused.errorOutput.find('\x1b'), std::string::npos) << refused.errorOutput;
 }
 
 TEST_F(ToolTest, UnpackRefusesBadArchivesAndWritesNothing) {
@@ -275,7 +306,9 @@ TEST_F(ToolTest, OutputThatCannotBeWrittenEndsWithStatusOne) {
 
 TEST_F(ToolTest, NamesWindowsWouldTakeOtherwiseAreRefusedEverywhere) {
     for (const char* name : {"NUL", "nul.txt", "AUX", "Con.bmp", "PRN.tar.gz", "COM1", "com9.wav", "LPT1.pfc",
-                             "C:evil", "a:stream", "Merivanths.bmp.", "step.wav "}) {
+                             "COM0", "lpt0.bmp", "CONIN$", "conout$.txt", "C:evil", "a:stream",
+                             "Merivanths.bmp.", "step.wav ", "a<b", "a>b", "a?b", "a*b", "a|b", "a\"b",
+                             "tab\tname", "\x1b]0;title\x07", "\x1b[2J.bmp"}) {
         ScratchDirectory holder;
         writeWholeFile(holder.path + name, "x");
         ToolRun run = tool({"pack", work.path + "names.dat", holder.path + name});
@@ -284,7 +317,7 @@ TEST_F(ToolTest, NamesWindowsWouldTakeOtherwiseAreRefusedEverywhere) {
     }
     // Names near them are names like any other.
     std::vector<std::string> args = {"pack", work.path + "fine.dat"};
-    for (const char* name : {"NULL", "aux2.txt", "COM0", "COM10", "LPT", "con-tenido.bmp", ".hidden", "a.b.c"}) {
+    for (const char* name : {"NULL", "aux2.txt", "COM10", "LPT", "con-tenido.bmp", ".hidden", "a.b.c", "CONIN"}) {
         args.push_back(file(name, "x"));
     }
     ToolRun fine = tool(args);

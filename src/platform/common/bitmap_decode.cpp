@@ -63,3 +63,12 @@ BitmapImage* platformDecodeBitmap(const unsigned char* data, size_t size) {
     }
     return decodeBitmapInBackend(data, size, header);
 }
+
+bool platformBitmapHeadersFit(const unsigned char* start, size_t startSize, size_t fileSize) {
+    if (!start || startSize < (fileSize < BMP_HEADERS_BYTES ? fileSize : size_t(BMP_HEADERS_BYTES))) {
+        return false;
+    }
+    // The check reads no further than the headers; the rest it judges by the file's size alone.
+    BmpHeader header;
+    return parseBmpHeader(start, fileSize, &header) == BMP_HEADER_OK;
+}

@@ -8,7 +8,7 @@
 int readBmpFile(const char* fileName, std::vector<uint8_t>* bytes) {
     bytes->clear();
     if (!fileName) return -1;
-    const size_t limit = 14 + 124 + 1024 + static_cast<size_t>(BMP_MAX_PIXELS) * 4 + 4 * BMP_MAX_SIDE;
+    const size_t limit = static_cast<size_t>(BMP_MAX_FILE_BYTES);
     std::string problem;
     FILE* f = platformOpenRegularFile(fileName, static_cast<int64_t>(limit), &problem);
     if (!f) return -1;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/bitmap.h"
+
 enum : uint32_t { BMP_RGB = 0, BMP_RLE8 = 1, BMP_RLE4 = 2, BMP_BITFIELDS = 3 };
 
 struct BmpHeader {
@@ -18,15 +20,11 @@ struct BmpHeader {
     uint32_t paletteCount = 0;  // entries in use, 0 for the direct-colour depths
 };
 
-// Largest picture accepted: 4096 x 4096 pixels' worth (48 MB decoded), sixteen times the
-// demo's largest (1024 x 512), each side at most what a GL takes; small enough that no header
-// can make the decoder ask for much, a run-length file of a kilobyte least of all.
-enum { BMP_MAX_SIDE = 16384, BMP_BUDGET_SIDE = 4096, BMP_MAX_PIXELS = BMP_BUDGET_SIDE * BMP_BUDGET_SIDE };
-
 enum { BMP_HEADER_OK = 0, BMP_HEADER_BROKEN = -1, BMP_HEADER_TOO_LARGE = -2 };
 
 // Fills header from the file's bytes and checks that it is a bitmap the decoder can take without
 // reading past the end: known header size, depth and compression, sane sizes, a palette that fits,
 // and, when uncompressed, all rows present. BMP_HEADER_OK when it is; BMP_HEADER_TOO_LARGE for a
-// picture over the budget above (width and height filled in), BMP_HEADER_BROKEN otherwise.
+// picture over the budget of platform/bitmap.h (width and height filled in), BMP_HEADER_BROKEN
+// otherwise.
 int parseBmpHeader(const uint8_t* data, size_t size, BmpHeader* header);
