@@ -155,7 +155,8 @@ TEST(TextScanner, LiteralsAndWordsMatchTheirFormats) {
         std::string format = std::string(" ") + c.literal + "%n";
         std::FILE* file = openText(text);
         int consumed = -1;
-        std::fscanf(file, format.c_str(), &consumed);
+        // fscanf counts no conversion here: only %n, reached when the literal matched, tells.
+        if (std::fscanf(file, format.c_str(), &consumed) == EOF) consumed = -1;
         long used = text.empty() ? 0 : std::ftell(file);
         std::fclose(file);
         TextScanner scanner(text.data(), text.size());

@@ -43,6 +43,11 @@ void showFileError(const char* format, const char* fileName) {
     platformMessageBox(text.c_str(), "Error", MB_OK);
 }
 
+// One number, as fscanf reads it: when none is there the field keeps what it had, as the
+// stream reader leaves it.
+bool scanInt(std::FILE* file, int32_t* value) { return std::fscanf(file, "%d", value) == 1; }
+bool scanDouble(std::FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
+
 bool finite(double a, double b, double c) {
     if (std::isfinite(a) && std::isfinite(b) && std::isfinite(c)) return true;
     reportError("Número no finito en la definición de la cara");
@@ -61,32 +66,28 @@ int readBlock(PlanarFace& face, std::FILE* file) {
 
         if (std::strcmp(word, "NORMAL") == 0) {
             Vector3 normal = face.normal;
-            if (std::fscanf(file, "%lf", &normal.x) == 1 &&
-                std::fscanf(file, "%lf", &normal.y) == 1) {
-                std::fscanf(file, "%lf", &normal.z);
+            if (scanDouble(file, &normal.x) && scanDouble(file, &normal.y)) {
+                scanDouble(file, &normal.z);
             }
             // The one rule added to the stream reader's: no face stands on "nan" or "inf".
             if (!finite(normal.x, normal.y, normal.z)) return -1;
             face.normal = normal;
         } else if (std::strcmp(word, "COLOR") == 0) {
-            if (std::fscanf(file, "%d", &face.red) == 1 &&
-                std::fscanf(file, "%d", &face.green) == 1 &&
-                std::fscanf(file, "%d", &face.blue) == 1) {
-                std::fscanf(file, "%d", &face.alpha);
+            if (scanInt(file, &face.red) && scanInt(file, &face.green) && scanInt(file, &face.blue)) {
+                scanInt(file, &face.alpha);
             }
         } else if (std::strcmp(word, "TEXTURE") == 0) {
-            std::fscanf(file, "%d", &face.texture);
+            scanInt(file, &face.texture);
         } else if (std::strcmp(word, "NVERTEX") == 0) {
             int32_t n = 0;
-            std::fscanf(file, "%d", &n);
+            scanInt(file, &n);
             if (face.setVertexCount(n) != 0) return -1;
         } else if (std::strcmp(word, "VERTEX") == 0 || std::strcmp(word, "TEXCOORD") == 0) {
             bool isVertex = word[0] == 'V';
             int32_t index = -1;
             double a = 0.0, b = 0.0, c = 0.0;
-            if (std::fscanf(file, "%d", &index) == 1 && std::fscanf(file, "%lf", &a) == 1 &&
-                std::fscanf(file, "%lf", &b) == 1) {
-                std::fscanf(file, "%lf", &c);
+            if (scanInt(file, &index) && scanDouble(file, &a) && scanDouble(file, &b)) {
+                scanDouble(file, &c);
             }
             if (!face.initialised) {
                 reportError("Intento de crear un vértice sin definir el número de vértices");
@@ -97,7 +98,7 @@ int readBlock(PlanarFace& face, std::FILE* file) {
                 isVertex ? face.setVertex(a, b, c, index) : face.setTexCoord(a, b, c, index);
             if (result != 0) return -1;
         } else if (std::strcmp(word, "BODY") == 0) {
-            std::fscanf(file, "%d", &face.groupId);
+            scanInt(file, &face.groupId);
         } else {
             std::fseek(file, position, SEEK_SET);
             return face.validate() == 0 ? 0 : -1;

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/common/headless.h"
 #include "platform/common/swap_rate.h"
 #include "platform/posix/address_space.h"
 #include "platform/posix/quit_signals.h"
@@ -26,7 +27,6 @@ SDL_Window* sdlWindowOf(PlatformWindow* window) { return window ? window->sdlWin
 namespace {
 
 bool videoReady = false;
-bool headlessVideo = false;
 bool displayModePending = false;
 SDL_DisplayMode pendingMode{};
 PlatformWindow* currentWindow = nullptr;  // one window at a time, as the demo makes them
@@ -127,7 +127,7 @@ int platformInitVideo(bool headless) {
                      "merivanth: run it with --headless to play without a screen.\n");
         return 0;
     }
-    headlessVideo = headless;
+    setHeadlessVideo(headless);
     videoReady = true;
     return 1;
 }
@@ -139,8 +139,6 @@ void platformShutdownVideo() {
     videoReady = false;
 }
 
-bool platformIsHeadless() { return headlessVideo; }
-
 bool platformVideoReady() { return videoReady; }
 
 int platformSwitchDisplayMode(int width, int height, int bitsPerPixel) {
@@ -150,7 +148,7 @@ int platformSwitchDisplayMode(int width, int height, int bitsPerPixel) {
     wanted.h = height;
     wanted.format = bitsPerPixel <= 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
     SDL_DisplayMode closest{};
-    if (headlessVideo) {
+    if (platformIsHeadless()) {
         closest = wanted;  // the offscreen display takes any mode
     } else if (!SDL_GetClosestDisplayMode(0, &wanted, &closest) || closest.w != width ||
                closest.h != height) {

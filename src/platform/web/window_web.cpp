@@ -12,6 +12,7 @@
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/common/headless.h"
 #include "platform/web/gl11_layer.h"
 #include "platform/web/web_page.h"
 
@@ -26,7 +27,6 @@ struct PlatformWindow {
 namespace {
 
 bool videoReady = false;
-bool headlessVideo = false;
 PlatformWindow* currentWindow = nullptr;
 std::deque<PlatformMessage> queue;
 
@@ -88,7 +88,7 @@ EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
 
 int platformInitVideo(bool headless) {
     if (videoReady) return 1;
-    headlessVideo = headless;
+    setHeadlessVideo(headless);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     videoReady = true;
@@ -103,8 +103,6 @@ void platformShutdownVideo() {
     videoReady = false;
 }
 
-bool platformIsHeadless() { return headlessVideo; }
-
 bool platformVideoReady() { return videoReady; }
 
 // A page gets no signals: closing its tab ends it outright.
@@ -113,7 +111,7 @@ int platformQuitSignal() { return 0; }
 bool fullScreenAsked = false;
 
 int platformSwitchDisplayMode(int, int, int) {
-    if (!videoReady || headlessVideo) return 0;
+    if (!videoReady || platformIsHeadless()) return 0;
     fullScreenAsked = webRequestFullScreen() == 1;
     return fullScreenAsked ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 // Win32: the real clocks and sleeps.
-//   DEPENDENCIES: winmm (timeGetTime, timeBeginPeriod), kernel32.
-//   LIMITATIONS: a sleep ends on the system timer's tick; timeBeginPeriod(1) makes that a
-//   millisecond, and the last fraction of one is waited out by yielding.
+//   DEPENDENCIES: kernel32.
+//   LIMITATIONS: a sleep ends on the system timer's tick; the window's side sets that to a
+//   millisecond (window_win32.cpp), and the last fraction of one is waited out by yielding.
 #include "platform/clock.h"
 #include "platform/common/wall_clock.h"
 #include "platform/win32/windows_api.h"
@@ -20,14 +20,6 @@ double performanceMilliseconds() {
     QueryPerformanceCounter(&now);
     return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
-
-// GetTickCount moves in steps of the system timer (often 15.6 ms); timeGetTime, at a period of
-// 1 ms, is the same counter made fine enough for frame times, and Sleep wakes as finely.
-struct TimerPeriod {
-    TimerPeriod() { timeBeginPeriod(1); }
-    virtual ~TimerPeriod() { timeEndPeriod(1); }
-};
-const TimerPeriod timerPeriod;
 
 double fileTimeMilliseconds(const FILETIME& time) {
     ULARGE_INTEGER value;
@@ -52,7 +44,11 @@ const double processStart = startOfProcess();
 
 }  // namespace
 
-uint32_t wallTickCount() { return static_cast<uint32_t>(timeGetTime()); }
+// GetTickCount moves in steps of the system timer (often 15.6 ms); the performance counter is
+// fine enough for frame times.
+uint32_t wallTickCount() {
+    return static_cast<uint32_t>(static_cast<uint64_t>(performanceMilliseconds()));
+}
 
 int64_t wallCalendarTime() { return static_cast<int64_t>(std::time(nullptr)); }
 

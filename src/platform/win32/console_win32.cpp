@@ -1,12 +1,8 @@
-// Win32: standard error for a GUI program, and the console's Ctrl-C and close events.
+// Win32: standard error for a GUI program, and what a console event and an open box tell each
+// other (the handler itself is in console_close_win32.cpp, beside the window it closes).
 //   DEPENDENCIES: kernel32.
-//   LIMITATIONS: a console closed under the demo gives it about five seconds to clean up (the
-//   system's limit); if the demo has not finished by then the handler removes the private
-//   directory itself.
+//   LIMITATIONS: none known.
 #include "platform/win32/console_win32.h"
-#include "platform/window.h"
-#include "platform/win32/private_directory.h"
-#include "platform/win32/window_win32.h"
 #include "platform/win32/windows_api.h"
 
 #include <cstdio>
@@ -15,42 +11,12 @@
 
 namespace {
 
-HANDLE shutdownDone = nullptr;
 std::atomic<int> quitSignal{0};
 std::atomic<bool> dialogOpen{false};
-
-int signalOf(DWORD event) {
-    switch (event) {
-        case CTRL_C_EVENT: return 2;
-        case CTRL_BREAK_EVENT: return 3;
-        case CTRL_CLOSE_EVENT: return 1;
-        default: return 15;  // log-off, shut-down
-    }
-}
-
-// A box may be on its way (its flag is set just before it is made): look for it a little while.
-void closeOpenDialogs() {
-    for (int tries = 0; tries < 40 && dialogOpen; ++tries) {
-        closeDemoThreadDialogs();
-        Sleep(25);
-    }
-}
 
 bool usableHandle(HANDLE handle) {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
-}
-
-BOOL WINAPI onConsoleEvent(DWORD event) {
-    int none = 0;
-    quitSignal.compare_exchange_strong(none, signalOf(event));
-    postCloseFromAnyThread();
-    closeOpenDialogs();
-    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;  // the pump ends the run
-    // Close, log-off and shut-down end the process when this returns: wait for the demo.
-    if (shutdownDone) WaitForSingleObject(shutdownDone, 4000);
-    removePrivateDirectoryTree();
-    return TRUE;
 }
 
 }  // namespace
@@ -65,20 +31,18 @@ void attachParentConsole() {
     std::freopen("CONOUT$", "w", stdout);
 }
 
-void installConsoleCloseHandler() {
-    if (!shutdownDone) shutdownDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
-}
-
-void noteCleanShutdown() {
-    if (shutdownDone) SetEvent(shutdownDone);
-}
-
 int consoleQuitSignal() { return quitSignal; }
+
+void noteConsoleQuitSignal(int signal) {
+    int none = 0;
+    quitSignal.compare_exchange_strong(none, signal);
+}
 
 void consoleDialogOpening() { dialogOpen = true; }
 
 void consoleDialogClosed() { dialogOpen = false; }
+
+bool consoleDialogIsOpen() { return dialogOpen; }
 
 namespace {
 

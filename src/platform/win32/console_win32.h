@@ -12,8 +12,11 @@ void installConsoleCloseHandler();
 // The console event that asked the run to end, numbered as the POSIX signal it stands for
 // (Ctrl-C 2, Ctrl-Break 3, the console closed 1, log-off and shut-down 15); 0 before any.
 int consoleQuitSignal();
+// The first console event's number, kept for consoleQuitSignal; later ones change nothing.
+void noteConsoleQuitSignal(int signal);
 // Brackets MessageBoxA, so that a console event can end the box.
 void consoleDialogOpening();
 void consoleDialogClosed();
+bool consoleDialogIsOpen();
 // The demo has finished its own clean-up; a handler waiting for it may let the process go.
 void noteCleanShutdown();

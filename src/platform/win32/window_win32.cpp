@@ -1,12 +1,13 @@
 // Win32: the window class "OpenGL", the window, the display-mode switch, the pixel format and WGL
 // context, and the real message queue. The demo's window procedure is the window's procedure:
 // every message reaches it as Windows sends or posts it, with Windows' own numbers.
-//   DEPENDENCIES: user32, gdi32, opengl32, kernel32.
+//   DEPENDENCIES: user32, gdi32, opengl32, winmm (timeBeginPeriod), kernel32.
 //   LIMITATIONS: one window at a time, as the demo makes them. --headless draws into a window
 //   that is never shown (pixel ownership then depends on the driver; software GL owns them all).
 //   POSSIBLE IMPROVEMENTS: raw input for keys; the demo needs only two.
 #include "platform/window.h"
 #include "platform/clock.h"
+#include "platform/common/headless.h"
 #include "platform/common/swap_rate.h"
 #include "platform/win32/console_win32.h"
 #include "platform/win32/surface_win32.h"
@@ -30,7 +31,6 @@ namespace {
 const char* const className = "OpenGL";
 
 bool videoReady = false;
-bool headlessVideo = false;
 bool displaySwitched = false;
 bool cursorShown = true;
 DWORD demoThread = 0;
@@ -38,6 +38,14 @@ PlatformWindow* creatingWindow = nullptr;  // the window whose WM_NCCREATE is on
 std::atomic<HWND> currentHwnd{nullptr};
 std::atomic<bool> closePending{false};  // a console close that came while no window existed
 PlatformWindow* currentWindow = nullptr;
+
+// Sleep wakes on the system timer's tick (often 15.6 ms): a period of 1 ms lets the frames'
+// pacing sleep as finely as it counts. Only a program with a window paces frames.
+struct TimerPeriod {
+    TimerPeriod() { timeBeginPeriod(1); }
+    virtual ~TimerPeriod() { timeEndPeriod(1); }
+};
+const TimerPeriod timerPeriod;
 
 PlatformWindow* windowOf(HWND hwnd) {
     return hwnd ? reinterpret_cast<PlatformWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)) : nullptr;
@@ -107,7 +115,7 @@ int platformInitVideo(bool headless) {
     }
     demoThread = GetCurrentThreadId();
     installConsoleCloseHandler();
-    headlessVideo = headless;
+    setHeadlessVideo(headless);
     videoReady = true;
     return 1;
 }
@@ -120,13 +128,11 @@ void platformShutdownVideo() {
     noteCleanShutdown();
 }
 
-bool platformIsHeadless() { return headlessVideo; }
-
 bool platformVideoReady() { return videoReady; }
 
 int platformSwitchDisplayMode(int width, int height, int bitsPerPixel) {
     if (!videoReady) return 0;
-    if (headlessVideo) return 1;  // a window never shown takes any mode
+    if (platformIsHeadless()) return 1;  // a window never shown takes any mode
     DEVMODEA mode = {};
     mode.dmSize = sizeof mode;
     mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
@@ -160,7 +166,7 @@ PlatformWindow* platformCreateWindow(const char* title, int width, int height,
     RECT rect = {0, 0, width, height};
     if (style.popup) {
         windowStyle = WS_POPUP;
-        if (style.topmost && !headlessVideo) extendedStyle |= WS_EX_TOPMOST;
+        if (style.topmost && !platformIsHeadless()) extendedStyle |= WS_EX_TOPMOST;
     } else if (style.clientSize) {
         AdjustWindowRectEx(&rect, windowStyle, FALSE, extendedStyle);
     }
@@ -280,7 +286,7 @@ int platformSwapRate(PlatformWindow* window) {
 
 void platformShowWindow(PlatformWindow* window) {
     if (!window) return;
-    if (!headlessVideo) {
+    if (!platformIsHeadless()) {
         ShowWindow(window->hwnd, SW_SHOWNORMAL);
         SetForegroundWindow(window->hwnd);
         SetFocus(window->hwnd);
