@@ -10,6 +10,7 @@
 #include "demo/restart.h"
 #include "demo/quit_reason.h"
 #include "demo/run_controls.h"
+#include "demo/stall.h"
 #include "demo/stats.h"
 #include "demo/timeline.h"
 #include "demo/warm_up.h"
@@ -37,6 +38,7 @@ bool pumpTurn(WindowState* state) {
     if (runHiddenFrame(state)) return true;
     waitForFrameSlot(state->window);
     statsBeginFrame();
+    takeStallAsPause(state, platformTickCount());
     updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
     warmUpBeforeFrame();
     drawDemoFrame();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demo/fast_forward.h"
+#include "demo/stall.h"
 #include "demo/timeline.h"
 #include "platform/clock.h"
 #include "platform/cpu_time.h"
@@ -34,6 +35,9 @@ struct StatsRecord {
     double shotsMs = 0.0;
     long pauses = 0;
     long jumps = 0;
+    long stalls = 0;
+    double stalledMs = 0.0;
+    int lastFrameScene = -1;  // where the last frame's time went, or -1
     std::vector<float> sceneFrameMs[SCENE_COUNT];
     std::vector<float> sceneFrameTimes[SCENE_COUNT];  // the demo time of each frame above
     // The main thread's processor time in each frame above: a slow frame that used little of
@@ -191,6 +195,7 @@ void statsEndShot() {
 void statsEndFrame(int scene) {
     if (!stats.enabled) return;
     ++stats.frameCount;
+    stats.lastFrameScene = -1;
     if (scene < 0 || scene >= SCENE_COUNT) return;
     double now = platformProcessMilliseconds();
     if (stats.startupMs < 0.0) stats.startupMs = now;
@@ -198,10 +203,23 @@ void statsEndFrame(int scene) {
     stats.sceneFrameTimes[scene].push_back(demoClock.demoTime);
     stats.sceneFrameCpuMs[scene].push_back(
         static_cast<float>(platformThreadCpuMilliseconds() - stats.frameCpuStart));
+    stats.lastFrameScene = scene;
 }
 
 void statsRecordPause() { ++stats.pauses; }
 void statsRecordJump() { ++stats.jumps; }
+
+void statsRecordStall(int ms) {
+    if (!stats.enabled) return;
+    ++stats.stalls;
+    stats.stalledMs += ms;
+    const int scene = stats.lastFrameScene;
+    stats.lastFrameScene = -1;
+    if (scene < 0 || stats.sceneFrameMs[scene].back() <= static_cast<float>(stallThresholdMs)) return;
+    stats.sceneFrameMs[scene].pop_back();
+    stats.sceneFrameTimes[scene].pop_back();
+    stats.sceneFrameCpuMs[scene].pop_back();
+}
 
 void statsRecordSound(const char* sound, int hz, int ms) {
     if (stats.enabled) stats.sounds.push_back(SoundRecord{demoClock.demoTime, sound ? sound : "", hz, ms});
@@ -223,6 +241,8 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
                  fastForwardMilliseconds());
     std::fprintf(file, "  \"pauses\": %ld,\n  \"jumps\": %ld,\n", stats.pauses,
                  stats.jumps);
+    std::fprintf(file, "  \"stalls\": %ld,\n  \"stalled_ms\": %.1f,\n", stats.stalls,
+                 stats.stalledMs);
     writeScenes(file);
     writeSlowestFrames(file);
     writeSounds(file);

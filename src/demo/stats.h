@@ -41,6 +41,9 @@ void statsRecordCapture(const CaptureStats& capture);
 // The player's keys: a pause that held the picture, a jump (Right, Left, Home).
 void statsRecordPause();
 void statsRecordJump();
+// A gap the frame step took as a pause (a stall). When the frame before it took longer than the
+// threshold, the stall was spent in that frame: it leaves its scene's times.
+void statsRecordStall(int ms);
 
 // A sound started by the frame being drawn (hz and ms for beeps, 0 otherwise).
 void statsRecordSound(const char* sound, int hz, int ms);

@@ -1,12 +1,12 @@
 #include "platform/png.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <vector>
 
 #include "support/bmp_fixtures.h"
+#include "support/png_pixels.h"
 
 namespace {
 
@@ -43,19 +43,6 @@ TEST(PngWriter, WritesAnRgbImageOfTheGivenSize) {
     EXPECT_EQ(std::string(png.end() - 8, png.end() - 4), "IEND");
 }
 
-// The pixels as libpng reads them back, top row first; empty when the file does not decode.
-std::vector<unsigned char> decodeRgb(const std::string& path, int* width, int* height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-    *width = static_cast<int>(image.width);
-    *height = static_cast<int>(image.height);
-    return rgb;
-}
-
 // Flat areas, smooth ramps, noise and odd widths: what a fast filter or deflate level could
 // get wrong shows up as a pixel that does not come back.
 TEST(PngWriter, PicturesComeBackPixelForPixel) {
@@ -90,7 +77,7 @@ TEST(PngWriter, PicturesComeBackPixelForPixel) {
         std::string path = scratchPath("roundtrip.png");
         ASSERT_EQ(platformWritePng(path.c_str(), k.width, k.height, rgb.data()), 0);
         int width = 0, height = 0;
-        std::vector<unsigned char> back = decodeRgb(path, &width, &height);
+        std::vector<unsigned char> back = decodePngRgb(path, &width, &height);
         EXPECT_EQ(width, k.width);
         EXPECT_EQ(height, k.height);
         EXPECT_TRUE(back == rgb);

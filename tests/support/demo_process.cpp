@@ -1,5 +1,6 @@
 #include "demo_process.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +36,30 @@ DemoRun runDemo(const std::vector<std::string>& args, const std::string& working
                 const std::string& tempDir, bool withStats) {
     return runProgram(std::string(MERIVANTH_BUILD_DIR) + "merivanth", args, workingDir, tempDir,
                       withStats);
+}
+
+pid_t startDemo(const std::vector<std::string>& args, const std::string& tempDir,
+                const std::string& errorsPath) {
+    pid_t child = fork();
+    if (child != 0) return child;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execDemo(args, tempDir, errorsPath);
+}
+
+void execDemo(const std::vector<std::string>& args, const std::string& tempDir,
+              const std::string& errorsPath) {
+    setenv("TEMP", tempDir.c_str(), 1);
+    int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(errors, 2);
+    if (chdir(MERIVANTH_BUILD_DIR) != 0) _exit(126);
+    std::vector<std::string> line = {std::string(MERIVANTH_BUILD_DIR) + "merivanth"};
+    line.insert(line.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : line) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
 }
 
 std::string shotBytes(const ScratchDirectory& folder, const std::string& label) {

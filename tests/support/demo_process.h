@@ -1,6 +1,8 @@
 // Runs the built program as a child process, the way a user or CI does, in a scratch directory.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,16 @@ DemoRun runProgram(const std::string& program, const std::vector<std::string>& a
                    bool withStats = false);
 DemoRun runDemo(const std::vector<std::string>& args, const std::string& workingDir,
                 const std::string& tempDir, bool withStats = false);
+
+// Starts build/merivanth with args as a child process, in the build folder, on SDL's offscreen
+// driver with no sound device, TEMP set to tempDir and standard error into errorsPath, for a test
+// that acts on the running process. The child's pid, or -1.
+pid_t startDemo(const std::vector<std::string>& args, const std::string& tempDir,
+                const std::string& errorsPath);
+// The child's side of starting build/merivanth with args, its environment set but for TEMP: never
+// returns.
+[[noreturn]] void execDemo(const std::vector<std::string>& args, const std::string& tempDir,
+                           const std::string& errorsPath);
 
 // The bytes of DIR/shot-LABEL.png, empty when the shot was not written.
 std::string shotBytes(const ScratchDirectory& folder, const std::string& label);

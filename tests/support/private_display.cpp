@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "demo_process.h"
+
 namespace {
 
 // How long a server may take to come up on a busy machine.
@@ -108,15 +110,5 @@ pid_t startDemoOnDisplay(const std::string& display, const std::string& tempDir,
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", audioDriver, 1);
-    setenv("TEMP", tempDir.c_str(), 1);
-    int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(errors, 2);
-    if (chdir(MERIVANTH_BUILD_DIR) != 0) _exit(126);
-    std::vector<std::string> line = {std::string(MERIVANTH_BUILD_DIR) + "merivanth"};
-    line.insert(line.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : line) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    execDemo(args, tempDir, errorsPath);
 }
