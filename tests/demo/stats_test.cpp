@@ -1,6 +1,8 @@
 // The stats file's frame times: what a frame's time holds and what it leaves out.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "demo/stats.h"
 #include "demo/timeline.h"
 #include "platform/clock.h"
@@ -8,31 +10,67 @@
 
 namespace {
 
-double sceneMaxMs(const std::string& json, const char* scene) {
+double sceneNumber(const std::string& json, const char* scene, const char* name) {
     size_t at = json.find(std::string("\"name\": \"") + scene + "\"");
     if (at == std::string::npos) return -1.0;
-    return jsonNumber(json.substr(at), "max_ms");
+    return jsonNumber(json.substr(at), name);
+}
+
+void spend(double ms) {
+    double start = platformProcessMilliseconds();
+    while (platformProcessMilliseconds() - start < ms) {
+    }
+}
+
+std::string writtenStats() {
+    ScratchDirectory scratch;
+    EXPECT_EQ(statsWrite(scratch.path + "stats.json", "until", 1.0f), 0);
+    return readWholeFile(scratch.path + "stats.json");
 }
 
 TEST(StatsFile, AShotsWritingIsLeftOutOfItsFrameAndSummedApart) {
     statsEnable();
+    statsBeginFrame();
+    statsEndFrame(SCENE_COUNTDOWN);  // the first drawn frame, kept apart
     const double shotMs = 150.0;
     statsBeginFrame();
     statsBeginShot();
-    // Stands for a PNG being written: much longer than the rest of the frame.
-    double start = platformProcessMilliseconds();
-    while (platformProcessMilliseconds() - start < shotMs) {
-    }
+    spend(shotMs);  // stands for a PNG being written: much longer than the rest of the frame
     statsEndShot();
     statsEndFrame(SCENE_COUNTDOWN);
 
-    ScratchDirectory scratch;
-    ASSERT_EQ(statsWrite(scratch.path + "stats.json", "until", 1.0f), 0);
-    std::string json = readWholeFile(scratch.path + "stats.json");
+    std::string json = writtenStats();
     EXPECT_GE(jsonNumber(json, "shots_ms"), shotMs) << json;
-    double frameMs = sceneMaxMs(json, "countdown");
+    double frameMs = sceneNumber(json, "countdown", "max_ms");
     EXPECT_GE(frameMs, 0.0) << json;
     EXPECT_LT(frameMs, shotMs) << json;
+}
+
+TEST(StatsFile, TheFirstDrawnFrameIsReportedApartFromItsScene) {
+    statsEnable();
+    statsBeginFrame();
+    statsEndFrame(-1);  // the frame step that only starts the clock draws no scene
+    const double firstMs = 120.0;
+    statsBeginFrame();
+    spend(firstMs);  // stands for a first frame that builds its drawing code
+    statsEndFrame(SCENE_COUNTDOWN);
+    for (int frame = 0; frame < 3; ++frame) {
+        statsBeginFrame();
+        statsEndFrame(SCENE_COUNTDOWN);
+    }
+
+    std::string json = writtenStats();
+    EXPECT_GE(jsonNumber(json, "first_frame_ms"), firstMs) << json;
+    EXPECT_GE(jsonNumber(json, "startup_ms"), firstMs) << json;
+    EXPECT_EQ(jsonNumber(json, "frames"), 5) << json;
+    EXPECT_EQ(sceneNumber(json, "countdown", "frames"), 3) << json;
+    EXPECT_LT(sceneNumber(json, "countdown", "max_ms"), firstMs) << json;
+    size_t slowest = 0;  // nor among the slowest frames
+    for (size_t at = json.find("\"scene\": \"countdown\""); at != std::string::npos;
+         at = json.find("\"scene\": \"countdown\"", at + 1)) {
+        ++slowest;
+    }
+    EXPECT_EQ(slowest, 3u) << json;
 }
 
 }  // namespace
