@@ -11,7 +11,5 @@ int warmUpTextureCount(int state);
 void drawWarmUpState(int state, int texture);
 // The states of the countdown's first frames, each drawn once in the same way.
 void drawCountdownStates();
-// The states of the countdown's first frames, each drawn once in the same way.
-void drawCountdownStates();
 // Whether the state is drawn through a display list (a glyph's).
 bool warmUpStateCallsAList(int state);
