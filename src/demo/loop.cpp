@@ -4,6 +4,7 @@
 #include "demo/fast_forward.h"
 #include "demo/restart.h"
 #include "demo/run_controls.h"
+#include "demo/warm_up_ahead.h"
 #include "platform/clock.h"
 #include "platform/gl.h"
 
@@ -23,6 +24,8 @@ bool looping() { return runOptions != nullptr && runOptions->loop; }
 bool passEnded() { return looping() && timeline.passEnded; }
 
 int restartDemo(WindowState* state, float from) {
+    // The states drawn ahead bind the textures the restart deletes and names it remakes.
+    finishWarmUpAhead();
     returnToProcessStart(state);
     // The first frame shows the back buffer undrawn, as after the first start-up.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

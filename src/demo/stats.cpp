@@ -30,7 +30,10 @@ struct StatsRecord {
     double frameExcludedMs = 0.0;
     bool captureRecorded = false;
     CaptureStats capture;
+    // Process start to the end of the first drawn frame, and that frame, which is no scene's: it
+    // builds what the scenes' frames then find.
     double startupMs = -1.0;
+    double firstFrameMs = 0.0;
     double shotStart = 0.0;
     double shotsMs = 0.0;
     long pauses = 0;
@@ -198,8 +201,13 @@ void statsEndFrame(int scene) {
     stats.lastFrameScene = -1;
     if (scene < 0 || scene >= SCENE_COUNT) return;
     double now = platformProcessMilliseconds();
-    if (stats.startupMs < 0.0) stats.startupMs = now;
-    stats.sceneFrameMs[scene].push_back(static_cast<float>(now - stats.frameStart - stats.frameExcludedMs));
+    double frameMs = now - stats.frameStart - stats.frameExcludedMs;
+    if (stats.startupMs < 0.0) {
+        stats.startupMs = now;
+        stats.firstFrameMs = frameMs;
+        return;
+    }
+    stats.sceneFrameMs[scene].push_back(static_cast<float>(frameMs));
     stats.sceneFrameTimes[scene].push_back(demoClock.demoTime);
     stats.sceneFrameCpuMs[scene].push_back(
         static_cast<float>(platformThreadCpuMilliseconds() - stats.frameCpuStart));
@@ -236,6 +244,7 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
                      signalNumber);
     }
     std::fprintf(file, "  \"startup_ms\": %.1f,\n", stats.startupMs < 0.0 ? 0.0 : stats.startupMs);
+    std::fprintf(file, "  \"first_frame_ms\": %.1f,\n", stats.firstFrameMs);
     std::fprintf(file, "  \"shots_ms\": %.1f,\n", stats.shotsMs);
     std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForwardFrom(),
                  fastForwardMilliseconds());

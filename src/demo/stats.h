@@ -12,7 +12,8 @@ bool statsEnabled();
 
 // Frame timing: from the start of the frame step to the end of the swap.
 void statsBeginFrame();
-// scene is the SceneIndex the frame drew, or -1 when it drew none.
+// scene is the SceneIndex the frame drew, or -1 when it drew none. The first frame that draws a
+// scene ends the start-up and is kept apart from its scene's figures ("first_frame_ms").
 void statsEndFrame(int scene);
 // Writing a shot is not part of a frame: its time is taken out of the frame it falls in and
 // summed apart ("shots_ms").

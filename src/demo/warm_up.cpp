@@ -26,6 +26,7 @@ void startWarmUp() {
     warmUp.nextState = 0;
     warmUp.nextTexture = 0;
     warmUp.firstFrameDrawn = false;
+    drawCountdownStates();
 }
 
 int warmUpStatesLeft() {

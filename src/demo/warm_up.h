@@ -4,7 +4,8 @@
 // draw, which would otherwise cost the first frame of each later scene tens of milliseconds.
 #pragma once
 
-// After each start-up: every state is to be warmed again in the new context.
+// After each start-up: every state is to be warmed again in the new context, the countdown's at
+// once, so that the first drawn frame builds none of its own.
 void startWarmUp();
 // Before a frame is drawn: a frame past the countdown gets every texture and glyph still held
 // back.

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -19,7 +21,13 @@ const std::chrono::milliseconds cacheWriteTime(250);
 
 struct WarmUpAhead {
     virtual ~WarmUpAhead() { finish(); }
+    // Stops the drawing between two states (or in its wait for the cache) and ends it.
     void finish() {
+        {
+            std::lock_guard<std::mutex> lock(stopLock);
+            stopping = true;
+        }
+        stopped.notify_all();
         if (worker.joinable()) worker.join();
         platformDeleteSideContext(side);
         side = nullptr;
@@ -28,9 +36,17 @@ struct WarmUpAhead {
     PlatformSideContext* side = nullptr;
     std::thread worker;
     std::atomic<bool> drawn{false};
+    std::mutex stopLock;
+    std::condition_variable stopped;
+    bool stopping = false;  // under stopLock
 };
 
 WarmUpAhead ahead;
+
+bool stopping() {
+    std::lock_guard<std::mutex> lock(ahead.stopLock);
+    return ahead.stopping;
+}
 
 void drawAhead(PlatformSideContext* side) {
     if (platformUseSideContext(side)) {
@@ -40,12 +56,13 @@ void drawAhead(PlatformSideContext* side) {
         glEnable(GL_LINE_SMOOTH);
         // Mesa calls a list with the lists' shared lock held, code building included: the
         // frames' own glyphs would wait for it. The frames build those states themselves.
-        for (int state = 0; state < warmUpStateCount; ++state) {
+        for (int state = 0; state < warmUpStateCount && !stopping(); ++state) {
             if (!warmUpStateCallsAList(state)) drawWarmUpState(state, 0);
         }
         glFinish();
         platformLeaveSideContext();
-        std::this_thread::sleep_for(cacheWriteTime);
+        std::unique_lock<std::mutex> lock(ahead.stopLock);
+        ahead.stopped.wait_for(lock, cacheWriteTime, [] { return ahead.stopping; });
     }
     ahead.drawn = true;
 }

@@ -11,5 +11,6 @@ void startWarmUpAhead();
 // reach the cache, or nothing is being drawn ahead. The first true after the drawing also ends
 // its thread and context.
 bool warmUpAheadDone();
-// Waits for the drawing ahead and ends it: before the window's context goes.
+// Stops the drawing ahead and ends it, its thread joined: before the window's context goes, and
+// before a restart deletes and remakes the textures it draws with.
 void finishWarmUpAhead();

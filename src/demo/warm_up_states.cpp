@@ -14,6 +14,9 @@ enum VertexParts : unsigned {
     COLOUR = 1,  // four components, as glColor4 or glColor3 followed by glColor4 leave it
     NORMAL = 2,
     TEXCOORD = 4,
+    // None, but a colour of three components set before each of two shapes, as the countdown's
+    // leader is drawn: the colour then rides in the vertices (another format, another code).
+    COLOUR3_BEFORE = 8,
 };
 
 // The capabilities a state sets; the rest stays as the frame left it.
@@ -25,6 +28,7 @@ enum Caps : unsigned {
     BLEND = 1 << 4,
     DEPTH = 1 << 5,
     DEPTH_LESS = 1 << 6,  // the duel's sky, drawn last, loses ties to what is already there
+    SMOOTH = 1 << 7,      // line smoothing, which the countdown's first frame turns on
 };
 
 enum Draw { TRIANGLES, QUADS, POLYGON, QUAD_STRIP, LINES, GLYPH_LIST };
@@ -38,10 +42,23 @@ struct WarmState {
     unsigned caps;
     GLenum source, destination;
     Texture texture;  // when TEX is set
+    float lineWidth = 1.0f;
 };
 
 const GLenum srcAlpha = GL_SRC_ALPHA;
 const GLenum one = GL_ONE;
+
+// The countdown's, drawn before its first frame: the leader's sectors, rings, bars and number, and
+// the sectors again as the next frames draw them, with the smoothing and width the first left.
+const WarmState countdownStates[] = {
+    {TRIANGLES, COLOUR3_BEFORE, LIGHT_0 | DEPTH, GL_ONE, GL_ZERO, NONE},
+    {LINES, 0, LIGHT_0 | DEPTH | SMOOTH, GL_ONE, GL_ZERO, NONE, 10.0f},
+    {LINES, 0, LIGHT_0 | DEPTH | SMOOTH, GL_ONE, GL_ZERO, NONE, 8.0f},
+    {LINES, 0, LIGHT_0 | DEPTH | SMOOTH, GL_ONE, GL_ZERO, NONE, 2.0f},
+    {LINES, 0, LIGHT_0 | DEPTH | SMOOTH, GL_ONE, GL_ZERO, NONE, 5.0f},
+    {GLYPH_LIST, 0, LIGHT_0 | DEPTH | SMOOTH, GL_ONE, GL_ZERO, NONE, 5.0f},
+    {TRIANGLES, COLOUR3_BEFORE, LIGHT_0 | DEPTH | SMOOTH, GL_ONE, GL_ZERO, NONE, 5.0f},
+};
 
 // In the order the scenes first need them (found with bench/first_use.sh). Colour material and
 // line smoothing stay on from the countdown for the rest of the demo, so the frame's values hold.
@@ -125,14 +142,19 @@ void drawShape(Draw draw, unsigned parts) {
     // Corners in the order each mode wants them for a square (the quad strip zig-zags).
     static const float square[4][2] = {{0.0f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.1f}, {0.0f, 0.1f}};
     static const float strip[4][2] = {{0.0f, 0.0f}, {0.1f, 0.0f}, {0.0f, 0.1f}, {0.1f, 0.1f}};
-    if (draw == GLYPH_LIST) {
-        if (outlineFont.fontListBase != 0) glCallList(outlineFont.fontListBase);  // the default glyph, always built
-        return;
-    }
     const float(*corners)[2] = draw == QUAD_STRIP ? strip : square;
-    glBegin(modes[draw]);
-    for (int i = 0; i < counts[draw]; ++i) sendVertex(parts, corners[i][0], corners[i][1]);
-    glEnd();
+    const int shapes = parts & COLOUR3_BEFORE ? 2 : 1;
+    for (int shape = 0; shape < shapes; ++shape) {
+        if (parts & COLOUR3_BEFORE) glColor3f(1.0f, 1.0f, 1.0f);
+        if (draw == GLYPH_LIST) {
+            // The default glyph, always built.
+            if (outlineFont.fontListBase != 0) glCallList(outlineFont.fontListBase);
+            continue;
+        }
+        glBegin(modes[draw]);
+        for (int i = 0; i < counts[draw]; ++i) sendVertex(parts, corners[i][0], corners[i][1]);
+        glEnd();
+    }
 }
 
 void warm(const WarmState& state, uint32_t texture) {
@@ -152,8 +174,9 @@ void warm(const WarmState& state, uint32_t texture) {
     setCap(GL_BLEND, state.caps & BLEND);
     setCap(GL_DEPTH_TEST, state.caps & DEPTH);
     glDepthFunc(state.caps & DEPTH_LESS ? GL_LESS : GL_LEQUAL);
+    if (state.caps & SMOOTH) glEnable(GL_LINE_SMOOTH);
     glBlendFunc(state.source, state.destination);
-    glLineWidth(1.0f);
+    glLineWidth(state.lineWidth);
     if (state.caps & LIGHT_1) {
         // The duel's light is positional, as its set-up will make it.
         const GLfloat position[] = {5.0f, 4.0f, 1.0f, 1.0f};
@@ -175,6 +198,14 @@ const int warmUpStateCount = stateCount;
 
 int warmUpTextureCount(int state) {
     return states[state].texture == EXPLOSION ? explosionFrames : 1;
+}
+
+void drawCountdownStates() {
+    // Off until the countdown's first frame turns it on.
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_LINE_SMOOTH);
+    for (const WarmState& state : countdownStates) warm(state, 0);
+    glPopAttrib();
 }
 
 bool warmUpStateCallsAList(int state) { return states[state].draw == GLYPH_LIST; }

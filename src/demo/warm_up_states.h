@@ -9,5 +9,7 @@ extern const int warmUpStateCount;
 // (a texture is made ready on its first draw).
 int warmUpTextureCount(int state);
 void drawWarmUpState(int state, int texture);
+// The states of the countdown's first frames, each drawn once in the same way.
+void drawCountdownStates();
 // Whether the state is drawn through a display list (a glyph's).
 bool warmUpStateCallsAList(int state);

@@ -25,8 +25,8 @@
 // normals and texture coordinates still become the current ones, matrices, lights and textures
 // still change). A frame run this way leaves GL in the state its drawn twin leaves, at a
 // fraction of the cost, for frames that are stepped but never shown. Drawing that GLU and display
-// lists do is not held back. The switch is the whole program's: a thread that draws beside the
-// frames is held back with them.
+// lists do is not held back. The switch is the calling thread's: a thread that draws beside the
+// frames in a context of its own is not held back with them.
 void platformHoldBackDrawing(bool hold);
 bool platformDrawingHeldBack();
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "platform/gl.h"
@@ -123,6 +124,18 @@ TEST(GlDrawing, HeldBackQuadricsSendNoVertexButLeaveTheirLastValues) {
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     gluDeleteQuadric(quadric);
+}
+
+// A thread drawing beside the frames in a context of its own (the warm-up ahead) may be between
+// a glBegin and its glEnd when the frames hold their drawing back: it must not lose its glEnd.
+TEST(GlDrawing, HoldingBackIsTheCallingThreadsOwn) {
+    platformHoldBackDrawing(true);
+    bool heldBackBeside = true;
+    std::thread beside([&] { heldBackBeside = platformDrawingHeldBack(); });
+    beside.join();
+    EXPECT_FALSE(heldBackBeside);
+    EXPECT_TRUE(platformDrawingHeldBack());
+    platformHoldBackDrawing(false);
 }
 
 }  // namespace

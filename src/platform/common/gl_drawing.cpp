@@ -2,17 +2,16 @@
 #define MERIVANTH_GL_CALLS_THEMSELVES
 #include "platform/gl.h"
 
-#include <atomic>
-
 namespace {
 
-// Read by every thread that draws: a thread drawing beside the frames is held back with them.
-std::atomic<bool> heldBack{false};
+// Each thread's own: the frames' thread holds its drawing back without reaching into a thread
+// that draws beside it in a context of its own, which may be between a glBegin and its glEnd.
+thread_local bool heldBack = false;
 
 }  // namespace
 
-void platformHoldBackDrawing(bool hold) { heldBack.store(hold, std::memory_order_relaxed); }
-bool platformDrawingHeldBack() { return heldBack.load(std::memory_order_relaxed); }
+void platformHoldBackDrawing(bool hold) { heldBack = hold; }
+bool platformDrawingHeldBack() { return heldBack; }
 
 void platformGlBegin(GLenum mode) {
     if (!platformDrawingHeldBack()) glBegin(mode);
