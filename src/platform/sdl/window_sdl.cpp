@@ -340,4 +340,6 @@ intptr_t platformDispatchMessage(const PlatformMessage& message) {
 
 intptr_t platformDefWindowProc(PlatformWindow*, uint32_t, uintptr_t, intptr_t) { return 0; }
 
+void platformWatchQuitSignals() { watchQuitSignals(); }
+
 int platformQuitSignal() { return quitSignalCaught(); }

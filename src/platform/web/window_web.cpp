@@ -108,6 +108,8 @@ bool platformIsHeadless() { return headlessVideo; }
 bool platformVideoReady() { return videoReady; }
 
 // A page gets no signals: closing its tab ends it outright.
+void platformWatchQuitSignals() {}
+
 int platformQuitSignal() { return 0; }
 
 bool fullScreenAsked = false;
