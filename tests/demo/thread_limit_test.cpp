@@ -2,42 +2,17 @@
 // cannot do without them: never a hang in the GL driver, never an abort.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "support/demo_process.h"
+#include "support/limited_run.h"
 #include "support/private_display.h"
 
 namespace {
 
-// The limit counts every process and thread of the user's, and not the superuser's at all: run
-// as root, the demo runs as a user of its own (no other process of it counts), elsewhere as the
-// tester, whose other processes count too.
-std::string asUserOfItsOwn() {
-    if (geteuid() != 0) return "";
-    const std::string uid = std::to_string(60000 + getpid() % 5000);
-    return "setpriv --reuid=" + uid + " --regid=" + uid + " --clear-groups ";
-}
-
-bool canChangeUser() { return geteuid() != 0 || std::system("setpriv --version > /dev/null 2>&1") == 0; }
-
-// The status of the demo run with at most limit processes, its standard error in errors. A run
-// that would never end is killed after two minutes, and reads as 137.
-DemoRun runUnderThreadLimit(int limit, const std::string& args, const std::string& tempDir,
-                            const std::string& environment) {
-    // bash: ulimit -u is not POSIX, and not every sh has it.
-    return runProgram("sh",
-                      {"-c", environment + "timeout -s KILL 120 " + asUserOfItsOwn() + "bash -c \"ulimit -u " +
-                                 std::to_string(limit) + " && exec \\\"\\$0\\\" " + args + "\" \"$0\"",
-                       std::string(MERIVANTH_BUILD_DIR) + "merivanth"},
-                      MERIVANTH_BUILD_DIR, tempDir);
-}
-
 TEST(ThreadLimit, ARunShortOfThreadsEndsWithItsStatusNeverAHang) {
-    if (!canChangeUser()) GTEST_SKIP() << "setpriv is missing: as root, no limit on threads holds";
+    if (!threadLimitsCanBeTried()) GTEST_SKIP() << "setpriv is missing: as root, no limit on threads holds";
     ScratchDirectory temp;
     chmod(temp.path.c_str(), 0777);  // the demo's user makes its private directory there
     PrivateDisplay display;
@@ -62,7 +37,7 @@ TEST(ThreadLimit, ARunShortOfThreadsEndsWithItsStatusNeverAHang) {
         }
         for (int limit : {1, 2, 4, 8, 12}) {
             SCOPED_TRACE(std::string(run.what) + ", ulimit -u " + std::to_string(limit));
-            DemoRun result = runUnderThreadLimit(limit, run.args, temp.path, run.environment);
+            DemoRun result = runUnderLimit("-u", limit, run.args, temp.path, run.environment);
             EXPECT_TRUE(result.exitStatus == 0 || result.exitStatus == 1) << result.exitStatus << "\n"
                                                                            << result.errorOutput;
             if (result.exitStatus == 1) {
