@@ -30,6 +30,8 @@ void fitSoftwareGlToThreadRoom() {
     if (room >= wanted) return;
     unsigned fitting = room > othersAfterTheWindow ? (room - othersAfterTheWindow) / 2 : 0;
     if (fitting < 2) fitting = 0;  // one thread of its own draws no faster than none
+    // The program's only change to its environment: the start-up's threads may read it
+    // meanwhile, and a first setenv leaves the array they read in place.
     setenv("LP_NUM_THREADS", std::to_string(fitting).c_str(), 1);
 }
 
