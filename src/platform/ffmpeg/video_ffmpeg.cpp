@@ -130,11 +130,8 @@ struct PlatformVideo {
                     spare.pop_back();
                 }
             }
-            if (!failed) {
-                withMemory([&] {
-                    frame.pixels.assign(pixels, pixels + static_cast<size_t>(frame.width) * frame.height * 4);
-                });
-            }
+            const size_t bytes = static_cast<size_t>(frame.width) * frame.height * 4;
+            if (!failed) withMemory([&] { frame.pixels.assign(pixels, pixels + bytes); });
             {
                 std::unique_lock<std::mutex> held(lock);
                 incoming = nullptr;
@@ -176,9 +173,9 @@ struct PlatformVideo {
                 std::unique_lock<std::mutex> held(lock);
                 withMemory([&] { spare.push_back(std::move(frame)); }, true);
                 changed.wait(held, [this] { return converted.size() < convertedQueueLength; });
-                if (out.picture && !withMemory([&] { converted.push_back(std::move(out)); }, true)) {
-                    av_frame_free(&out.picture);
-                }
+                const bool queued = out.picture &&
+                                    withMemory([&] { converted.push_back(std::move(out)); }, true);
+                if (!queued) av_frame_free(&out.picture);
             }
             changed.notify_all();
         }
@@ -198,11 +195,11 @@ struct PlatformVideo {
             changed.notify_all();
             std::string error;
             bool ok = false;
+            const int sampleFrames = static_cast<int>(frame.samples.size() / 2);
             if (!failed) {
                 withMemory([&] {
                     ok = encoder.encodePicture(&frame.picture, &error) == 0 &&
-                         encoder.addSamples(frame.samples.data(),
-                                            static_cast<int>(frame.samples.size() / 2), &error) == 0;
+                         encoder.addSamples(frame.samples.data(), sampleFrames, &error) == 0;
                 });
             }
             av_frame_free(&frame.picture);
@@ -251,7 +248,8 @@ PlatformVideo* createVideo(const char* fileName, int kind, int fps, int audioRat
     av_log_set_level(AV_LOG_ERROR);  // the encoders' chatter is not the demo's
     auto* video = new (std::nothrow) PlatformVideo;
     if (!video) {
-        std::fprintf(stderr, "merivanth: the capture %s cannot be made: not enough memory left\n", fileName);
+        std::fprintf(stderr, "merivanth: the capture %s cannot be made: not enough memory left\n",
+                     fileName);
         return nullptr;
     }
     std::string why;
@@ -259,7 +257,8 @@ PlatformVideo* createVideo(const char* fileName, int kind, int fps, int audioRat
     if (made && !startThreads(video)) {
         made = false;
         const char* shortage = encoderShortage(3);
-        why = std::string("cannot be made: ") + (shortage ? shortage : "not enough memory left for its threads");
+        why = std::string("cannot be made: ") +
+              (shortage ? shortage : "not enough memory left for its threads");
     }
     if (!made) {
         std::fprintf(stderr, "merivanth: the capture %s %s\n", fileName, why.c_str());
@@ -276,9 +275,8 @@ int addFrame(PlatformVideo* video, const unsigned char* bgra, int width, int hei
     QueuedFrame frame;
     frame.width = width;
     frame.height = height;
-    if (!video->withMemory([&] {
-            frame.samples.assign(samples, samples + 2 * static_cast<size_t>(sampleFrames > 0 ? sampleFrames : 0));
-        })) {
+    const size_t sampleCount = 2 * static_cast<size_t>(sampleFrames > 0 ? sampleFrames : 0);
+    if (!video->withMemory([&] { frame.samples.assign(samples, samples + sampleCount); })) {
         return -1;
     }
     {
