@@ -19,7 +19,8 @@ namespace {
 int underProcessLimit(rlim_t limit, int (*measure)()) {
     pid_t child = fork();
     if (child == 0) {
-        const uid_t own = static_cast<uid_t>(60000 + getpid() % 5000);
+        // Apart from the range of the demo's limited runs (tests/support), which may run meanwhile.
+        const uid_t own = static_cast<uid_t>(300000 + getpid() % 100000);
         rlimit held = {limit, limit};
         if (limit != RLIM_INFINITY && setrlimit(RLIMIT_NPROC, &held) != 0) _exit(126);
         if (setgid(own) != 0 || setuid(own) != 0) _exit(126);

@@ -6,8 +6,9 @@
 
 namespace {
 
+// A user that owns no process: one of a range kept for these runs, chosen by this test's pid.
 std::string asUserOfItsOwn() {
-    const std::string uid = std::to_string(60000 + getpid() % 5000);
+    const std::string uid = std::to_string(200000 + getpid() % 100000);
     return "setpriv --reuid=" + uid + " --regid=" + uid + " --clear-groups ";
 }
 
