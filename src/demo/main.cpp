@@ -75,6 +75,8 @@ int runDemoOrFail() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything is made that a signal's default action would leave behind.
+    platformWatchQuitSignals();
     platformKeepHeapMemory();
     if (parseOptions(argc, argv, &options) != 0) return 2;
     if (options.help) {

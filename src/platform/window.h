@@ -135,12 +135,17 @@ void platformClientSize(PlatformWindow* window, int* width, int* height);
 // queue is empty; Wait blocks until a message arrives. Window-system events and SIGINT, SIGTERM,
 // SIGHUP and SIGQUIT (as WM_CLOSE) join the queue as they are read; on Windows Ctrl-C, Ctrl-Break
 // and the console's close do. A quit signal also ends a message box that is open, and no box
-// opens after it. From platformInitVideo on, SIGPIPE is ignored: a write into a closed pipe fails
+// opens after it. From platformWatchQuitSignals on, SIGPIPE is ignored: a write into a closed pipe fails
 // like any other.
 int platformPeekMessage(PlatformMessage* message);
 void platformWaitMessage();
 void platformPostMessage(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 intptr_t platformDispatchMessage(const PlatformMessage& message);
+// Catches the quit signals from now on, as the queue above says (the first call of the program:
+// one that came earlier would end it before anything of its own is made). Signals the process
+// was started with ignored (nohup's SIGHUP, a background job's SIGINT and SIGQUIT) stay ignored.
+// platformInitVideo calls it too.
+void platformWatchQuitSignals();
 // The number of the first quit signal caught (SIGINT 2, SIGTERM 15, SIGHUP 1, SIGQUIT 3), 0 while
 // none has come. Windows gives its console's events these numbers: Ctrl-C 2, Ctrl-Break 3, the
 // console closed 1, log-off and shut-down 15.

@@ -1,6 +1,7 @@
 // Captures of a few seconds of the demo, read back with FFmpeg's own command-line tools, as a
 // person checking the file would.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "support/command_output.h"
 #include "support/demo_process.h"
+#include "support/limited_run.h"
 
 namespace {
 
@@ -324,3 +326,38 @@ TEST_F(CaptureTest, ACaptureWhoseDirectoryIsRemovedWhileItRunsEndsWithStatusThre
 }
 
 }  // namespace
+
+TEST_F(CaptureTest, ACaptureShortOfThreadsOrMemoryEndsWithOneLineThatSaysSoAndLeavesNothing) {
+    if (!threadLimitsCanBeTried()) GTEST_SKIP() << "setpriv is missing: as root, no limit on threads holds";
+    chmod(work.path.c_str(), 0777);  // with -u the demo runs as a user of its own
+    chmod(temp.path.c_str(), 0777);
+    const struct {
+        const char* limit;
+        long value;
+        const char* file;
+        const char* says;
+    } cases[] = {
+        // The loader ended the process inside the module's loading, or named a library, not memory.
+        {"-v", 100000, "short.mp4", "not enough memory"},
+        {"-v", 190000, "short.mp4", "not enough memory"},
+        {"-v", 200000, "short.mp4", "not enough memory"},
+        {"-v", 220000, "short.mp4", "not enough memory"},
+        // The module's threads, then the encoders', could not start: the process aborted.
+        {"-u", 1, "short.mp4", "no more threads can be started"},
+        {"-u", 2, "short.mkv", "no more threads can be started"},
+        {"-u", 4, "short.mkv", "no more threads can be started"},
+        {"-u", 8, "short.mp4", "no more threads can be started"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("ulimit ") + c.limit + " " + std::to_string(c.value) + ", " + c.file);
+        const std::string file = work.path + c.file;
+        DemoRun run = runUnderLimit(c.limit, c.value, "--headless --until 1 --capture " + file, temp.path);
+        // Refused before playing, or failed while playing.
+        EXPECT_TRUE(run.exitStatus == 2 || run.exitStatus == 3) << run.exitStatus << "\n" << run.errorOutput;
+        EXPECT_NE(run.errorOutput.find(c.says), std::string::npos) << run.errorOutput;
+        EXPECT_EQ(countOf(run.errorOutput, "capture"), 1u) << run.errorOutput;
+        EXPECT_EQ(run.errorOutput.find("terminate"), std::string::npos) << run.errorOutput;
+        EXPECT_FALSE(std::ifstream(file).good());
+        EXPECT_TRUE(temp.entries().empty());
+    }
+}

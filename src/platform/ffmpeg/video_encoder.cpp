@@ -13,6 +13,8 @@ extern "C" {
 }
 
 #include "platform/ffmpeg/yuv420.h"
+#include "platform/posix/address_space.h"
+#include "platform/posix/thread_room.h"
 #include "platform/video.h"
 
 namespace {
@@ -40,6 +42,27 @@ bool isMp4(int kind) { return kind == PLATFORM_VIDEO_MP4; }
 int conversionThreads() {
     unsigned cores = std::thread::hardware_concurrency();
     return cores >= 8 ? 4 : cores >= 4 ? 2 : 1;
+}
+
+// An encoder's start-up maps its buffers and its threads' stacks: x264's at full HD take tens of
+// megabytes.
+const std::size_t encoderAddressSpace = 64 * 1024 * 1024;
+
+}  // namespace
+
+const char* encoderShortage(unsigned threads) {
+    if (threadRoom(threads) < threads) return "no more threads can be started";
+    if (!addressSpaceLeft(encoderAddressSpace)) return "not enough memory left";
+    return nullptr;
+}
+
+namespace {
+
+// FFmpeg's libraries and x264 say only that a start failed: the shortage that made it fail, if
+// there is one, is named in place of their code.
+int failNamingShortage(std::string* why, const std::string& what, unsigned threads, int code = 0) {
+    const char* shortage = encoderShortage(threads);
+    return shortage ? fail(why, what + ": " + shortage) : fail(why, what, code);
 }
 
 }  // namespace
@@ -103,7 +126,10 @@ int VideoEncoder::openPictureEncoder(int width, int height, std::string* why) {
     }
     if (format->oformat->flags & AVFMT_GLOBALHEADER) picture->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     int result = avcodec_open2(picture, codec, nullptr);
-    if (result < 0) return fail(why, "the picture encoder cannot start", result);
+    if (result < 0) {
+        return failNamingShortage(why, "the picture encoder cannot start",
+                                  static_cast<unsigned>(picture->thread_count) + 1, result);
+    }
     pictureStream = avformat_new_stream(format, nullptr);
     if (!pictureStream) return fail(why, "out of memory");
     pictureStream->time_base = picture->time_base;
@@ -125,7 +151,7 @@ int VideoEncoder::openSoundEncoder(std::string* why) {
     if (isMp4(kind)) sound->bit_rate = 256000;
     if (format->oformat->flags & AVFMT_GLOBALHEADER) sound->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     int result = avcodec_open2(sound, codec, nullptr);
-    if (result < 0) return fail(why, "the sound encoder cannot start", result);
+    if (result < 0) return failNamingShortage(why, "the sound encoder cannot start", 1, result);
     soundStream = avformat_new_stream(format, nullptr);
     if (!soundStream) return fail(why, "out of memory");
     soundStream->time_base = sound->time_base;
@@ -236,7 +262,8 @@ int VideoEncoder::makeScaler(int width, int height, std::string* why) {
     if (sws_init_context(scaler, nullptr, nullptr) < 0) {
         sws_freeContext(scaler);
         scaler = nullptr;
-        return fail(why, "the colour conversion cannot start");
+        return failNamingShortage(why, "the colour conversion cannot start",
+                                  static_cast<unsigned>(conversionThreads()));
     }
     if (isMp4(kind)) {
         sws_setColorspaceDetails(scaler, sws_getCoefficients(SWS_CS_DEFAULT), 1,

@@ -16,6 +16,11 @@ struct AVPacket;
 struct SwsContext;
 struct SwrContext;
 
+// What keeps encoders from starting when the process is short of something: "no more threads
+// can be started" when the given count of threads cannot start, "not enough memory left" when
+// the address space cannot take what an encoder maps; null when neither.
+const char* encoderShortage(unsigned threads);
+
 class VideoEncoder {
 public:
     std::string fileName;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 #include <sys/resource.h>
@@ -34,6 +35,8 @@ namespace {
 // Enough to ride out a slow frame of either thread, few enough to keep memory small.
 const size_t rawQueueLength = 6;
 const size_t convertedQueueLength = 4;
+
+const char* const ranOutOfMemory = "ran out of memory";
 
 struct QueuedFrame {
     std::vector<unsigned char> pixels;
@@ -81,10 +84,32 @@ struct PlatformVideo {
                       .count();
     }
 
-    void noteFailure(const std::string& error) {
-        std::lock_guard<std::mutex> held(lock);
+    void noteFailureHeld(const std::string& error) {
         if (!failed) why = error;
         failed = true;
+    }
+
+    void noteFailure(const std::string& error) {
+        std::lock_guard<std::mutex> held(lock);
+        noteFailureHeld(error);
+    }
+
+    // Runs a step that allocates: short of memory, the video fails and the frames go on through
+    // the queues unworked, instead of the process ending. False when it failed. lockHeld says
+    // whether the caller holds the lock.
+    template <typename Step>
+    bool withMemory(Step step, bool lockHeld = false) {
+        try {
+            step();
+            return true;
+        } catch (const std::bad_alloc&) {
+            if (lockHeld) {
+                noteFailureHeld(ranOutOfMemory);
+            } else {
+                noteFailure(ranOutOfMemory);
+            }
+            return false;
+        }
     }
 
     void readPictures() {
@@ -105,13 +130,14 @@ struct PlatformVideo {
                     spare.pop_back();
                 }
             }
-            frame.pixels.assign(pixels, pixels + static_cast<size_t>(frame.width) * frame.height * 4);
+            const size_t bytes = static_cast<size_t>(frame.width) * frame.height * 4;
+            if (!failed) withMemory([&] { frame.pixels.assign(pixels, pixels + bytes); });
             {
                 std::unique_lock<std::mutex> held(lock);
                 incoming = nullptr;
                 changed.notify_all();
                 changed.wait(held, [this] { return raw.size() < rawQueueLength; });
-                raw.push_back(std::move(frame));
+                withMemory([&] { raw.push_back(std::move(frame)); }, true);
             }
             changed.notify_all();
         }
@@ -134,16 +160,22 @@ struct PlatformVideo {
             changed.notify_all();
             ConvertedFrame out;
             std::string error;
-            if (!failed && encoder.convertPicture(frame.pixels.data(), frame.width, frame.height,
-                                                  &out.picture, &error) != 0) {
-                noteFailure(error);
+            if (!failed) {
+                withMemory([&] {
+                    if (encoder.convertPicture(frame.pixels.data(), frame.width, frame.height,
+                                               &out.picture, &error) != 0) {
+                        noteFailure(error);
+                    }
+                });
             }
             out.samples.swap(frame.samples);
             {
                 std::unique_lock<std::mutex> held(lock);
-                spare.push_back(std::move(frame));
+                withMemory([&] { spare.push_back(std::move(frame)); }, true);
                 changed.wait(held, [this] { return converted.size() < convertedQueueLength; });
-                if (out.picture) converted.push_back(std::move(out));
+                const bool queued = out.picture &&
+                                    withMemory([&] { converted.push_back(std::move(out)); }, true);
+                if (!queued) av_frame_free(&out.picture);
             }
             changed.notify_all();
         }
@@ -162,9 +194,14 @@ struct PlatformVideo {
             }
             changed.notify_all();
             std::string error;
-            bool ok = !failed && encoder.encodePicture(&frame.picture, &error) == 0 &&
-                      encoder.addSamples(frame.samples.data(),
-                                         static_cast<int>(frame.samples.size() / 2), &error) == 0;
+            bool ok = false;
+            const int sampleFrames = static_cast<int>(frame.samples.size() / 2);
+            if (!failed) {
+                withMemory([&] {
+                    ok = encoder.encodePicture(&frame.picture, &error) == 0 &&
+                         encoder.addSamples(frame.samples.data(), sampleFrames, &error) == 0;
+                });
+            }
             av_frame_free(&frame.picture);
             if (!ok && !failed) noteFailure(error);
         }
@@ -179,26 +216,56 @@ namespace {
 // compete as equals.
 void yieldToTheDrawing() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); }
 
+// Starts the video's three threads; false, with none left running, when one could not start.
+bool startThreads(PlatformVideo* video) {
+    try {
+        video->reader = std::thread([video] { video->readPictures(); });
+        video->converter = std::thread([video] {
+            yieldToTheDrawing();
+            video->convertFrames();
+        });
+        video->writer = std::thread([video] {
+            yieldToTheDrawing();
+            video->encodeFrames();
+        });
+        return true;
+    } catch (const std::exception&) {
+        // No thread or memory to spare (system_error, bad_alloc): those started end at once.
+        {
+            std::lock_guard<std::mutex> held(video->lock);
+            video->ending = true;
+        }
+        video->changed.notify_all();
+        for (std::thread* started : {&video->reader, &video->converter, &video->writer}) {
+            if (started->joinable()) started->join();
+        }
+        return false;
+    }
+}
+
 PlatformVideo* createVideo(const char* fileName, int kind, int fps, int audioRate) {
     if (!fileName || kind == PLATFORM_VIDEO_UNKNOWN || fps < 1 || audioRate < 1) return nullptr;
     av_log_set_level(AV_LOG_ERROR);  // the encoders' chatter is not the demo's
-    auto* video = new PlatformVideo;
+    auto* video = new (std::nothrow) PlatformVideo;
+    if (!video) {
+        std::fprintf(stderr, "merivanth: the capture %s cannot be made: not enough memory left\n",
+                     fileName);
+        return nullptr;
+    }
     std::string why;
-    if (video->encoder.create(fileName, kind, fps, audioRate, &why) != 0) {
+    bool made = video->encoder.create(fileName, kind, fps, audioRate, &why) == 0;
+    if (made && !startThreads(video)) {
+        made = false;
+        const char* shortage = encoderShortage(3);
+        why = std::string("cannot be made: ") +
+              (shortage ? shortage : "not enough memory left for its threads");
+    }
+    if (!made) {
         std::fprintf(stderr, "merivanth: the capture %s %s\n", fileName, why.c_str());
         delete video;
         std::remove(fileName);
         return nullptr;
     }
-    video->reader = std::thread([video] { video->readPictures(); });
-    video->converter = std::thread([video] {
-        yieldToTheDrawing();
-        video->convertFrames();
-    });
-    video->writer = std::thread([video] {
-        yieldToTheDrawing();
-        video->encodeFrames();
-    });
     return video;
 }
 
@@ -208,8 +275,10 @@ int addFrame(PlatformVideo* video, const unsigned char* bgra, int width, int hei
     QueuedFrame frame;
     frame.width = width;
     frame.height = height;
-    frame.samples.assign(samples,
-                         samples + 2 * static_cast<size_t>(sampleFrames > 0 ? sampleFrames : 0));
+    const size_t sampleCount = 2 * static_cast<size_t>(sampleFrames > 0 ? sampleFrames : 0);
+    if (!video->withMemory([&] { frame.samples.assign(samples, samples + sampleCount); })) {
+        return -1;
+    }
     {
         std::unique_lock<std::mutex> held(video->lock);
         video->waitForPictureRead(held);

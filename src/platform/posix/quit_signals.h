@@ -3,7 +3,8 @@
 // process and waits for it, deaf to signals).
 #pragma once
 
-// Installs the handlers, once; SIGPIPE is ignored from then on.
+// Installs the handlers, once; SIGPIPE is ignored from then on. A quit signal the process was
+// started with ignored (nohup, a background job's SIGINT and SIGQUIT) is left ignored.
 void watchQuitSignals();
 
 // The first quit signal caught (its number), 0 before any.

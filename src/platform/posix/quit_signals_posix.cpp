@@ -61,7 +61,12 @@ void watchQuitSignals() {
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     const int quitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-    for (int quit : quitSignals) sigaction(quit, &action, nullptr);
+    for (int quit : quitSignals) {
+        // Ignored by whoever started the run (nohup, a shell's background job): it stays so.
+        struct sigaction inherited {};
+        if (sigaction(quit, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+        sigaction(quit, &action, nullptr);
+    }
     signal(SIGPIPE, SIG_IGN);
 }
 

@@ -10,8 +10,14 @@
 #include <vector>
 
 #include "platform/common/video_module.h"
+#include "platform/posix/address_space.h"
 
 namespace {
+
+// What loading the module maps, FFmpeg's libraries and theirs with it: 186 MB measured on
+// Debian 12, most of it the libraries' files. Short of it, the dynamic loader refuses one
+// library or, midway, ends the process itself.
+const std::size_t moduleAddressSpace = 200 * 1024 * 1024;
 
 const PlatformVideoModule* module = nullptr;
 bool loadTried = false;
@@ -46,6 +52,11 @@ const PlatformVideoModule* loadModule(std::string* why) {
     }
     if (file.empty()) {
         *why = std::string(PLATFORM_VIDEO_MODULE_FILE) + " is missing (not in " + looked + ")";
+        return nullptr;
+    }
+    if (!addressSpaceLeft(moduleAddressSpace)) {
+        *why = "not enough memory left to load the encoders (" +
+               std::to_string(moduleAddressSpace / (1024 * 1024)) + " MB)";
         return nullptr;
     }
     void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "platform/posix/software_gl_threads.h"
 #include "platform/window.h"
 
 struct PlatformSideContext {
@@ -17,6 +18,8 @@ PlatformSideContext* platformCreateSideContext() {
     SDL_Window* firstWindow = SDL_GL_GetCurrentWindow();
     SDL_GLContext firstContext = SDL_GL_GetCurrentContext();
     if (!firstWindow || !firstContext) return nullptr;
+    // The context starts threads of its own, which the GL driver cannot do without.
+    if (!threadsForAnotherContext()) return nullptr;
     auto* side = new (std::nothrow) PlatformSideContext;
     if (!side) return nullptr;
     side->window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <thread>
 
 #include "platform/common/sound_service.h"
@@ -67,7 +68,12 @@ int platformOpenAudio(bool headless) {
 
 void platformOpenAudioInBackground(bool headless) {
     if (headless || audioDevice != 0 || deviceOpener.joinable()) return;
-    deviceOpener = std::thread([] { platformOpenAudio(false); });
+    try {
+        deviceOpener = std::thread([] { platformOpenAudio(false); });
+    } catch (const std::exception&) {
+        // No thread or memory to spare (system_error, bad_alloc): the device is opened here.
+        platformOpenAudio(false);
+    }
 }
 
 void platformCloseAudio() {

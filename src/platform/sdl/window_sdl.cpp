@@ -12,6 +12,7 @@
 #include "platform/common/swap_rate.h"
 #include "platform/posix/address_space.h"
 #include "platform/posix/quit_signals.h"
+#include "platform/posix/software_gl_threads.h"
 #include "platform/sdl/keys_sdl.h"
 #include "platform/sdl/surface_sdl.h"
 
@@ -105,6 +106,8 @@ int platformInitVideo(bool headless) {
     // cleans up; SDL's own handlers would only queue an event that a dialog never reads.
     watchQuitSignals();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The GL driver loads with the first window, and a thread it cannot start hangs it.
+    fitSoftwareGlToThreadRoom();
     // Whatever SDL_VIDEODRIVER says: headless means no window on any screen.
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
@@ -337,5 +340,7 @@ intptr_t platformDispatchMessage(const PlatformMessage& message) {
 }
 
 intptr_t platformDefWindowProc(PlatformWindow*, uint32_t, uintptr_t, intptr_t) { return 0; }
+
+void platformWatchQuitSignals() { watchQuitSignals(); }
 
 int platformQuitSignal() { return quitSignalCaught(); }

@@ -106,6 +106,8 @@ void platformShutdownVideo() {
 bool platformVideoReady() { return videoReady; }
 
 // A page gets no signals: closing its tab ends it outright.
+void platformWatchQuitSignals() {}
+
 int platformQuitSignal() { return 0; }
 
 bool fullScreenAsked = false;

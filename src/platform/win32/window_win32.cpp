@@ -347,4 +347,6 @@ intptr_t platformDefWindowProc(PlatformWindow* window, uint32_t message, uintptr
     return DefWindowProcA(window->hwnd, message, wParam, lParam);
 }
 
+void platformWatchQuitSignals() { installConsoleCloseHandler(); }
+
 int platformQuitSignal() { return consoleQuitSignal(); }
