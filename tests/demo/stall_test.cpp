@@ -64,8 +64,9 @@ std::vector<std::string> wordsSceneRun(const std::string& folder) {
 
 // The process stopped for a second in the words scene, on the wall clock, while the chrome body
 // is on screen: after it the body is as in a run without the stop. Passed on as one step, the
-// gap blew the body into shards that filled the picture. Wall-clock shots fall on slightly
-// different moments, so the pictures are compared within a tolerance.
+// gap blew the body into shards over a seventh to two fifths of the picture. Wall-clock shots
+// fall on slightly different moments, so a word's flash may be in one and not the other (up to
+// half a percent of the pixels, more on a busy machine): only a broken body covers a twentieth.
 TEST(Stalls, AStoppedProcessDrawsTheFramesOfARunWithoutTheStop) {
     ScratchDirectory plainTemp, stoppedTemp, plain, stopped;
     const pid_t plainRun = startDemo(wordsSceneRun(plain.path), plainTemp.path, plain.path + "errors");
@@ -99,10 +100,10 @@ TEST(Stalls, AStoppedProcessDrawsTheFramesOfARunWithoutTheStop) {
     EXPECT_GE(jsonNumber(stats, "stalls"), 1.0) << stats;
     EXPECT_GE(jsonNumber(stats, "stalled_ms"), 500.0) << stats;
     for (const char* shot : {"161", "162"}) {
-        const double rmse = pngRmse(plain.path + "shot-" + shot + ".png",
-                                    stopped.path + "shot-" + shot + ".png");
-        EXPECT_GE(rmse, 0.0) << shot;
-        EXPECT_LT(rmse, 0.05) << shot;
+        const double share = pngShareOfPixelsDiffering(plain.path + "shot-" + shot + ".png",
+                                                       stopped.path + "shot-" + shot + ".png", 64);
+        EXPECT_GE(share, 0.0) << shot;
+        EXPECT_LT(share, 0.05) << shot;
     }
     EXPECT_TRUE(plainTemp.entries().empty());
     EXPECT_TRUE(stoppedTemp.entries().empty());
