@@ -317,6 +317,17 @@ const char* usageText() {
            "stats file, the capture) was lost or a shot's time was never reached.\n";
 }
 
+bool isOptionName(const char* word) {
+    for (const Flag& flag : flags) {
+        bool isShort = flag.shortName && std::strcmp(word, flag.shortName) == 0;
+        if (isShort || std::strcmp(word, flag.name) == 0) return true;
+    }
+    for (const ValueOption& option : valueOptions) {
+        if (std::strcmp(word, option.name) == 0) return true;
+    }
+    return false;
+}
+
 int parseOptions(int argc, char** argv, RunOptions* options) {
     for (int i = 1; i < argc; ++i) {
         if (parseOne(argc, argv, &i, options) != 0) return -1;

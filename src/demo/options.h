@@ -42,3 +42,5 @@ struct RunOptions {
 // Fills options from argv; 0 on success, -1 (after a message on standard error) on a bad line.
 int parseOptions(int argc, char** argv, RunOptions* options);
 const char* usageText();
+// Whether word ("--fps", "-h") names one of the options, with or without a value.
+bool isOptionName(const char* word);
