@@ -5,7 +5,7 @@
 # in build/).
 # For Windows: `make windows` cross-builds build-win32/ (and its zip), `make test-windows` tests
 # it under Wine.
-# For the browser: `make web` builds the static folder build-web/, `make test-web` plays it in
+# For the browser: `make web` builds the static folder build-web/site/, `make test-web` plays it in
 # headless Chromium.
 
 BUILD_DIR ?= build
@@ -67,7 +67,8 @@ web: build
 		mv $(BUILD_DIR)/merivanth-glyphs.new $(BUILD_DIR)/merivanth-glyphs.bin
 	@emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
 		-DMERIVANTH_NATIVE_ARCHIVE=$(abspath $(BUILD_DIR))/merivanth.dat \
-		-DMERIVANTH_GLYPH_LISTS=$(abspath $(BUILD_DIR))/merivanth-glyphs.bin > /dev/null
+		-DMERIVANTH_GLYPH_LISTS=$(abspath $(BUILD_DIR))/merivanth-glyphs.bin \
+		-DMERIVANTH_NATIVE_ICONS=$(abspath $(BUILD_DIR))/icons > /dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
 # The native glyph_table it compares the font with is one of the test tools.

@@ -1,13 +1,17 @@
 # The browser build (emcmake cmake ... from `make web`): the demo to WebAssembly with the web
-# backend, as a static folder: index.html, index.js, index.wasm and merivanth.dat. The archive
-# and the outline font's glyph lists come from the native build (MERIVANTH_NATIVE_ARCHIVE,
-# MERIVANTH_GLYPH_LISTS), as the Windows build takes its archive.
+# backend, and the folder to publish, site/, holding only what is served: index.html, index.js,
+# index.wasm, merivanth.dat, their .br and .gz copies, the icons and the preview's still. The
+# archive, the outline font's glyph lists and the icons come from the native build
+# (MERIVANTH_NATIVE_ARCHIVE, MERIVANTH_GLYPH_LISTS, MERIVANTH_NATIVE_ICONS), as the Windows
+# build takes its archive.
 set(SRC ${CMAKE_SOURCE_DIR}/src)
 set(MERIVANTH_NATIVE_ARCHIVE "" CACHE FILEPATH "merivanth.dat of the native build")
 set(MERIVANTH_GLYPH_LISTS "" CACHE FILEPATH "the glyph lists written by the native web_glyph_lists")
-if(NOT EXISTS "${MERIVANTH_NATIVE_ARCHIVE}" OR NOT EXISTS "${MERIVANTH_GLYPH_LISTS}")
-    message(FATAL_ERROR "the web build needs MERIVANTH_NATIVE_ARCHIVE and MERIVANTH_GLYPH_LISTS "
-        "from the native build (make web makes them)")
+set(MERIVANTH_NATIVE_ICONS "" CACHE PATH "the icons folder of the native build")
+if(NOT EXISTS "${MERIVANTH_NATIVE_ARCHIVE}" OR NOT EXISTS "${MERIVANTH_GLYPH_LISTS}"
+        OR NOT EXISTS "${MERIVANTH_NATIVE_ICONS}/merivanth.ico")
+    message(FATAL_ERROR "the web build needs MERIVANTH_NATIVE_ARCHIVE, MERIVANTH_GLYPH_LISTS and "
+        "MERIVANTH_NATIVE_ICONS from the native build (make web makes them)")
 endif()
 
 add_compile_options(-O2)
@@ -56,3 +60,10 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/merivanth.dat
     COMMAND ${CMAKE_COMMAND} -E copy ${MERIVANTH_NATIVE_ARCHIVE} ${CMAKE_BINARY_DIR}/merivanth.dat
     DEPENDS ${MERIVANTH_NATIVE_ARCHIVE})
 add_custom_target(merivanth_data ALL DEPENDS ${CMAKE_BINARY_DIR}/merivanth.dat)
+
+# What is served, and only that, with a key in its addresses that changes with the content.
+add_custom_target(merivanth_site ALL
+    COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/assemble-web-site ${CMAKE_BINARY_DIR}
+        ${MERIVANTH_NATIVE_ICONS} ${CMAKE_SOURCE_DIR}/docs/stills.jpg ${CMAKE_BINARY_DIR}/site
+    DEPENDS merivanth merivanth_data
+    VERBATIM)
