@@ -56,7 +56,7 @@ target_link_options(merivanth PRIVATE
     -sFORCE_FILESYSTEM=1
     "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,addRunDependency,removeRunDependency,ccall,UTF8ToString]"
     # The page's controls (src/demo/page_controls.cpp) and the window's calls (window_web.cpp).
-    "-sEXPORTED_FUNCTIONS=[_main,_merivanthSceneCount,_merivanthSceneName,_merivanthSceneStart,_merivanthDemoLength,_merivanthShownTime,_merivanthPaused,_merivanthTogglePause,_merivanthSeek,_merivanthPageHidden,_merivanthIsOption,_merivanthResize,_merivanthRebuildWindow,_merivanthFullScreenLeft]")
+    "-sEXPORTED_FUNCTIONS=[_main,_merivanthSceneCount,_merivanthSceneName,_merivanthSceneStart,_merivanthDemoLength,_merivanthShownTime,_merivanthPaused,_merivanthTogglePause,_merivanthSeek,_merivanthPageHidden,_merivanthIsOption,_merivanthMaxSide,_merivanthMaxPixels,_merivanthResize,_merivanthRebuildWindow,_merivanthFullScreenLeft]")
 
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/merivanth.dat
     COMMAND ${CMAKE_COMMAND} -E copy ${MERIVANTH_NATIVE_ARCHIVE} ${CMAKE_BINARY_DIR}/merivanth.dat

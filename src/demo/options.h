@@ -19,6 +19,11 @@ struct TimedPress {
     bool skipped = false;  // as for a shot
 };
 
+// The window's frame buffers and a shot's two copies grow with its size: 8K (7680 x 4320, 33
+// million pixels) at most, and no side longer than 7680.
+const long maxWindowSide = 7680;
+const long maxWindowPixels = 7680L * 4320L;
+
 struct RunOptions {
     bool windowed = false;
     bool headless = false;

@@ -1,6 +1,6 @@
 // The web page's entry points into the demo, for its controls: the scenes as chapters, the time
-// shown and the length, pause, a jump, a hidden page, and which names in an address are
-// options. The page calls them between frames; nothing else does.
+// shown and the length, pause, a jump, a hidden page, which names in an address are options and
+// the sizes a window may have. The page calls them between frames; nothing else does.
 #include "demo/demo_end.h"
 #include "demo/options.h"
 #include "demo/player.h"
@@ -41,4 +41,9 @@ void merivanthSeek(float target) { playerAskSeek(target); }
 void merivanthPageHidden(int hidden) { playerPageHidden(hidden != 0); }
 
 int merivanthIsOption(const char* word) { return isOptionName(word) ? 1 : 0; }
+
+// The sizes --size takes, for the canvas the page makes.
+int merivanthMaxSide() { return static_cast<int>(maxWindowSide); }
+
+double merivanthMaxPixels() { return static_cast<double>(maxWindowPixels); }
 }

@@ -226,6 +226,15 @@ def failure_cards(browser, server, web, work, check, servers):
         if what == "no WebGL":
             check(not [name for name in fetched if "merivanth.dat" in name], "no WebGL: the archive was fetched")
 
+    browser.call("Emulation.setScriptExecutionDisabled", value=True)
+    try:
+        browser.open(server.url())
+        time.sleep(1.0)
+        text = browser.evaluate("document.body.innerText")
+    finally:
+        browser.call("Emulation.setScriptExecutionDisabled", value=False)
+    check("JavaScript is off" in (text or ""), "JavaScript off: the page says %r" % text)
+
 
 def lost_context(browser, server, check):
     print("== a lost WebGL context: a new window, back at the moment it was lost", flush=True)
@@ -245,6 +254,15 @@ def lost_context(browser, server, check):
     check(found["after"]["time"] < found["lost"] + 10,
           "context lost: lost at %s, now at %s" % (found["lost"], found["after"]["time"]))
     check(run.status == 0 and not run.problems(), "context lost: status %s, %s" % (run.status, run.problems()))
+
+    # No context to be had any more: the card says why.
+    def lose_for_good(b):
+        b.wait_for("merivanth.state === 'playing' && Module._merivanthShownTime() > 1", 60)
+        b.evaluate("HTMLCanvasElement.prototype.getContext = function() { return null; }; " + LOSE_CONTEXT)
+
+    run = PageRun(browser, server.url("?size=800x600"), 60, during=lose_for_good)
+    check(run.status == 1 and run.page["failure"] == "startup" and "lost its WebGL context" in run.page["card"],
+          "context lost for good: status %s, the card says %r" % (run.status, run.page["card"]))
 
 
 def escape_leaves_full_screen(browser, server, check):
