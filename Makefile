@@ -11,6 +11,8 @@
 BUILD_DIR ?= build
 WIN_BUILD_DIR ?= build-win32
 WEB_BUILD_DIR ?= build-web
+# Where build-web/site is published, for the still a shared link's preview shows (optional).
+SITE_URL ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 DEPS = build
@@ -68,7 +70,8 @@ web: build
 	@emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
 		-DMERIVANTH_NATIVE_ARCHIVE=$(abspath $(BUILD_DIR))/merivanth.dat \
 		-DMERIVANTH_GLYPH_LISTS=$(abspath $(BUILD_DIR))/merivanth-glyphs.bin \
-		-DMERIVANTH_NATIVE_ICONS=$(abspath $(BUILD_DIR))/icons > /dev/null
+		-DMERIVANTH_NATIVE_ICONS=$(abspath $(BUILD_DIR))/icons \
+		-DMERIVANTH_SITE_URL=$(SITE_URL) > /dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
 # The native glyph_table it compares the font with is one of the test tools.

@@ -8,6 +8,7 @@ set(SRC ${CMAKE_SOURCE_DIR}/src)
 set(MERIVANTH_NATIVE_ARCHIVE "" CACHE FILEPATH "merivanth.dat of the native build")
 set(MERIVANTH_GLYPH_LISTS "" CACHE FILEPATH "the glyph lists written by the native web_glyph_lists")
 set(MERIVANTH_NATIVE_ICONS "" CACHE PATH "the icons folder of the native build")
+set(MERIVANTH_SITE_URL "" CACHE STRING "where site/ is published (https://...), for link previews")
 if(NOT EXISTS "${MERIVANTH_NATIVE_ARCHIVE}" OR NOT EXISTS "${MERIVANTH_GLYPH_LISTS}"
         OR NOT EXISTS "${MERIVANTH_NATIVE_ICONS}/merivanth.ico")
     message(FATAL_ERROR "the web build needs MERIVANTH_NATIVE_ARCHIVE, MERIVANTH_GLYPH_LISTS and "
@@ -37,14 +38,35 @@ target_compile_definitions(merivanth_core PUBLIC MERIVANTH_VERSION="${PROJECT_VE
 target_link_libraries(merivanth_core PUBLIC merivanth_platform)
 target_compile_definitions(merivanth_core PRIVATE MERIVANTH_NO_CAPTURE)  # --help leaves it out
 
+# The page: shell.html with its scripts joined into it, in their order, so that it is one file.
 set(WEB_DIR ${SRC}/platform/web/page)
+set(PAGE_SCRIPTS page_cards page_address page_layout page_controls page_loading page_run)
+list(TRANSFORM PAGE_SCRIPTS PREPEND ${WEB_DIR}/)
+list(TRANSFORM PAGE_SCRIPTS APPEND .js)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WEB_DIR}/shell.html ${PAGE_SCRIPTS})
+file(READ ${WEB_DIR}/shell.html PAGE_TEXT)
+set(SCRIPTS_TEXT "")
+foreach(script ${PAGE_SCRIPTS})
+    file(READ ${script} SCRIPT_TEXT)
+    string(APPEND SCRIPTS_TEXT "${SCRIPT_TEXT}")
+endforeach()
+string(REPLACE "@PAGE_SCRIPTS@\n" "${SCRIPTS_TEXT}" PAGE_TEXT "${PAGE_TEXT}")
+set(PAGE_SHELL ${CMAKE_BINARY_DIR}/shell.html)
+set(OLD_PAGE_TEXT "")
+if(EXISTS ${PAGE_SHELL})
+    file(READ ${PAGE_SHELL} OLD_PAGE_TEXT)
+endif()
+if(NOT OLD_PAGE_TEXT STREQUAL PAGE_TEXT)
+    file(WRITE ${PAGE_SHELL} "${PAGE_TEXT}")
+endif()
+
 add_executable(merivanth ${SRC}/demo/main.cpp)
 set_target_properties(merivanth PROPERTIES OUTPUT_NAME index SUFFIX .html
-    LINK_DEPENDS "${WEB_DIR}/shell.html;${MERIVANTH_GLYPH_LISTS}")
+    LINK_DEPENDS "${PAGE_SHELL};${MERIVANTH_GLYPH_LISTS}")
 target_link_libraries(merivanth PRIVATE merivanth_core)
 target_link_options(merivanth PRIVATE
     -O2
-    --shell-file ${WEB_DIR}/shell.html
+    --shell-file ${PAGE_SHELL}
     "SHELL:--embed-file ${MERIVANTH_GLYPH_LISTS}@/merivanth-glyphs.bin"
     -sENVIRONMENT=web
     -sMINIFY_HTML=0
@@ -67,5 +89,6 @@ add_custom_target(merivanth_data ALL DEPENDS ${CMAKE_BINARY_DIR}/merivanth.dat)
 add_custom_target(merivanth_site ALL
     COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/assemble-web-site ${CMAKE_BINARY_DIR}
         ${MERIVANTH_NATIVE_ICONS} ${CMAKE_SOURCE_DIR}/docs/stills.jpg ${CMAKE_BINARY_DIR}/site
+        "${MERIVANTH_SITE_URL}"
     DEPENDS merivanth merivanth_data
     VERBATIM)
