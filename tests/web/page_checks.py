@@ -22,9 +22,6 @@ STATE = """JSON.stringify({state: merivanth.state, status: merivanth.exitStatus,
                 cssHeight: r.height}; })(document.getElementById('canvas')),
     controls: document.getElementById('controls').className})"""
 
-SET_HIDDEN = """Object.defineProperty(document, 'hidden', {configurable: true, get: function() { return %s; }});
-document.dispatchEvent(new Event('visibilitychange'))"""
-
 LOSE_CONTEXT = """(function() { var c = document.getElementById('canvas');
     var gl = c.getContext('webgl2') || c.getContext('webgl');
     gl.getExtension('WEBGL_lose_context').loseContext(); })()"""
@@ -137,16 +134,18 @@ def seek_from_bar(browser, server, work, check):
 
 
 def hidden_page(browser, server, check):
-    print("== a hidden page pauses and comes back at the moment it left", flush=True)
+    print("== a hidden page (another tab in front) pauses and comes back at the moment it left", flush=True)
     found = {}
 
     def hide(b):
         b.wait_for("merivanth.state === 'playing' && Module._merivanthShownTime() > 1.5", 60)
-        b.evaluate(SET_HIDDEN % "true")
+        tab = b.call("Target.createTarget", url="about:blank")
+        found["visibility"] = b.wait_for("document.visibilityState === 'hidden' && 'hidden'", 5)
         found["left"] = state(b)["time"]
         time.sleep(2.0)
         found["hidden"] = state(b)
-        b.evaluate(SET_HIDDEN % "false")
+        b.call("Target.closeTarget", targetId=tab["targetId"])
+        b.call("Page.bringToFront")
         b.wait_for("Module._merivanthPaused() === 0", 5)
         found["back"] = state(b)["time"]
         time.sleep(0.5)
@@ -155,7 +154,8 @@ def hidden_page(browser, server, check):
 
     run = PageRun(browser, server.url("?size=800x600&stats=/stats.json"), 60, during=hide)
     check(run.status == 0, "hidden page: exit status %s" % run.status)
-    check(found["hidden"]["paused"] == 1 and found["hidden"]["time"] == found["left"],
+    check(found["visibility"] == "hidden", "hidden page: the page was never hidden")
+    check(found["hidden"]["paused"] == 1 and found["hidden"]["time"] <= found["left"] + 0.05,
           "hidden page: the demo went on while hidden (%s to %s)" % (found["left"], found["hidden"]["time"]))
     check(found["left"] <= found["back"] < found["left"] + 0.5 and found["later"] > found["back"],
           "hidden page: left at %s, back at %s, then %s" % (found["left"], found["back"], found["later"]))
