@@ -5,12 +5,14 @@
 # in build/).
 # For Windows: `make windows` cross-builds build-win32/ (and its zip), `make test-windows` tests
 # it under Wine.
-# For the browser: `make web` builds the static folder build-web/, `make test-web` plays it in
+# For the browser: `make web` builds the static folder build-web/site/, `make test-web` plays it in
 # headless Chromium.
 
 BUILD_DIR ?= build
 WIN_BUILD_DIR ?= build-win32
 WEB_BUILD_DIR ?= build-web
+# Where build-web/site is published, for the still a shared link's preview shows (optional).
+SITE_URL ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 DEPS = build
@@ -67,7 +69,9 @@ web: build
 		mv $(BUILD_DIR)/merivanth-glyphs.new $(BUILD_DIR)/merivanth-glyphs.bin
 	@emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
 		-DMERIVANTH_NATIVE_ARCHIVE=$(abspath $(BUILD_DIR))/merivanth.dat \
-		-DMERIVANTH_GLYPH_LISTS=$(abspath $(BUILD_DIR))/merivanth-glyphs.bin > /dev/null
+		-DMERIVANTH_GLYPH_LISTS=$(abspath $(BUILD_DIR))/merivanth-glyphs.bin \
+		-DMERIVANTH_NATIVE_ICONS=$(abspath $(BUILD_DIR))/icons \
+		-DMERIVANTH_SITE_URL=$(SITE_URL) > /dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
 # The native glyph_table it compares the font with is one of the test tools.

@@ -116,6 +116,10 @@ intptr_t demoWindowProc(PlatformWindow* window, uint32_t message, uintptr_t wPar
             if (!state) break;
             if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
                 state->visible = 1;
+                if (platformViewFollowsWindow()) {
+                    sceneWidth = loWord(lParam);
+                    sceneHeight = hiWord(lParam);
+                }
                 applyPerspective(loWord(lParam), hiWord(lParam));
                 return 0;
             }

@@ -12,11 +12,7 @@
 
 namespace {
 
-// The window's frame buffers, a shot's two copies and a capture's queue of frames all grow with
-// the size: 8K (7680 x 4320, 33 million pixels) at most, 4K (3840 x 2160) for a capture, whose
-// encoders hold a dozen frames and more.
-const long maxSide = 7680;
-const long maxPixels = 7680L * 4320L;
+// A capture's encoders hold a dozen frames and more: 4K (3840 x 2160) at most.
 const long maxCapturePixels = 3840L * 2160L;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -43,7 +39,7 @@ bool parseFps(const char* text, int* fps) {
     return true;
 }
 
-// "WxH", two whole numbers of pixels, each 1 to maxSide.
+// "WxH", two whole numbers of pixels, each 1 to maxWindowSide.
 bool parseSize(const char* text, int* width, int* height) {
     long values[2] = {0, 0};
     const char* at = text;
@@ -52,7 +48,7 @@ bool parseSize(const char* text, int* width, int* height) {
         errno = 0;
         char* end = nullptr;
         values[i] = std::strtol(at, &end, 10);
-        if (errno != 0 || values[i] < 1 || values[i] > maxSide) return false;
+        if (errno != 0 || values[i] < 1 || values[i] > maxWindowSide) return false;
         if (*end != (i == 0 ? 'x' : '\0')) return false;
         at = end + 1;
     }
@@ -317,6 +313,17 @@ const char* usageText() {
            "stats file, the capture) was lost or a shot's time was never reached.\n";
 }
 
+bool isOptionName(const char* word) {
+    for (const Flag& flag : flags) {
+        bool isShort = flag.shortName && std::strcmp(word, flag.shortName) == 0;
+        if (isShort || std::strcmp(word, flag.name) == 0) return true;
+    }
+    for (const ValueOption& option : valueOptions) {
+        if (std::strcmp(word, option.name) == 0) return true;
+    }
+    return false;
+}
+
 int parseOptions(int argc, char** argv, RunOptions* options) {
     for (int i = 1; i < argc; ++i) {
         if (parseOne(argc, argv, &i, options) != 0) return -1;
@@ -324,7 +331,7 @@ int parseOptions(int argc, char** argv, RunOptions* options) {
     if (options->fps > 0 && options->displayHz > 0) {
         return badLine("--display-hz", "cannot be used with --fps");
     }
-    if (static_cast<long>(options->width) * options->height > maxPixels) {
+    if (static_cast<long>(options->width) * options->height > maxWindowPixels) {
         return badLine("--size", "is more than 7680x4320 pixels in all");
     }
     if (!options->capturePath.empty() &&

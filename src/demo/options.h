@@ -19,6 +19,11 @@ struct TimedPress {
     bool skipped = false;  // as for a shot
 };
 
+// The window's frame buffers and a shot's two copies grow with its size: 8K (7680 x 4320, 33
+// million pixels) at most, and no side longer than 7680.
+const long maxWindowSide = 7680;
+const long maxWindowPixels = 7680L * 4320L;
+
 struct RunOptions {
     bool windowed = false;
     bool headless = false;
@@ -42,3 +47,5 @@ struct RunOptions {
 // Fills options from argv; 0 on success, -1 (after a message on standard error) on a bad line.
 int parseOptions(int argc, char** argv, RunOptions* options);
 const char* usageText();
+// Whether word ("--fps", "-h") names one of the options, with or without a value.
+bool isOptionName(const char* word);

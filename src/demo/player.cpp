@@ -27,6 +27,11 @@ struct Player {
     bool holding = false;      // no frames run: the pause has begun
     uint32_t heldSince = 0;    // tick count the clock origin has been moved up to
     bool refusalSaid = false;
+    // Asked for by the page's controls, acted on at the next turn as a key would be.
+    bool pauseToggleAsked = false;
+    float seekAsked = -1.0f;
+    bool pausedByPage = false;  // the page was hidden while playing
+    WindowState* state = nullptr;  // the last turn's, for a pause that cannot wait for one
 };
 Player player;
 
@@ -121,23 +126,32 @@ bool playerPaused() { return player.paused; }
 
 bool runPlayerTurn(WindowState* state) {
     if (!state->keys) return false;
+    player.state = state;
     bool pressed[KEY_COUNT];
     bool any = false;
     for (int key = 0; key < KEY_COUNT; ++key) {
         pressed[key] = newlyPressed(state->keys, static_cast<PlayerKey>(key));
         any = any || pressed[key];
     }
-    if (keysRefused(any)) return false;
+    const bool toggleAsked = player.pauseToggleAsked;
+    const float seekTarget = player.seekAsked;
+    player.pauseToggleAsked = false;
+    player.seekAsked = -1.0f;
+    if (keysRefused(any || toggleAsked || seekTarget >= 0.0f)) return false;
 
     holdWhenDue();
+    if (toggleAsked) pressed[KEY_SPACE] = !pressed[KEY_SPACE];
     if (pressed[KEY_SPACE]) {
+        player.pausedByPage = false;
         if (player.paused) {
             endPause();
         } else {
             player.paused = true;
         }
     }
-    if (pressed[KEY_HOME]) {
+    if (seekTarget >= 0.0f) {
+        seek(state, seekTarget);
+    } else if (pressed[KEY_HOME]) {
         seek(state, 0.0f);
     } else if (pressed[KEY_RIGHT]) {
         seek(state, shownTime() + jumpSeconds);
@@ -148,4 +162,30 @@ bool runPlayerTurn(WindowState* state) {
     if (!player.holding) return false;
     holdTurn(state);
     return true;
+}
+
+void playerAskPauseToggle() { player.pauseToggleAsked = true; }
+
+void playerAskSeek(float target) { player.seekAsked = target < 0.0f ? 0.0f : target; }
+
+float playerShownTime() { return shownTime(); }
+
+// The page's frames stop while it is hidden, so the pause begins at once, not at a next turn;
+// the turns that come when it is shown again see a pause that began when it was hidden.
+void playerPageHidden(bool hidden) {
+    if (hidden) {
+        if (player.paused || !player.state || keysRefused(false)) return;
+        player.paused = true;
+        player.pausedByPage = true;
+        holdWhenDue();
+        return;
+    }
+    if (!player.pausedByPage) return;
+    player.pausedByPage = false;
+    if (player.holding && player.state) {
+        uint32_t now = platformTickCount();
+        player.state->clockOrigin += now - player.heldSince;
+        player.heldSince = now;
+    }
+    endPause();
 }

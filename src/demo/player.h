@@ -19,3 +19,13 @@ bool runPlayerTurn(WindowState* state);
 
 // Whether the demo is paused (the picture held or about to be).
 bool playerPaused();
+
+// The page's controls (the web build): a pause or its end as Space gives, a jump to a demo time
+// as Left and Right make (to the frames a --from run shows at it), both at the next turn.
+void playerAskPauseToggle();
+void playerAskSeek(float target);
+// The demo time shown, or the one a jump under way is going to.
+float playerShownTime();
+// A hidden page pauses as Space does, from the moment it is hidden; shown again, it goes on from
+// there unless Space paused it meanwhile.
+void playerPageHidden(bool hidden);

@@ -130,6 +130,9 @@ int platformSwapRate(PlatformWindow* window);
 void platformShowWindow(PlatformWindow* window);
 void platformSwapBuffers(PlatformWindow* window);
 void platformClientSize(PlatformWindow* window, int* width, int* height);
+// Whether the scenes draw at the client size as WM_SIZE reports it (a page's canvas, whose
+// picture is kept at 4:3 by the page), rather than at the size the window was made with.
+bool platformViewFollowsWindow();
 
 // The message queue. Peek removes the first message when there is one (1) and returns 0 when the
 // queue is empty; Wait blocks until a message arrives. Window-system events and SIGINT, SIGTERM,

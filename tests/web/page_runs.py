@@ -60,6 +60,7 @@ class PageRun:
             errors: merivanth.errors, lines: merivanth.lines, loadedAt: merivanth.loadedAt,
             clickedAt: merivanth.clickedAt, endedAt: merivanth.endedAt,
             messages: document.getElementById('messages').innerText,
+            failure: merivanth.failure, card: document.getElementById('card').innerText,
             windows: Module.merivanthWindows || 0, audio: Module.merivanthAudioStates || [],
             audioPeak: Module.merivanthAudioPeak || 0})""")
         self.page = json.loads(page)

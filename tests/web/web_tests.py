@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser  # noqa: E402
 from page_runs import PageRun, Server  # noqa: E402
 from shots_compare import rms_difference  # noqa: E402
+import page_checks  # noqa: E402
 
 # The largest RMS difference (0 to 1) a shot may have from the Linux build's of the same moment:
 # measured at most 0.021 (the credits' text, which differs by a pixel at stroke edges); the
@@ -24,6 +25,14 @@ LATE_MOMENTS = ["75", "90", "154", "195", "216", "250", "284"]
 EARLY_SHOTS = ["3", "25.3", "40"]
 
 failures = []
+
+
+# The site's files: what is served, and only that.
+SITE_FILES = sorted(
+    [name + suffix for name in ("index.html", "index.js", "index.wasm", "merivanth.dat")
+     for suffix in ("", ".br", ".gz")] + ["favicon.ico", "icon-32.png", "icon-256.png", "stills.jpg"])
+# The page follows its window's size; shots compared with the native build's are at its size.
+NATIVE_SIZE = "size=800x600&"
 
 
 def check(condition, what):
@@ -83,7 +92,7 @@ def glyph_lists_increments(path):
 
 def main():
     native = os.path.abspath(sys.argv[1])
-    web = os.path.abspath(sys.argv[2])
+    web = os.path.join(os.path.abspath(sys.argv[2]), "site")
     full = "--quick" not in sys.argv[3:]
     work = tempfile.mkdtemp(prefix="merivanth-web-")
     figures = {"shot_rms": {}}
@@ -103,11 +112,22 @@ def main():
             web_table = ["%d %.7f" % (code, inc) for code, inc in enumerate(lists)]
             check(native_table[:255] == web_table, "the glyph lists' cell increments differ from the native build's")
 
+        print("== the site: what is served and only that, with compressed copies", flush=True)
+        check(sorted(os.listdir(web)) == SITE_FILES, "the site holds %s" % sorted(os.listdir(web)))
+        for name in ("index.html", "index.js", "index.wasm", "merivanth.dat"):
+            raw = open(os.path.join(web, name), "rb").read()
+            for suffix, tool in ((".br", ["brotli", "-dc"]), (".gz", ["gzip", "-dc"])):
+                unpacked = subprocess.run(tool + [os.path.join(web, name + suffix)], capture_output=True).stdout
+                check(unpacked == raw, "%s%s does not unpack to %s" % (name, suffix, name))
+        page_text = open(os.path.join(web, "index.html")).read()
+        check("@BUILD_KEY@" not in page_text and "index.js?v=" in page_text,
+              "the page's addresses carry no build key")
         figures["bundle_bytes"] = {name: os.path.getsize(os.path.join(web, name))
                                    for name in ("index.html", "index.js", "index.wasm", "merivanth.dat")}
-        figures["bundle_gzip_bytes"] = {
-            name: len(subprocess.run(["gzip", "-9c", os.path.join(web, name)], capture_output=True).stdout)
-            for name in figures["bundle_bytes"]}
+        figures["bundle_gzip_bytes"] = {name: os.path.getsize(os.path.join(web, name + ".gz"))
+                                        for name in figures["bundle_bytes"]}
+        figures["bundle_brotli_bytes"] = {name: os.path.getsize(os.path.join(web, name + ".br"))
+                                          for name in figures["bundle_bytes"]}
 
         server = Server(web)
         servers.append(server)
@@ -115,7 +135,7 @@ def main():
 
         print("== options from the address: refused as on the command line", flush=True)
         for query, args in [("?fps=0", ["--fps", "0"]), ("?until=abc", ["--until", "abc"]),
-                            ("?bogus", ["--bogus"])]:
+                            ("?size=0x0", ["--size", "0x0"])]:
             run = PageRun(browser, server.url(query), 60)
             native_done = native_run(native, args, work)
             page_ok(run, query)
@@ -132,7 +152,7 @@ def main():
                                           native_dir, "--stats", os.path.join(native_dir, "stats.json")], work)
         check(native_done.returncode == 0, "the native run failed: " + native_done.stderr)
         native_stats = json.load(open(os.path.join(native_dir, "stats.json")))
-        run = PageRun(browser, server.url("?fps=60&until=45&shots=%s&stats=/stats.json" % shots), 600)
+        run = PageRun(browser, server.url("?%sfps=60&until=45&shots=%s&stats=/stats.json" % (NATIVE_SIZE, shots)), 600)
         page_ok(run, "45 s")
         check(run.status == 0, "45 s: exit status %s" % run.status)
         stats_bytes = run.read("/stats.json")
@@ -158,7 +178,7 @@ def main():
             os.mkdir(native_dir)
             native_run(native, ["--fps", "60", "--from", moment, "--until", moment, "--shots", moment,
                                 "--shot-dir", native_dir], work)
-            run = PageRun(browser, server.url("?fps=60&from=%s&until=%s&shots=%s" % (moment, moment, moment)), 600)
+            run = PageRun(browser, server.url("?%sfps=60&from=%s&until=%s&shots=%s" % (NATIVE_SIZE, moment, moment, moment)), 600)
             page_ok(run, "from " + moment)
             check(run.status == 0, "from %s: exit status %s" % (moment, run.status))
             compare_shot(run, native_dir, moment, work, figures)
@@ -206,11 +226,17 @@ def main():
             check("Error de puta madre" in run.page["messages"],
                   "%s archive: the page shows %r" % (kind, run.page["messages"]))
             check(run.status == 1, "%s archive: exit status %s" % (kind, run.status))
+            check(run.page["failure"] == "startup", "%s archive: the page's failure is %s" % (kind, run.page["failure"]))
+            if kind == "missing":
+                check("merivanth.dat, could not be fetched" in run.page["card"],
+                      "missing archive: the card does not say so: %r" % run.page["card"])
+
+        page_checks.run_all(browser, server, web, work, check, servers, figures)
 
         if full:
             print("== the whole timeline to the credits, with the native build's sounds", flush=True)
             native_done = native_run(native, ["--fps", "60", "--stats", os.path.join(work, "native-full.json")], work)
-            run = PageRun(browser, server.url("?fps=60&stats=/stats.json"), 3600)
+            run = PageRun(browser, server.url("?%sfps=60&stats=/stats.json" % NATIVE_SIZE), 3600)
             page_ok(run, "whole timeline")
             check(run.status == 0, "whole timeline: exit status %s" % run.status)
             stats_bytes = run.read("/stats.json")

@@ -308,6 +308,9 @@ void platformClientSize(PlatformWindow* window, int* width, int* height) {
     if (window) SDL_GL_GetDrawableSize(window->sdlWindow, width, height);
 }
 
+// A window shows the scenes at the size it was made with, whatever its size now.
+bool platformViewFollowsWindow() { return false; }
+
 int platformPeekMessage(PlatformMessage* message) {
     drainSdlEvents();
     if (queue.empty()) return 0;

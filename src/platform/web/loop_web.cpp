@@ -4,7 +4,8 @@
 // in a share of each animation frame, since nothing waits for it. Frames run but not shown
 // (--from) also run in a share of each.
 //   DEPENDENCIES: emscripten_set_main_loop (requestAnimationFrame).
-//   LIMITATIONS: the page must stay visible: browsers stop animation frames of hidden pages.
+//   LIMITATIONS: browsers stop the animation frames of a hidden page: the page pauses the demo
+//   while it is hidden (shell.html).
 #include <emscripten.h>
 
 #include "platform/clock.h"

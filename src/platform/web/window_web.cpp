@@ -1,8 +1,12 @@
 // Web: the window is a canvas on the page, its GL context WebGL, its messages the page's keys.
-// Full screen is the browser's: the page's stage asks for it while a key or click is fresh.
-//   DEPENDENCIES: emscripten's HTML5 and WebGL APIs; the page (shell.html) holds #stage.
-//   LIMITATIONS: no display modes: full screen scales the 800 x 600 picture to the screen; the
-//   page cannot be minimised, so WM_SIZE only says the canvas's size.
+// The page lays the canvas out at 4:3 in the space it has and, unless the address fixes --size,
+// gives it the pixels of that space (at the device's pixel ratio): a change of size is a WM_SIZE,
+// never a new window. Full screen is the browser's: the page's stage asks for it while a key or
+// click is fresh, and Escape is the browser's way out of it.
+//   DEPENDENCIES: emscripten's HTML5 and WebGL APIs; the page (shell.html) holds #stage and
+//   lays out the canvas (merivanthPlaceCanvas, merivanthFittedSize).
+//   LIMITATIONS: no display modes; the page cannot be minimised, so WM_SIZE only says the
+//   canvas's size. A lost WebGL context is a new window, as F1 makes, in the same mode.
 #include "platform/window.h"
 
 #include <emscripten.h>
@@ -42,10 +46,26 @@ EM_JS(void, webMakeCanvas, (int width, int height, int fullScreen), {
     canvas.height = height;
     canvas.tabIndex = 0;
     canvas.className = fullScreen ? "full" : "";
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', 'Merivanth, a real-time 3D demo');
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-    stage.appendChild(canvas);
-    canvas.focus();
+    // Lost (a driver reset, too many contexts): the page asks for a new window.
+    canvas.addEventListener('webglcontextlost', function(e) {
+        e.preventDefault();
+        if (Module.merivanthContextLost) Module.merivanthContextLost();
+    });
+    stage.insertBefore(canvas, stage.firstChild);
+    if (Module.merivanthPlaceCanvas) Module.merivanthPlaceCanvas(canvas);
+    canvas.focus({preventScroll: true});
     Module.merivanthWindows = (Module.merivanthWindows || 0) + 1;
+});
+
+// The size the page would give the canvas now, as width x 65536 + height; 0 when the address
+// fixes it.
+EM_JS(int, webFittedSize, (), {
+    if (!Module.merivanthFittedSize) return 0;
+    var size = Module.merivanthFittedSize();
+    return size ? size[0] * 65536 + size[1] : 0;
 });
 
 EM_JS(void, webRemoveCanvas, (), {
@@ -57,17 +77,16 @@ EM_JS(int, webRequestFullScreen, (), {
     var stage = document.getElementById('stage');
     if (!stage || !stage.requestFullscreen) return 0;
     if (navigator.userActivation && !navigator.userActivation.isActive) return 0;
-    // Escape is the demo's: the browser would take it to leave full screen (holding it still does).
-    stage.requestFullscreen().then(function() {
-        if (navigator.keyboard && navigator.keyboard.lock) return navigator.keyboard.lock(["Escape"]);
-    }).catch(function() {});
+    // No keyboard lock: Escape leaves full screen, as everywhere on the web.
+    stage.requestFullscreen().catch(function() {});
     return 1;
 });
 
 EM_JS(void, webLeaveFullScreen, (), {
-    if (navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
     if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
 });
+
+EM_JS(int, webInFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
 
 // The keys the demo reads are taken from the page; the browser keeps the others.
 bool demoKey(uintptr_t key) {
@@ -79,6 +98,8 @@ EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
     // The page's keyCode is the Windows virtual-key code for the keys the demo knows.
     uintptr_t key = event->keyCode;
     if (key == 0 || key > 255 || !currentWindow) return EM_FALSE;
+    // In full screen Escape is the way out of it (the page leaves it), not the demo's end.
+    if (key == VK_ESCAPE && webInFullScreen()) return EM_FALSE;
     platformPostMessage(currentWindow, eventType == EMSCRIPTEN_EVENT_KEYDOWN ? WM_KEYDOWN : WM_KEYUP,
                         key, 0);
     return demoKey(key) ? EM_TRUE : EM_FALSE;
@@ -112,6 +133,43 @@ int platformQuitSignal() { return 0; }
 
 bool fullScreenAsked = false;
 
+namespace {
+
+bool releaseF1AtSwap = false;
+
+// Posts the size the page gives the canvas (the page has set the canvas's pixels).
+void takeSize(int width, int height) {
+    if (!currentWindow || width <= 0 || height <= 0) return;
+    currentWindow->width = width;
+    currentWindow->height = height;
+    platformPostMessage(currentWindow, WM_SIZE, SIZE_RESTORED, makeSizeParam(width, height));
+}
+
+}  // namespace
+
+// The page's calls.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void merivanthResize(int width, int height) { takeSize(width, height); }
+
+// A lost context: a new window in the same mode, as F1 makes one in the other.
+EMSCRIPTEN_KEEPALIVE void merivanthRebuildWindow() {
+    if (currentWindow) platformPostMessage(currentWindow, WM_QUIT, 0, 0);
+}
+
+// The browser left the full screen the demo asked for (Escape, its own controls): the demo's
+// mode follows through an F1 of its own, so that the next F1 asks for full screen again. The key
+// comes up after the frame that reads it.
+EMSCRIPTEN_KEEPALIVE void merivanthFullScreenLeft() {
+    if (!fullScreenAsked || !currentWindow) return;
+    fullScreenAsked = false;
+    platformPostMessage(currentWindow, WM_KEYDOWN, VK_F1, 0);
+    releaseF1AtSwap = true;
+}
+}
+
+bool platformViewFollowsWindow() { return webFittedSize() != 0; }
+
 int platformSwitchDisplayMode(int, int, int) {
     if (!videoReady || platformIsHeadless()) return 0;
     fullScreenAsked = webRequestFullScreen() == 1;
@@ -119,8 +177,9 @@ int platformSwitchDisplayMode(int, int, int) {
 }
 
 void platformRestoreDisplayMode() {
-    if (fullScreenAsked) webLeaveFullScreen();
-    fullScreenAsked = false;
+    const bool asked = fullScreenAsked;
+    fullScreenAsked = false;  // before the browser's fullscreenchange
+    if (asked) webLeaveFullScreen();
 }
 
 void platformShowCursor(bool) {}
@@ -129,6 +188,11 @@ PlatformWindow* platformCreateWindow(const char*, int width, int height,
                                      const PlatformWindowStyle& style, PlatformWindowProc proc,
                                      void* createParam) {
     if (!videoReady) return nullptr;
+    const int fitted = webFittedSize();
+    if (fitted != 0) {
+        width = fitted / 65536;
+        height = fitted % 65536;
+    }
     webMakeCanvas(width, height, style.popup ? 1 : 0);
     auto* window = new PlatformWindow;
     window->proc = proc;
@@ -228,6 +292,10 @@ void platformShowWindow(PlatformWindow* window) {
 }
 
 void platformSwapBuffers(PlatformWindow* window) {
+    if (releaseF1AtSwap && window) {
+        platformPostMessage(window, WM_KEYUP, VK_F1, 0);
+        releaseF1AtSwap = false;
+    }
     flushBatch();
     if (window) noteFrameShown();
     platformAdvanceVirtualFrame();

@@ -308,6 +308,9 @@ void platformClientSize(PlatformWindow* window, int* width, int* height) {
     *height = client.bottom - client.top;
 }
 
+// A window shows the scenes at the size it was made with, whatever its size now.
+bool platformViewFollowsWindow() { return false; }
+
 int platformPeekMessage(PlatformMessage* message) {
     if (currentWindow && closePending.exchange(false)) {
         PostMessageA(currentWindow->hwnd, WM_CLOSE, 0, 0);
