@@ -6,7 +6,6 @@
 #include "platform/win32/console_win32.h"
 #include "platform/window.h"
 #include "platform/win32/private_directory.h"
-#include "platform/win32/window_win32.h"
 #include "platform/win32/windows_api.h"
 
 #include <cstdio>
@@ -16,6 +15,8 @@
 namespace {
 
 HANDLE shutdownDone = nullptr;
+void (*closeWindow)() = nullptr;
+void (*closeDialogs)() = nullptr;
 std::atomic<int> quitSignal{0};
 std::atomic<bool> dialogOpen{false};
 
@@ -31,7 +32,7 @@ int signalOf(DWORD event) {
 // A box may be on its way (its flag is set just before it is made): look for it a little while.
 void closeOpenDialogs() {
     for (int tries = 0; tries < 40 && dialogOpen; ++tries) {
-        closeDemoThreadDialogs();
+        closeDialogs();
         Sleep(25);
     }
 }
@@ -44,7 +45,7 @@ bool usableHandle(HANDLE handle) {
 BOOL WINAPI onConsoleEvent(DWORD event) {
     int none = 0;
     quitSignal.compare_exchange_strong(none, signalOf(event));
-    postCloseFromAnyThread();
+    closeWindow();
     closeOpenDialogs();
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;  // the pump ends the run
     // Close, log-off and shut-down end the process when this returns: wait for the demo.
@@ -65,7 +66,9 @@ void attachParentConsole() {
     std::freopen("CONOUT$", "w", stdout);
 }
 
-void installConsoleCloseHandler() {
+void installConsoleCloseHandler(void (*closeDemoWindow)(), void (*closeDemoDialogs)()) {
+    closeWindow = closeDemoWindow;
+    closeDialogs = closeDemoDialogs;
     if (!shutdownDone) shutdownDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }

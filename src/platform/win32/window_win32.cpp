@@ -10,7 +10,6 @@
 #include "platform/common/swap_rate.h"
 #include "platform/win32/console_win32.h"
 #include "platform/win32/surface_win32.h"
-#include "platform/win32/window_win32.h"
 #include "platform/win32/windows_api.h"
 
 #include <atomic>
@@ -64,8 +63,8 @@ void postSize(PlatformWindow* window, uintptr_t kind) {
     platformPostMessage(window, WM_SIZE, kind, makeSizeParam(width, height));
 }
 
-}  // namespace
-
+// Asks the demo's window to close: WM_CLOSE to the window, or, while there is none, to the next
+// window made. Safe from any thread.
 void postCloseFromAnyThread() {
     HWND hwnd = currentHwnd;
     if (hwnd && PostMessageA(hwnd, WM_CLOSE, 0, 0)) return;
@@ -73,8 +72,6 @@ void postCloseFromAnyThread() {
     closePending = true;
     if (demoThread) PostThreadMessageA(demoThread, WM_NULL, 0, 0);
 }
-
-namespace {
 
 BOOL CALLBACK closeIfDialog(HWND hwnd, LPARAM) {
     char name[16] = {};
@@ -84,11 +81,12 @@ BOOL CALLBACK closeIfDialog(HWND hwnd, LPARAM) {
     return TRUE;
 }
 
-}  // namespace
-
+// Posts WM_CLOSE to each dialog the demo's thread has open (a message box). Safe from any thread.
 void closeDemoThreadDialogs() {
     if (demoThread) EnumThreadWindows(demoThread, closeIfDialog, 0);
 }
+
+}  // namespace
 
 int platformInitVideo(bool headless) {
     if (videoReady) return 1;
@@ -106,7 +104,7 @@ int platformInitVideo(bool headless) {
         return 0;
     }
     demoThread = GetCurrentThreadId();
-    installConsoleCloseHandler();
+    installConsoleCloseHandler(postCloseFromAnyThread, closeDemoThreadDialogs);
     headlessVideo = headless;
     videoReady = true;
     return 1;
