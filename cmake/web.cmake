@@ -25,6 +25,12 @@ foreach(unused font_face_lookup outline_caps outline_flatten outline_font_freety
     list(REMOVE_ITEM PLATFORM_SOURCES ${SRC}/platform/common/${unused}.cpp)
 endforeach()
 list(REMOVE_ITEM PLATFORM_SOURCES ${SRC}/platform/web/glyph_lists_writer.cpp)
+# What a page has no counterpart of comes from the null backend: no terminal, no thread time, no
+# heap to tune, no worker threads (no shared memory without special headers), no video
+# encoders, no pixel-buffer readback.
+foreach(missing cpu_time terminal heap threads video frame_reader)
+    list(APPEND PLATFORM_SOURCES ${SRC}/platform/null/${missing}_null.cpp)
+endforeach()
 add_library(merivanth_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(merivanth_platform PUBLIC ${SRC})
 

@@ -12,7 +12,9 @@
 #
 # Also: only src/platform may see SDL, FreeType, fontconfig, libpng, FFmpeg, GL's own headers or
 # the OS; the rest of the demo includes platform/'s headers. Inside src/platform, only win32/ sees
-# Windows' headers. Run with -DSOURCE_DIR=<the project>.
+# Windows' headers. The null backend (src/platform/null), the one to copy, sees no system header
+# and no other backend: only the contract's headers, its own and the standard library's.
+# Run with -DSOURCE_DIR=<the project>.
 set(layers "demo" "scenes" "particles ebody" "services" "geometry" "math" "platform")
 set(level 0)
 foreach(row ${layers})
@@ -50,12 +52,14 @@ foreach(source ${sources})
         continue()
     endif()
     set(rule "${forbidden}|${windows}")
-    if(source MATCHES "/src/platform/")
+    if(source MATCHES "/src/platform/null/")
+        set(rule "${forbidden}|${windows}|#include[ \t]*\"platform/(common|sdl|posix|win32|web|ffmpeg)/")
+    elseif(source MATCHES "/src/platform/")
         set(rule "${windows}")
     endif()
     file(STRINGS "${source}" lines REGEX "${rule}")
     foreach(line ${lines})
-        list(APPEND offenders "${source}: ${line}")
+        list(APPEND offenders "src/${relative}: ${line}")
     endforeach()
 endforeach()
 set(report "")
@@ -65,7 +69,7 @@ if(upward)
 endif()
 if(offenders)
     list(JOIN offenders "\n" lines)
-    string(APPEND report "System headers included outside their part of src/platform:\n${lines}\n")
+    string(APPEND report "System headers or other backends included outside their part of src/platform:\n${lines}\n")
 endif()
 if(report)
     message(FATAL_ERROR "${report}")

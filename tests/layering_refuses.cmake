@@ -1,5 +1,6 @@
-# Runs the layering check over a small tree with one upward include planted in it, and passes
-# only when the check fails on that include and on nothing else.
+# Runs the layering check over a small tree with an upward include planted in it, and a null
+# backend that includes another backend and a system header, and passes only when the check
+# fails on those includes and on nothing else.
 execute_process(
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${FIXTURE_DIR} -P ${CHECK}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -9,6 +10,11 @@ endif()
 if(NOT output MATCHES "src/services/planted.h: #include \"demo/timeline.h\"")
     message(FATAL_ERROR "the layering check did not name the planted include:\n${output}")
 endif()
-if(output MATCHES "fine\\.cpp")
+foreach(planted "platform/sdl/keys_sdl.h" "unistd.h")
+    if(NOT output MATCHES "src/platform/null/planted_null.cpp:[ \t\n]*#include [<\"]${planted}")
+        message(FATAL_ERROR "the layering check let the null backend include ${planted}:\n${output}")
+    endif()
+endforeach()
+if(output MATCHES "fine\\.cpp|fine_null|planted_null.cpp:[ \t\n]*#include \"platform/(window|null/)")
     message(FATAL_ERROR "the layering check refused an include that runs down:\n${output}")
 endif()

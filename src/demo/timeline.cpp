@@ -190,7 +190,7 @@ void drawDemoFrame() {
     demoClock.demoTime = static_cast<float>(demoClock.elapsedMs) * 0.001f;
     timeline.frameScene = -1;
     if (!timeline.creditsScrollSet) {
-        credits.creditsScroll = -3.85f;
+        credits.creditsScroll = creditsScrollAtStart;
         timeline.creditsScrollSet = true;
     }
     if (!timeline.clockStarted) {
@@ -203,7 +203,7 @@ void drawDemoFrame() {
         timeline.previousDemoTime = demoClock.demoTime;
         glFlush();
     }
-    if (static_cast<double>(credits.creditsScroll) > 10.85) {
+    if (static_cast<double>(credits.creditsScroll) > creditsScrollAtEnd) {
         if (loopAfterCredits) {
             timeline.passEnded = true;
         } else {

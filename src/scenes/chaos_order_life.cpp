@@ -5,11 +5,10 @@
 
 #include "services/scene_view.h"
 #include "services/text.h"
-#include "services/textures.h"
-#include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"
 #include "platform/gl.h"
+#include "scenes/chaos_field.h"
 #include "scenes/life_helix.h"
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
@@ -42,23 +41,30 @@ void printWord(const char* word, double halfWidth, double halfHeight) {
 void printEarlyWord(const char* word) { printWord(word, 8.0 / 3.0, 2.0); }
 void printLateWord(const char* word) { printWord(word, 4.0, 3.0); }
 
+// Counts one frame of a flashed word, which stays up for wordFrames frames; after the last of
+// them the next flash comes period seconds later. True on that last frame.
+bool flashWordFrame(int32_t wordFrames, float period) {
+    if (chaosOrderLife.wordFlashFrames + 1 < wordFrames) {
+        chaosOrderLife.wordFlashFrames += 1;
+        return false;
+    }
+    chaosOrderLife.wordFlashTime += period;
+    chaosOrderLife.wordFlashFrames = 0;
+    return true;
+}
+
 // A word frame is all the frame does: the time of these frames is lost to the particles.
 void drawChaos(float s, float dt, float visible) {
     if (std::floor(s) > chaosOrderLife.wordFlashTime + 4.0f) {
         printEarlyWord(chaosWord);
-        if (chaosOrderLife.wordFlashFrames > 2) {
-            chaosOrderLife.wordFlashTime += 4.0f;
-            chaosOrderLife.wordFlashFrames = 0;
-        } else {
-            chaosOrderLife.wordFlashFrames += 1;
-        }
+        flashWordFrame(4, 4.0f);
         return;
     }
     const int32_t count = liveChaosCount();
     stepWander(particleFields.chaosParticles, count, dt);
     int32_t drawn = 0;
     while (drawn < count && static_cast<float>(drawn) < visible) drawn++;
-    drawChaosField(drawn);
+    chaosOrderLife.chaosParticlesDrawn = drawChaosField(drawn);
 }
 
 // Speed 6 about the middle: a circular orbit under the central pull.
@@ -86,7 +92,7 @@ void drawOrder(float s, float dt) {
     chaosOrderLife.wordFlashTime = std::floor(s) - 4.0f;
     const int32_t count = liveChaosCount();
     stepCentralPull(particleFields.chaosParticles, count, dt);
-    drawChaosField(count);
+    chaosOrderLife.chaosParticlesDrawn = drawChaosField(count);
 }
 
 void drawWords(float s, float dt) {
@@ -96,46 +102,15 @@ void drawWords(float s, float dt) {
         printLateWord(chaosOrderLife.wordIndex >= 1 && chaosOrderLife.wordIndex <= 3
                           ? lateWords[chaosOrderLife.wordIndex - 1]
                           : "");
-        if (chaosOrderLife.wordFlashFrames > 1) {
-            chaosOrderLife.wordFlashTime += 2.4f;
-            chaosOrderLife.wordIndex += 1;
-            chaosOrderLife.wordFlashFrames = 0;
-        } else {
-            chaosOrderLife.wordFlashFrames += 1;
-        }
+        if (flashWordFrame(3, 2.4f)) chaosOrderLife.wordIndex += 1;
         return;
     }
     const int32_t count = liveChaosCount();
     stepRingPull(particleFields.chaosParticles, count, dt);
-    drawChaosField(count);
+    chaosOrderLife.chaosParticlesDrawn = drawChaosField(count);
 }
 
 }  // namespace
-
-int32_t liveChaosCount() {
-    if (!particleFields.chaosParticles || particleFields.chaosParticleCount < 0) return 0;
-    return particleFields.chaosParticleCount;
-}
-
-void drawChaosField(int32_t count) {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, startupTextures.particleTexture);
-    chaosOrderLife.chaosParticlesDrawn = 0;
-    beginFaces();
-    for (int32_t i = 0; i < count; i++) {
-        RigidBody* body = particleFields.chaosParticles[i];
-        if (!body || !body->mesh || body->mesh->faceCount < 1 || !body->mesh->faces[0]) continue;
-        PlanarFace* face = body->mesh->faces[0];
-        for (int32_t j = 0; j < face->vertexCount; j++) {
-            if (face->vertices[j]) face->vertices[j]->z = 0.0;
-        }
-        body->mesh->centre.z = 0.0;
-        sendFace(*face);
-        chaosOrderLife.chaosParticlesDrawn++;
-    }
-    endFaces();
-    glDisable(GL_TEXTURE_2D);
-}
 
 void drawChaosOrderLife(float dt) {
     computeHelixConstants();
@@ -168,7 +143,7 @@ void drawChaosOrderLife(float dt) {
         drawWords(s, dt);
     } else {
         chaosOrderLife.chaosPhase = 4;
-        drawLifeHelix(s, dt);
+        chaosOrderLife.chaosParticlesDrawn = drawLifeHelix(s, dt);
     }
 }
 

@@ -23,8 +23,3 @@ struct ChaosOrderLifeState {
     int32_t chaosParticlesDrawn = 0;
 };
 extern ChaosOrderLifeState& chaosOrderLife;  // kept by the conductor, which resets it
-
-// The chaos field's live particles: none when the field could not be built.
-int32_t liveChaosCount();
-// Flattens the first count chaos particles onto z = 0 for good and draws them textured.
-void drawChaosField(int32_t count);

@@ -7,7 +7,7 @@
 #include "services/demo_clock.h"
 #include "geometry/face_batch.h"
 #include "platform/gl.h"
-#include "scenes/words_stage.h"
+#include "scenes/words_state.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "particles/particle_motion.h"
+
 void stepBouncingBodies(RigidBody** bodies, int32_t count, float dt) {
     const double h = static_cast<double>(dt);
-    const double p = h * 0.5;
-    const double q = h * h * 0.5;
     for (int32_t i = 0; i < count; i++) {
         RigidBody* body = bodies[i];
         body->nextVelocity = body->velocity + body->acceleration * h;
@@ -15,11 +15,6 @@ void stepBouncingBodies(RigidBody** bodies, int32_t count, float dt) {
             body->nextVelocity.z = std::fabs(body->nextVelocity.z) * 0.75;
             body->velocity.z = std::fabs(body->velocity.z);
         }
-        body->stepDisplacement = (body->nextVelocity + body->velocity) * p + body->acceleration * q;
-        body->stepRotation = body->angularVelocity * h;
-        body->mesh->translate(body->stepDisplacement);
-        double angle = body->stepRotation.length();
-        if (angle > 1e-6) body->mesh->rotate(angle, body->stepRotation);
-        body->velocity = body->nextVelocity;
+        moveBody(*body, h);
     }
 }

@@ -14,15 +14,6 @@ const Vector3 burstCentre(-4.33, -0.04, 1.32);
 
 namespace {
 
-const char* const textureCaption = "ESTO ES UNA MIERDA...";
-
-int loadOrComplain(uint32_t* texture, const char* fileName, const char* message) {
-    *texture = loadTexture(fileName);
-    if (*texture != 0) return 0;
-    platformMessageBox(message, textureCaption, MB_OK | MB_ICONEXCLAMATION);
-    return -1;
-}
-
 // What an earlier start-up built goes first, so that a second one rebuilds instead of adding.
 void releaseFaces(PlanarFace** faces, int32_t& count) {
     for (int32_t i = 0; i < count; i++) delete faces[i];

@@ -10,7 +10,7 @@
 #include "geometry/face_batch.h"
 #include "platform/gl.h"
 #include "scenes/chrome_gold.h"
-#include "scenes/words_stage.h"
+#include "scenes/words_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"
 #include "platform/gl.h"
-#include "scenes/chaos_order_life.h"
+#include "scenes/chaos_field.h"
 
 const Vector3 helixStartPoint(4.0, 0.0, 0.0);
 
@@ -224,12 +224,12 @@ void launchTowardStart(RigidBody* body, float tau) {
     body->angularVelocity = Vector3();
 }
 
-void drawLifeHelix(float s, float dt) {
+int32_t drawLifeHelix(float s, float dt) {
     // Only the first frame of the phase is left black: the clock's sums in single precision
     // can put the next one a hair below 30 s too.
     if (!lifeHelix.lifeStarted) {
         lifeHelix.lifeStarted = true;
-        return;
+        return 0;
     }
     lifeHelix.lifeClock = s - 30.0f - dt;
     if (lifeHelix.lifeClock < 0.0f) lifeHelix.lifeClock = 0.0f;
@@ -243,9 +243,10 @@ void drawLifeHelix(float s, float dt) {
     stepRingPull(particleFields.chaosParticles, liveChaosCount(), dt);
     stepRevolve(particleFields.lifeParticles, lifeCount, dt);
 
-    drawChaosField(liveChaosCount());
+    const int32_t chaosDrawn = drawChaosField(liveChaosCount());
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, startupTextures.particleTexture);
     drawLifeParticles(lifeCount);
     glDisable(GL_TEXTURE_2D);
+    return chaosDrawn;
 }

@@ -29,8 +29,9 @@ extern LifeHelixState& lifeHelix;  // kept by the conductor, which resets it
 extern const Vector3 helixStartPoint;
 
 void computeHelixConstants();
-// s is the scene clock after this frame's delta.
-void drawLifeHelix(float s, float dt);
+// s is the scene clock after this frame's delta. Returns how many chaos particles it drew (none
+// on the phase's first frame, which is left black).
+int32_t drawLifeHelix(float s, float dt);
 // The first count life particles with their mirrors, strands and half-rungs, flattened; the
 // scene has bound the particle texture and enabled texturing.
 void drawLifeParticles(int32_t count);

@@ -74,7 +74,7 @@ void drawCredits(float dt) {
         }
     }
     endFlatText();
-    credits.creditsScroll += dt * 0.7f;
+    credits.creditsScroll += dt * creditsScrollRate;
 }
 
 void addTitleAndCreditsTexts(std::vector<std::string>& texts) {

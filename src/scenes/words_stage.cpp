@@ -12,8 +12,6 @@
 #include "scenes/scene_texts.h"
 #include "scenes/scenes.h"
 
-const Vector3 eyePoint(0.0, 5.4, 0.0);
-
 namespace {
 
 // The widest a word may be, as a share of the view's width: the rest is its margin.

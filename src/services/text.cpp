@@ -116,15 +116,21 @@ float textWidth(const char* text) {
     return width;
 }
 
-void printCentred(float x, float y, const char* format, ...) {
-    if (!format) return;
-    char text[textBufferSize];
-    va_list values;
-    va_start(values, format);
-    std::vsnprintf(text, sizeof text, format, values);
-    va_end(values);
+namespace {
 
+// Both printers: the text formatted, then centred on x, and on y too unless it goes on y's
+// baseline (which leaves the matrix as it was).
+void printFormatted(float x, float y, bool onBaseline, const char* format, va_list values) {
+    char text[textBufferSize];
+    std::vsnprintf(text, sizeof text, format, values);
     float halfWidth = 0.5f * textWidth(text);
+    if (onBaseline) {
+        glPushMatrix();
+        glTranslatef(x - halfWidth, y, 0.0f);
+        callGlyphLists(text);
+        glPopMatrix();
+        return;
+    }
     float halfHeight = 0.5f * outlineFont.glyphMetrics[0].gmfBlackBoxY;
     glTranslatef(x - halfWidth, y - halfHeight, 0.0f);
     callGlyphLists(text);
@@ -132,17 +138,20 @@ void printCentred(float x, float y, const char* format, ...) {
     glTranslatef(halfWidth - x, halfHeight - y, 0.0f);
 }
 
-void printCentredBaseline(float x, float y, const char* format, ...) {
+}  // namespace
+
+void printCentred(float x, float y, const char* format, ...) {
     if (!format) return;
-    glPushMatrix();
-    char text[textBufferSize];
     va_list values;
     va_start(values, format);
-    std::vsnprintf(text, sizeof text, format, values);
+    printFormatted(x, y, false, format, values);
     va_end(values);
+}
 
-    float halfWidth = 0.5f * textWidth(text);
-    glTranslatef(x - halfWidth, y, 0.0f);
-    callGlyphLists(text);
-    glPopMatrix();
+void printCentredBaseline(float x, float y, const char* format, ...) {
+    if (!format) return;
+    va_list values;
+    va_start(values, format);
+    printFormatted(x, y, true, format, values);
+    va_end(values);
 }

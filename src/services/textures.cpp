@@ -100,18 +100,12 @@ uint32_t loadTexture(const char* fileName) {
     return name;
 }
 
-namespace {
-
-const char* const failureCaption = "ESTO ES UNA MIERDA...";
-
 int loadOrComplain(uint32_t* texture, const char* fileName, const char* message) {
     *texture = loadTexture(fileName);
     if (*texture != 0) return 0;
-    platformMessageBox(message, failureCaption, MB_OK | MB_ICONEXCLAMATION);
+    platformMessageBox(message, "ESTO ES UNA MIERDA...", MB_OK | MB_ICONEXCLAMATION);
     return -1;
 }
-
-}  // namespace
 
 int loadStartupTextures() {
     if (loadOrComplain(&startupTextures.titleTexture, "Merivanths.bmp",

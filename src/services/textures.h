@@ -21,6 +21,9 @@ extern StartupTextureNames& startupTextures;  // kept by the conductor, which re
 BitmapImage* readBitmapFile(const char* fileName);
 // The texture object name, bound to GL_TEXTURE_2D, or 0 when the file could not be loaded.
 uint32_t loadTexture(const char* fileName);
+// Loads the texture into *texture: 0, or -1 after the box every texture that fails to load shows
+// (message in it, under the caption "ESTO ES UNA MIERDA...").
+int loadOrComplain(uint32_t* texture, const char* fileName, const char* message);
 
 // Uploads held back: while on, loadTexture decodes the picture, names the texture and sets it
 // up, but keeps the picture for uploadHeldTexture to send later, so that a start-up need not

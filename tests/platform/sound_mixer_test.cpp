@@ -38,6 +38,19 @@ protected:
         for (int i = 0; i < frames; i++) left[i] = out[2 * i];
         return left;
     }
+    // Starts wave and a tone of hz for ms on this mixer, and returns what another mixer started
+    // the same way gives for frames pulled in one piece: what this one must give, however pulled.
+    std::vector<int16_t> startWaveAndTone(const std::vector<int16_t>& wave, int hz, int ms, int frames) {
+        SoundMixer whole;
+        std::vector<int16_t> copy = wave;
+        whole.playWave(&copy);
+        whole.startTone(hz, ms);
+        std::vector<int16_t> expected(2 * frames);
+        whole.mix(expected.data(), frames);
+        play(wave);
+        mixer.startTone(hz, ms);
+        return expected;
+    }
 };
 
 TEST_F(MixerTest, ANewWaveCutsTheOneBefore) {
@@ -231,16 +244,7 @@ TEST_F(MixerTest, TheSumSaturatesInsteadOfWrapping) {
 TEST_F(MixerTest, HowTheMixerIsPulledDoesNotChangeTheOutput) {
     std::vector<int16_t> wave(2 * 20000);
     for (size_t i = 0; i < wave.size(); i++) wave[i] = static_cast<int16_t>(static_cast<int>(i * 37 % 20000) - 10000);
-    SoundMixer whole;
-    std::vector<int16_t> copy = wave;
-    whole.playWave(&copy);
-    whole.startTone(800, 300);
-    std::vector<int16_t> expected(2 * 25000);
-    whole.mix(expected.data(), 25000);
-
-    copy = wave;
-    mixer.playWave(&copy);
-    mixer.startTone(800, 300);
+    const std::vector<int16_t> expected = startWaveAndTone(wave, 800, 300, 25000);
     std::vector<int16_t> pieces;
     const int sizes[] = {1, 7, 1024, 333, 4096, 1};
     for (int n = 0; pieces.size() < expected.size(); n++) {
@@ -255,16 +259,7 @@ TEST_F(MixerTest, HowTheMixerIsPulledDoesNotChangeTheOutput) {
 TEST_F(MixerTest, APauseHoldsBothVoicesWhereTheyAre) {
     std::vector<int16_t> wave(2 * 20000);
     for (size_t i = 0; i < wave.size(); i++) wave[i] = static_cast<int16_t>(i % 5000);
-    SoundMixer whole;
-    std::vector<int16_t> copy = wave;
-    whole.playWave(&copy);
-    whole.startTone(800, 200);
-    std::vector<int16_t> expected(2 * 15000);
-    whole.mix(expected.data(), 15000);
-
-    copy = wave;
-    mixer.playWave(&copy);
-    mixer.startTone(800, 200);
+    const std::vector<int16_t> expected = startWaveAndTone(wave, 800, 200, 15000);
     const struct {
         int before;  // frames played before the pause
         int paused;  // frames pulled while paused

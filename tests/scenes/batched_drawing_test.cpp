@@ -14,6 +14,7 @@
 #include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "platform/gl.h"
+#include "scenes/chaos_field.h"
 #include "scenes/chaos_order_life.h"
 #include "scenes/duel.h"
 #include "scenes/duel_fixture.h"

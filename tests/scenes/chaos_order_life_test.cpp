@@ -1,6 +1,6 @@
-// Chaos, order and life driven through its 61 seconds in order, since its state belongs to the
-// process. Frames of 1/64 s keep the scene clock exact, so the frames at exactly 20, 25 and 30 s
-// are reached.
+// Chaos, order and life driven through its 61 seconds in order, from its state set back as at
+// process start, with every frame's checks under its phase's name (chaosPhases). Frames of
+// 1/64 s keep the scene clock exact, so the frames at exactly 20, 25 and 30 s are reached.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "platform/gl.h"
 #include "scenes/chaos_order_life.h"
 #include "scenes/life_helix.h"
+#include "scenes/scene_phases.h"
 #include "scenes/scenes.h"
 #include "support/gl_test_context.h"
 
@@ -64,11 +65,13 @@ protected:
     GlTestContext context;
 };
 
-// The scene from its first frame: its clock belongs to the process.
+// The scene from its first frame: its state, which belongs to the process, set back as at
+// process start.
 class ChaosScene : public ChaosField {
 protected:
     void SetUp() override {
-        if (chaosOrderLife.chaosSceneClock != 0.0f) GTEST_SKIP() << "needs a process of its own, as ctest runs it";
+        chaosOrderLife = ChaosOrderLifeState{};
+        lifeHelix = LifeHelixState{};
         ChaosField::SetUp();
     }
     // Frame k ends at scene clock k / 64.
@@ -137,6 +140,14 @@ std::vector<std::pair<int, std::string>> expectedWordFrames() {
     return words;
 }
 
+// The scene's phases by its own clock, numbered 1 to 4 as chaosPhase numbers them.
+const ScenePhase chaosPhases[] = {
+    {0.0, "1, chaos: the particles wander in under CHAOS"},
+    {20.0, "2, order: orbits under ORDER"},
+    {25.0, "3, words: CHAOS, MAKES, LIFE over the ring pull"},
+    {30.0, "4, the life helix"},
+};
+
 int expectedPhase(float s) {
     if (s < 20.0f) return 1;
     if (s < 25.0f) return 2;
@@ -165,6 +176,7 @@ TEST_F(ChaosScene, PhasesWordsOrbitsAndTheHandOverToTheHelix) {
 
         drawFrame(frame);
         const float s = chaosOrderLife.chaosSceneClock;
+        SCOPED_TRACE(phaseAt(chaosPhases, s));
         ASSERT_EQ(s, static_cast<float>(k) * frame);
         EXPECT_EQ(chaosOrderLife.chaosPhase, expectedPhase(s)) << k;
         EXPECT_TRUE(glIsEnabled(GL_BLEND)) << k;

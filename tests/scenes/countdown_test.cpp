@@ -11,6 +11,7 @@
 #include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/countdown.h"
+#include "scenes/scene_phases.h"
 #include "scenes/scenes.h"
 #include "scenes/sound_records.h"
 #include "support/demo_process.h"
@@ -45,6 +46,18 @@ TEST(SweepSector, TheHandEndsOnTheSquaresEdgeInItsOwnSector) {
 struct Frame {
     int32_t ms;
     std::string text;
+};
+
+// The leader's phases by the demo's clock, as the checks below follow them.
+const ScenePhase countdownPhases[] = {
+    {0.0, "counting down, the hand sweeping, a beep a second"},
+    {7.0, "the weave on"},
+    {9.0, "the hand stopped"},
+    {11.0, "the number frozen at -5, turning"},
+    {12.0, "the number at rest"},
+    {17.0, "the inner ring sinking"},
+    {18.0, "the rings and bars falling apart"},
+    {20.0, "the number gone"},
 };
 
 class CountdownRun : public ::testing::Test {
@@ -83,6 +96,7 @@ TEST_F(CountdownRun, CountsBeepsFreezesTurnsAndFallsApart) {
         drawFrame(k);
         frames.push_back(Frame{demoClock.elapsedMs, countdown.countdownNumberText});
         float t = demoClock.demoTime;
+        SCOPED_TRACE(phaseAt(countdownPhases, t));
 
         if (k == 195) {  // 3.25 s: the hand points up, sector 0 swept, sector 7 still to come
             ASSERT_EQ(demoClock.elapsedMs, 3250);

@@ -26,6 +26,8 @@ protected:
         ASSERT_TRUE(context.ok());
         platformSetDialogsEnabled(false);
         platformClearRecordedMessages();
+        // As at a run's first start-up: no texture names left by an earlier one.
+        duelSetup.floorTexture = duelSetup.wallTexture = duelSetup.doorTexture = duelSetup.skyTexture = 0;
         previousDirectory = platformCurrentDirectory();
         ASSERT_EQ(platformSetCurrentDirectory(scratch.path), 0);
     }

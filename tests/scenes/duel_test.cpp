@@ -1,6 +1,7 @@
-// The duel driven through its 63 seconds in order, since its state belongs to the process: the
-// camera's phases, the footsteps and the one-shot sounds, the burst pieces, the glows, the zoom
-// and the witch-king's slide. And the bouncing step on its own.
+// The duel driven through its 63 seconds in order, each phase going on from the state the one
+// before left, with every frame's checks under its phase's name (duelPhases): the camera's
+// phases, the footsteps and the one-shot sounds, the burst pieces, the glows, the zoom and the
+// witch-king's slide. And the bouncing step on its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "scenes/duel.h"
 #include "scenes/duel_fixture.h"
 #include "scenes/duel_setup.h"
+#include "scenes/scene_phases.h"
 #include "scenes/sound_records.h"
 #include "support/demo_process.h"
 #include "support/gl_test_context.h"
@@ -29,6 +31,21 @@ double largestMove(const std::vector<Vector3>& before, const std::vector<Vector3
     for (size_t i = 0; i < before.size(); i++) largest = std::max(largest, (after[i] - before[i]).length());
     return largest;
 }
+
+// The duel's phases by its own clock, as the checks below follow them.
+const ScenePhase duelPhases[] = {
+    {0.0, "walking in along -x"},
+    {14.2, "turning toward the grunt"},
+    {18.2, "swinging round to -75 degrees"},
+    {20.2, "walking on to the spell"},
+    {28.2, "the wall bursts, the pieces fly"},
+    {32.2, "the camera turns to the eyes"},
+    {34.2, "the twin glows grow, the sky darkens"},
+    {42.2, "the zoom in"},
+    {45.2, "the zoom held"},
+    {45.4, "the view widens, the flash, the yellow glow"},
+    {55.2, "the sky brightens, the witch-king slides"},
+};
 
 // The sway's half cycle: the sine is positive in the even ones.
 long halfCycle(double walked) { return static_cast<long>(std::floor(2.0 * 0.6 * walked)); }
@@ -64,6 +81,7 @@ TEST(Duel, SixtyThreeSecondsAtSixtyFramesASecond) {
             dt = exactBounds[nextBound] - duel.duelClock;  // lands on the bound exactly
         }
         const float t = duel.duelClock + dt;
+        SCOPED_TRACE(phaseAt(duelPhases, t));
         demoClock.demoTime = t;  // sounds are recorded with the frame's time
 
         const float yaw = duel.cameraYaw, fov = duel.fieldOfView, sky = duel.skyBrightness;

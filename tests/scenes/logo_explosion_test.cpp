@@ -11,6 +11,7 @@
 #include "particles/particle_fields.h"
 #include "platform/gl.h"
 #include "scenes/logo_explosion.h"
+#include "scenes/scene_phases.h"
 #include "scenes/scenes.h"
 #include "scenes/sound_records.h"
 #include "support/demo_process.h"
@@ -40,6 +41,13 @@ unsigned char redAt(int x, int y) {
     return rgb[0];
 }
 
+// The scene's phases by the demo's clock.
+const ScenePhase logoPhases[] = {
+    {21.0, "the square receding"},
+    {25.001, "the burst, under its sprite (after 25 s)"},
+    {25.9, "the shards flying on"},
+};
+
 // The textures stay unloaded here, so the sprite shows as a white square: enough to see where
 // and when it is drawn.
 TEST(LogoExplosion, TheSquareRecedesThenBurstsOnceAfterTwentyFiveSeconds) {
@@ -65,6 +73,7 @@ TEST(LogoExplosion, TheSquareRecedesThenBurstsOnceAfterTwentyFiveSeconds) {
         demoClock.demoTime = times[k];
         demoClock.elapsedMs = static_cast<int32_t>(std::lround(demoClock.demoTime * 1000.0f));
         const float t = demoClock.demoTime, dt = t - previous;
+        SCOPED_TRACE(phaseAt(logoPhases, t));
         previous = t;
         drawLogoExplosion(dt);
 

@@ -10,6 +10,7 @@
 #include "demo/timeline.h"
 #include "platform/gl.h"
 #include "scenes/presents_card.h"
+#include "scenes/scene_phases.h"
 #include "scenes/scenes.h"
 #include "support/gl_test_context.h"
 
@@ -40,6 +41,12 @@ WhiteArea readWhiteArea() {
     return area;
 }
 
+// The card's phases by its own clock.
+const ScenePhase presentsPhases[] = {
+    {0.0, "the line curving in, parking, approaching and spinning"},
+    {5.0, "the ribbon drifting and bouncing"},
+};
+
 TEST(PresentsCard, TheLineParksApproachesSpinsAndTheRibbonBouncesWithoutLoss) {
     GlTestContext context;
     ASSERT_TRUE(context.ok());
@@ -60,6 +67,7 @@ TEST(PresentsCard, TheLineParksApproachesSpinsAndTheRibbonBouncesWithoutLoss) {
         applyPerspective(800, 600);
         drawPresentsCard(d);
         const float c = presentsCard.presentsClock;
+        SCOPED_TRACE(phaseAt(presentsPhases, c));
 
         if (c < 5.0f) {
             if (c < parkTime - 1e-3f || c > parkTime + 1e-3f) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ebody/ebody.h"
@@ -69,6 +70,10 @@ TEST(SphericalMapping, EachVertexTakesTheLongitudeAndLatitudeOfItsDirection) {
     body.release();
 }
 
+// The words scene's phases, named as a failure names them.
+const char* const wordsPhaseNames[] = {"no body", "glass", "faceted mirror", "smooth mirror",
+                                       "chrome at rest", "swelling", "calming", "burst", "golden"};
+
 class ChromeGold : public ::testing::Test {
 protected:
     // A small window: the pictures do not matter here, only what the frames do to the bodies.
@@ -110,6 +115,7 @@ TEST_F(ChromeGold, TheEllipsoidRestsSwellsWobblesCalmsDarkensAndBurstsThenTheGol
         drawWordsAndBodies(d);
         const double t = wordsStage.sceneTime;
         ASSERT_EQ(wordsStage.framePhase, wordsPhaseAt(t));
+        SCOPED_TRACE(std::string(wordsPhaseNames[wordsStage.framePhase]) + " at " + std::to_string(t) + " s");
         if (t < 89.0) {
             ASSERT_TRUE(samePositions(pibaBody, pibaRest)) << t;
         } else {

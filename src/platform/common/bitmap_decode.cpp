@@ -1,6 +1,9 @@
-// Bitmaps: our own header check first, since the system decoders trust sizes and palette indices
-// more than a file from outside deserves. Plain 16, 24 and 32-bit, run-length and bit-fields
-// files are decoded by our own code; the paletted depths go to the backend.
+// Common: the bitmap reader's front end (platform/bitmap.h). Our own header check first, since
+// the system decoders trust sizes and palette indices more than a file from outside deserves.
+// Plain 16, 24 and 32-bit, run-length and bit-fields files are decoded by our own code; the
+// paletted depths go to the backend (bitmap_decode.h).
+//   DEPENDENCIES: the backend's decodeBitmapInBackend.
+//   LIMITATIONS: no JPEG or PNG inside a bitmap (the header check refuses them).
 #include "platform/common/bitmap_decode.h"
 
 #include <cstdio>

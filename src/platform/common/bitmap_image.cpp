@@ -1,3 +1,6 @@
+// Common: the decoded picture's record and pixels, malloc'ed as the contract says.
+//   DEPENDENCIES: the C library's heap.
+//   LIMITATIONS: none.
 #include "platform/common/bitmap_image.h"
 
 #include <cstdlib>

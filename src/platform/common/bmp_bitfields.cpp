@@ -1,3 +1,6 @@
+// Common: 16- and 32-bit bitmaps by their bit-field masks, or the plain files' 5-5-5 and 8-8-8.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: none known.
 #include "platform/common/bmp_bitfields.h"
 
 namespace {

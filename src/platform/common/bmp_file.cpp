@@ -1,3 +1,6 @@
+// Common: a bitmap file read whole, after its size and headers are checked.
+//   DEPENDENCIES: platform/files.h's regular-file opening.
+//   LIMITATIONS: none beyond the size limit of platform/bitmap.h.
 #include "platform/common/bmp_file.h"
 
 #include <cstdio>

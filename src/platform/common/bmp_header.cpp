@@ -1,3 +1,7 @@
+// Common: the bitmap header, read and checked before any decoder sees the file.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: JPEG, PNG and other compressions inside a bitmap are refused, and so are
+//   top-down run-length files.
 #include "platform/common/bmp_header.h"
 
 namespace {

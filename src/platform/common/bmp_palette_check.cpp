@@ -1,3 +1,6 @@
+// Common: the walk over a paletted bitmap's pixels that checks each colour index has an entry.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: none.
 #include "platform/common/bmp_palette_check.h"
 
 namespace {

@@ -1,3 +1,7 @@
+// Common: run-length encoded bitmaps (RLE8 and RLE4), decoded as the platform's own reader does.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: none known; top-down run-length files are refused before (bmp_header), as
+//   Windows refuses them.
 #include "platform/common/bmp_rle.h"
 
 #include <vector>

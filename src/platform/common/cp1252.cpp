@@ -1,3 +1,6 @@
+// Common: Windows-1252 codes and their Unicode characters, for the outline font and the boxes.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: none.
 #include "platform/common/cp1252.h"
 
 namespace {

@@ -1,3 +1,6 @@
+// Common (Linux): the font file for a family name and weight, through fontconfig.
+//   DEPENDENCIES: fontconfig.
+//   LIMITATIONS: the face is whatever fontconfig matches ("Arial" finds its metric twin).
 #include "platform/common/font_face_lookup.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,4 +1,6 @@
-// Frame readback through two pixel-buffer objects (GL 2.1, or ARB_pixel_buffer_object).
+// Common (Linux): frame readback through two pixel-buffer objects (platform/frame_reader.h).
+//   DEPENDENCIES: GL 2.1, or ARB_pixel_buffer_object.
+//   LIMITATIONS: none known where the GL has pixel-buffer objects.
 #include "platform/frame_reader.h"
 #include "platform/common/frame_slots.h"
 

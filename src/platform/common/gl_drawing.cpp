@@ -1,4 +1,6 @@
-// The switch that holds drawing back, in front of GL's own vertex calls.
+// Common: the switch that holds drawing back, in front of GL's own vertex calls (platform/gl.h).
+//   DEPENDENCIES: the GL of the backend (or the browser's GL 1.1 layer).
+//   LIMITATIONS: what GLU and display lists draw is not held back.
 #define MERIVANTH_GL_CALLS_THEMSELVES
 #include "platform/gl.h"
 

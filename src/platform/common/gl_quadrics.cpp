@@ -1,4 +1,6 @@
-// GLU's quadrics behind the switch that holds drawing back (see platform/gl.h).
+// Common: GLU's quadrics behind the switch that holds drawing back (see platform/gl.h).
+//   DEPENDENCIES: GLU (or the browser's GLU calls).
+//   LIMITATIONS: the draw style is not followed: the demo keeps GLU's filled default.
 #define MERIVANTH_GL_CALLS_THEMSELVES
 #include "platform/gl.h"
 

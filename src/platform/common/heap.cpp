@@ -1,4 +1,7 @@
-// Heap tuning, glibc only: on other C libraries the call does nothing (Windows has its own file).
+// Common: heap tuning (platform/heap.h), glibc only: on other C libraries the call does nothing
+// (Windows has its own file).
+//   DEPENDENCIES: glibc's mallopt.
+//   LIMITATIONS: the thresholds are fixed, not measured for the machine.
 #include "platform/heap.h"
 
 #include <cstdlib>  // defines __GLIBC__ on glibc, which the test below needs

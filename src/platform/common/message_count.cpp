@@ -1,3 +1,6 @@
+// Common: message boxes only counted, for work done ahead on another thread (platform/message_box.h).
+//   DEPENDENCIES: none.
+//   LIMITATIONS: none.
 #include "platform/common/message_line.h"
 #include "platform/message_box.h"
 

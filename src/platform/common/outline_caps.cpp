@@ -1,3 +1,6 @@
+// Common (Linux): a glyph's flat caps, its contours filled by the GLU tessellator as triangles.
+//   DEPENDENCIES: GLU's tessellator.
+//   LIMITATIONS: none known beyond the tessellator's own.
 #include "platform/common/outline_caps.h"
 
 #include <deque>

@@ -1,3 +1,7 @@
+// Common (Linux): glyph outlines as closed polygons: lines kept, conic and cubic arcs cut into
+// chords no further from the arc than the deviation.
+//   DEPENDENCIES: FreeType's outline records.
+//   LIMITATIONS: none.
 #include "platform/common/outline_flatten.h"
 
 #include <cmath>

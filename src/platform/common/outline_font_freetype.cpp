@@ -1,5 +1,9 @@
-// The outline font as display lists: each glyph's shapes (read ahead when asked to) emitted as a
-// solid in em units, then the advance.
+// Common (Linux): the outline font as display lists (platform/outline_font.h): each glyph's
+// shapes (read ahead when asked to) emitted as a solid in em units, then the advance.
+//   DEPENDENCIES: outline_font_shapes (FreeType, fontconfig, GLU's tessellator); a current GL
+//   context.
+//   LIMITATIONS: one set of shapes is kept, the last asked for: another face or deviation reads
+//   its shapes again.
 #include "platform/outline_font.h"
 
 #include <cstdio>

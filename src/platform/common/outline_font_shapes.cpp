@@ -1,3 +1,7 @@
+// Common (Linux): the shapes of an outline font's glyphs, read through FreeType, flattened and
+// their caps tessellated, in design units, on any thread.
+//   DEPENDENCIES: FreeType, fontconfig, GLU's tessellator.
+//   LIMITATIONS: none known beyond FreeType's own.
 #include "platform/common/outline_font_shapes.h"
 
 #include <ft2build.h>

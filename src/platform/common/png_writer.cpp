@@ -1,5 +1,7 @@
-// Shots as PNG through libpng. libpng reports errors by longjmp, so nothing here owns C++ objects
-// that a jump could skip.
+// Common (Linux): shots as PNG through libpng (platform/png.h). libpng reports errors by
+// longjmp, so nothing here owns C++ objects that a jump could skip.
+//   DEPENDENCIES: libpng.
+//   LIMITATIONS: none.
 #include "platform/png.h"
 
 #include <png.h>

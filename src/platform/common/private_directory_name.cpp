@@ -1,3 +1,6 @@
+// Common: the private directory's name, "merivanth-PID-XXXXXX", and the pid read back from it.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: none.
 #include "platform/common/private_directory_name.h"
 
 #include <cerrno>

@@ -1,3 +1,6 @@
+// Common: the program's random generator (platform/random.h), the C runtime's of Windows.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: none.
 #include "platform/random.h"
 
 #include <cstdint>

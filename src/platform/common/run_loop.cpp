@@ -1,4 +1,7 @@
-// The loop where the program owns it: turn after turn on the calling thread.
+// Common: the loop where the program owns it (platform/window.h): turn after turn on the calling
+// thread.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: none; the browser, which owns its loop, has its own (web/loop_web.cpp).
 #include "platform/window.h"
 
 int platformRunLoop(int (*turn)(void* data), void* data) {

@@ -1,3 +1,8 @@
+// Common: the mixer behind the platform's sound: one wave voice and one tone voice, summed with
+// saturation into 16-bit stereo (sound_mixer.h).
+//   DEPENDENCIES: none: pure computation.
+//   LIMITATIONS: waves are resampled linearly to the mixer's rate; one longer than
+//   MIXER_MAX_WAVE_SECONDS is refused.
 #include "platform/common/sound_mixer.h"
 
 #include <algorithm>

@@ -1,5 +1,8 @@
-// PlaySound and Beep on the shared mixer. The demo's thread only decodes (before taking the lock)
-// and swaps buffers in, so it never waits for the device's feeder.
+// Common: PlaySound and Beep on the shared mixer (platform/sound.h). The demo's thread only
+// decodes (before taking the lock) and swaps buffers in, so it never waits for the device's
+// feeder.
+//   DEPENDENCIES: the backend's audio device, which pulls the mixer.
+//   LIMITATIONS: one wave voice and one tone voice, as the demo uses them.
 #include "platform/sound.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,6 @@
+// Common: swaps a second from a display's refresh rate and the swap interval.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: a display that does not say its rate counts as 60 Hz.
 #include "platform/common/swap_rate.h"
 
 int swapRateOf(int refreshHz, int interval) {

@@ -1,4 +1,6 @@
-// What a capture file's name asks for, the same on every backend.
+// Common: what a capture file's name asks for (platform/video.h), the same on every backend.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: two kinds, .mp4 and .mkv.
 #include <cctype>
 #include <cstring>
 

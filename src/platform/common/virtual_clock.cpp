@@ -1,6 +1,9 @@
-// The tick count and calendar time as the demo reads them: the backend's real clocks, or a virtual
-// clock. The --fps clock counts frames, so a run at --fps N sees exactly 1000/N ms per frame; the
-// simulated display's clock moves only when a swap waits for its next refresh or a sleep passes.
+// Common: the tick count and calendar time as the demo reads them (platform/clock.h): the
+// backend's real clocks (wall_clock.h), or a virtual clock. The --fps clock counts frames, so a
+// run at --fps N sees exactly 1000/N ms per frame; the simulated display's clock moves only when
+// a swap waits for its next refresh or a sleep passes.
+//   DEPENDENCIES: the backend's wall clock.
+//   LIMITATIONS: none.
 #include <cmath>
 
 #include "platform/clock.h"

@@ -1,3 +1,6 @@
+// Common: WAV images read and checked, for the sound service.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: PCM only, 8-bit unsigned or 16-bit signed, mono or stereo.
 #include "platform/common/wav_reader.h"
 
 #include <cstring>

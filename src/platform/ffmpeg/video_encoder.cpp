@@ -1,3 +1,7 @@
+// FFmpeg: the muxer, the picture and sound encoders and their conversions, driven by the video
+// module's two threads (video_encoder.h).
+//   DEPENDENCIES: libavformat, libavcodec, libavutil, libswscale, libswresample; libx264.
+//   LIMITATIONS: 16-bit stereo sound only; pictures of another size than the first are scaled.
 #include "platform/ffmpeg/video_encoder.h"
 
 #include <chrono>

@@ -1,3 +1,7 @@
+// FFmpeg: the capture's colour conversion for H.264, BGRA rows to yuv420p (yuv420.h), written
+// out rather than through libswscale, which takes twice as long.
+//   DEPENDENCIES: none: plain C++, also built into the platform's tests.
+//   LIMITATIONS: BT.709, limited range, only.
 #include "platform/ffmpeg/yuv420.h"
 
 #include <cstddef>

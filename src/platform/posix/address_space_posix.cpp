@@ -1,3 +1,7 @@
+// POSIX: what is left of the address space under a limit (ulimit -v), asked before a software
+// GL maps what it needs.
+//   DEPENDENCIES: mmap with MAP_NORESERVE.
+//   LIMITATIONS: the software GL's need is an estimate measured on Mesa 22, with a margin.
 #include "platform/posix/address_space.h"
 
 #include <sys/mman.h>

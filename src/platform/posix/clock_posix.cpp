@@ -1,5 +1,9 @@
-// The real clocks on a POSIX system: the monotonic clock for ticks and pacing, time() for the
-// calendar, the boot-time clock for the time since the process started.
+// POSIX: the real clocks on a POSIX system (common/wall_clock.h): the monotonic clock for ticks
+// and pacing, time() for the calendar, the boot-time clock for the time since the process
+// started.
+//   DEPENDENCIES: clock_gettime (CLOCK_MONOTONIC, CLOCK_BOOTTIME), clock_nanosleep.
+//   LIMITATIONS: the process's start is dated to the kernel's clock tick (10 ms); without
+//   /proc, from static initialisation.
 #include "platform/clock.h"
 
 #include <errno.h>

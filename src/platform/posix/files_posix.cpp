@@ -1,4 +1,8 @@
-// Files and directories on a POSIX system.
+// POSIX: files and directories (platform/files.h).
+//   DEPENDENCIES: POSIX's file calls (openat, stat, realpath, unlink); /proc/self/exe for the
+//   program's directory.
+//   LIMITATIONS: a stale private directory is told by its pid alone: a pid the system has since
+//   given to another process keeps it until that one ends.
 #include "platform/files.h"
 
 #include <dirent.h>

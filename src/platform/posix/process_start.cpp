@@ -1,3 +1,6 @@
+// POSIX: when this process started, read from the kernel's record of it.
+//   DEPENDENCIES: Linux's /proc/self/stat and sysconf(_SC_CLK_TCK).
+//   LIMITATIONS: the kernel dates it to its clock tick; elsewhere it cannot be told (-1).
 #include "platform/posix/process_start.h"
 
 #include <cstdio>

@@ -1,6 +1,10 @@
-// Quit signals on a POSIX system. The handler only notes the signal; the run's own loop ends it.
-// A dialog shown from a child process is the one thing that would keep the loop from running, so
-// the child's pid is noted at fork (in memory shared with it) and the handler ends that process.
+// POSIX: quit signals (platform/window.h). The handler only notes the signal; the run's own loop
+// ends it. A dialog shown from a child process is the one thing that would keep the loop from
+// running, so the child's pid is noted at fork (in memory shared with it) and the handler ends
+// that process.
+//   DEPENDENCIES: sigaction, pthread_atfork, a shared anonymous mapping.
+//   LIMITATIONS: SIGKILL cannot be caught: the private directory it leaves is removed by the
+//   next run.
 #include "platform/posix/quit_signals.h"
 
 #include <pthread.h>

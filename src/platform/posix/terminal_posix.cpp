@@ -1,3 +1,6 @@
+// POSIX: whether standard error is a terminal (platform/terminal.h).
+//   DEPENDENCIES: isatty.
+//   LIMITATIONS: none.
 #include "platform/terminal.h"
 
 #include <unistd.h>

@@ -1,3 +1,6 @@
+// POSIX: processor time of the calling thread (platform/cpu_time.h).
+//   DEPENDENCIES: clock_gettime with CLOCK_THREAD_CPUTIME_ID.
+//   LIMITATIONS: 0 where the system has no such clock.
 #include <time.h>
 
 #include "platform/cpu_time.h"

@@ -1,6 +1,9 @@
-// Platform: the video module, loaded the first time a capture asks for it, so that a run without
-// one never loads FFmpeg's libraries. It lies beside the program in the build tree and in
-// ../lib/merivanth/ relative to it once installed.
+// POSIX: video files (platform/video.h) through the video module, loaded the first time a capture
+// asks for it, so that a run without one never loads FFmpeg's libraries. It lies beside the
+// program in the build tree and in ../lib/merivanth/ relative to it once installed.
+//   DEPENDENCIES: dlopen; the module merivanth-capture.so (ffmpeg/).
+//   LIMITATIONS: without the module, or with one of another build, --capture is refused with one
+//   line on standard error.
 #include <dlfcn.h>
 #include <unistd.h>
 

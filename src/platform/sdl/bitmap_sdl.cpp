@@ -1,4 +1,8 @@
-// The bitmaps SDL's BMP decoder takes for us: the paletted depths.
+// SDL: the paletted bitmaps (1, 4 and 8 bits), which SDL's BMP decoder converts for us; the
+// other depths are decoded by common/ (platform/bitmap.h).
+//   DEPENDENCIES: SDL2.
+//   LIMITATIONS: a file whose colour indices run past its palette is refused, since SDL would
+//   map them to whatever its table holds there.
 #include <SDL.h>
 
 #include <cstring>

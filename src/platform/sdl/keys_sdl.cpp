@@ -1,3 +1,6 @@
+// SDL: SDL's key codes turned into the Windows virtual-key codes the window procedure expects.
+//   DEPENDENCIES: SDL2's key codes.
+//   LIMITATIONS: a key without a virtual-key code in its table is 0, which the demo ignores.
 #include "platform/sdl/keys_sdl.h"
 
 uintptr_t virtualKeyFromSdl(SDL_Keycode key) {

@@ -1,5 +1,7 @@
-// Message boxes: a line on standard error always, a record for the stats file, and an SDL dialog
-// when a display is there and dialogs are on.
+// SDL: message boxes (platform/message_box.h): a line on standard error always, a record for
+// the stats file, and an SDL dialog when a display is there and dialogs are on.
+//   DEPENDENCIES: SDL2's video subsystem; posix/quit_signals, which ends an open dialog.
+//   LIMITATIONS: the dialog is SDL's simple one (one OK button, the icon by the box's type).
 #include "platform/message_box.h"
 #include "platform/common/message_line.h"
 

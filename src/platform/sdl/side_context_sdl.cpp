@@ -1,7 +1,9 @@
-// The side context on SDL: a hidden 16 x 16 window made with the attributes the demo's window was
-// made with, so that its surface has the same pixel format, and a context that shares the current
-// one's objects.
-// DEPENDENCIES: SDL2 with an OpenGL (GLX or EGL) driver.
+// SDL: the side context (platform/window.h): a hidden 16 x 16 window made with the attributes the
+// demo's window was made with, so that its surface has the same pixel format, and a context that
+// shares the current one's objects.
+//   DEPENDENCIES: SDL2 with an OpenGL (GLX or EGL) driver.
+//   LIMITATIONS: none where the driver shares objects between contexts; where it refuses, there
+//   is no side context (null).
 #include <SDL.h>
 
 #include <new>

@@ -1,6 +1,8 @@
-// The audio device on SDL: SDL's audio thread pulls the shared mixer.
+// SDL: the audio device (platform/sound.h): SDL's audio thread pulls the shared mixer.
 // The device may be opened on a thread of its own: finding and opening a sound server can take a
 // tenth of a second, which start-up need not wait for.
+//   DEPENDENCIES: SDL2's audio subsystem; libasound, when there, only to silence its own errors.
+//   LIMITATIONS: about 23 ms of latency (1024 frames at 44.1 kHz); no device means silence.
 #include "platform/sound.h"
 
 #include <SDL.h>

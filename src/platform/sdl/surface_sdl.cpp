@@ -1,6 +1,6 @@
-// Platform: SDL2's GL attributes for alpha, and multisampling through a framebuffer object.
-// DEPENDENCIES: SDL2 with an OpenGL (GLX or EGL) driver.
-// LIMITATIONS: the window system's own multisampled formats are not asked for: Mesa's software
+// SDL: SDL2's GL attributes for alpha, and multisampling through a framebuffer object.
+//   DEPENDENCIES: SDL2 with an OpenGL (GLX or EGL) driver.
+//   LIMITATIONS: the window system's own multisampled formats are not asked for: Mesa's software
 //   surfaces (offscreen EGL, and GLX on Xvfb) report samples yet draw one, so every run draws into
 //   a multisampled framebuffer object instead (common/msaa_fbo); llvmpipe offers 4 and no more.
 #include "platform/sdl/surface_sdl.h"

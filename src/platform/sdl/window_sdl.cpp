@@ -1,5 +1,10 @@
-// The window, its GL context and the message queue on SDL2. SDL's events are turned into the
-// window messages the demo's window procedure expects; posted messages share the same queue.
+// SDL: the window, its GL context and the message queue on SDL2 (platform/window.h). SDL's
+// events are turned into the window messages the demo's window procedure expects; posted
+// messages share the same queue.
+//   DEPENDENCIES: SDL2 with an OpenGL (GLX or EGL) driver; its offscreen driver for --headless;
+//   posix/quit_signals for the quit signals.
+//   LIMITATIONS: the display mode changes through SDL's full-screen window; --headless has no
+//   window on screen, only the offscreen driver's surface.
 #include "platform/window.h"
 
 #include <SDL2/SDL.h>

@@ -1,6 +1,9 @@
-// web_glyph_lists: a native tool of the web build. Reads the outline font through FreeType as
-// the Linux build does and writes the glyph lists file the browser's outline font replays.
+// Web: web_glyph_lists, a native tool of the web build. Reads the outline font through FreeType
+// as the Linux build does and writes the glyph lists file the browser's outline font replays.
 // Usage: web_glyph_lists FILE
+//   DEPENDENCIES: the Linux build's outline font (common/outline_font_shapes), FreeType and
+//   fontconfig; built natively, never for the browser.
+//   LIMITATIONS: the lists are the font as this machine's FreeType and fontconfig see it.
 #include <cstdio>
 #include <cstring>
 

@@ -5,12 +5,13 @@
 //   directory itself.
 #include "platform/win32/console_win32.h"
 #include "platform/win32/private_directory.h"
-#include "platform/win32/window_win32.h"
 #include "platform/win32/windows_api.h"
 
 namespace {
 
 HANDLE shutdownDone = nullptr;
+void (*closeWindow)() = nullptr;
+void (*closeDialogs)() = nullptr;
 
 int signalOf(DWORD event) {
     switch (event) {
@@ -24,14 +25,14 @@ int signalOf(DWORD event) {
 // A box may be on its way (its flag is set just before it is made): look for it a little while.
 void closeOpenDialogs() {
     for (int tries = 0; tries < 40 && consoleDialogIsOpen(); ++tries) {
-        closeDemoThreadDialogs();
+        closeDialogs();
         Sleep(25);
     }
 }
 
 BOOL WINAPI onConsoleEvent(DWORD event) {
     noteConsoleQuitSignal(signalOf(event));
-    postCloseFromAnyThread();
+    closeWindow();
     closeOpenDialogs();
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;  // the pump ends the run
     // Close, log-off and shut-down end the process when this returns: wait for the demo.
@@ -42,7 +43,9 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 
 }  // namespace
 
-void installConsoleCloseHandler() {
+void installConsoleCloseHandler(void (*closeDemoWindow)(), void (*closeDemoDialogs)()) {
+    closeWindow = closeDemoWindow;
+    closeDialogs = closeDemoDialogs;
     if (!shutdownDone) shutdownDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }

@@ -7,8 +7,9 @@
 void attachParentConsole();
 
 // Routes Ctrl-C, Ctrl-Break and the closing of the console to the demo's window as WM_CLOSE, and
-// ends a message box that is open.
-void installConsoleCloseHandler();
+// ends a message box that is open: the window code gives the two calls that do it, each safe
+// from any thread (the handler runs on a thread of the system's).
+void installConsoleCloseHandler(void (*closeDemoWindow)(), void (*closeDemoDialogs)());
 // The console event that asked the run to end, numbered as the POSIX signal it stands for
 // (Ctrl-C 2, Ctrl-Break 3, the console closed 1, log-off and shut-down 15); 0 before any.
 int consoleQuitSignal();

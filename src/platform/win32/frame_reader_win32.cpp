@@ -2,6 +2,7 @@
 // is a plain glReadPixels into one of two buffers, finished before it returns; taking it later
 // costs nothing more.
 //   DEPENDENCIES: opengl32 (GL_EXT_bgra, which every Windows driver has).
+//   LIMITATIONS: the frame waits for its own read.
 //   POSSIBLE IMPROVEMENTS: pixel-buffer objects through wglGetProcAddress where the driver
 //   offers them; video capture, the only reader, is not in this build.
 #include "platform/frame_reader.h"

@@ -1,5 +1,8 @@
-// The side context on Win32: a hidden popup window set to the current context's pixel format,
-// and a context that shares the current one's objects (wglShareLists, before it has any).
+// Win32: the side context (platform/window.h): a hidden popup window set to the current
+// context's pixel format, and a context that shares the current one's objects (wglShareLists,
+// before it has any).
+//   DEPENDENCIES: user32, gdi32, opengl32.
+//   LIMITATIONS: where the driver refuses to share objects, there is no side context (null).
 #include "platform/window.h"
 #include "platform/win32/windows_api.h"
 

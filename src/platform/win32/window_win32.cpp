@@ -11,7 +11,6 @@
 #include "platform/common/swap_rate.h"
 #include "platform/win32/console_win32.h"
 #include "platform/win32/surface_win32.h"
-#include "platform/win32/window_win32.h"
 #include "platform/win32/windows_api.h"
 
 #include <atomic>
@@ -72,8 +71,8 @@ void postSize(PlatformWindow* window, uintptr_t kind) {
     platformPostMessage(window, WM_SIZE, kind, makeSizeParam(width, height));
 }
 
-}  // namespace
-
+// Asks the demo's window to close: WM_CLOSE to the window, or, while there is none, to the next
+// window made. Safe from any thread.
 void postCloseFromAnyThread() {
     HWND hwnd = currentHwnd;
     if (hwnd && PostMessageA(hwnd, WM_CLOSE, 0, 0)) return;
@@ -81,8 +80,6 @@ void postCloseFromAnyThread() {
     closePending = true;
     if (demoThread) PostThreadMessageA(demoThread, WM_NULL, 0, 0);
 }
-
-namespace {
 
 BOOL CALLBACK closeIfDialog(HWND hwnd, LPARAM) {
     char name[16] = {};
@@ -92,11 +89,12 @@ BOOL CALLBACK closeIfDialog(HWND hwnd, LPARAM) {
     return TRUE;
 }
 
-}  // namespace
-
+// Posts WM_CLOSE to each dialog the demo's thread has open (a message box). Safe from any thread.
 void closeDemoThreadDialogs() {
     if (demoThread) EnumThreadWindows(demoThread, closeIfDialog, 0);
 }
+
+}  // namespace
 
 int platformInitVideo(bool headless) {
     if (videoReady) return 1;
@@ -114,7 +112,7 @@ int platformInitVideo(bool headless) {
         return 0;
     }
     demoThread = GetCurrentThreadId();
-    installConsoleCloseHandler();
+    installConsoleCloseHandler(postCloseFromAnyThread, closeDemoThreadDialogs);
     setHeadlessVideo(headless);
     videoReady = true;
     return 1;
@@ -350,6 +348,6 @@ intptr_t platformDefWindowProc(PlatformWindow* window, uint32_t message, uintptr
     return DefWindowProcA(window->hwnd, message, wParam, lParam);
 }
 
-void platformWatchQuitSignals() { installConsoleCloseHandler(); }
+void platformWatchQuitSignals() { installConsoleCloseHandler(postCloseFromAnyThread, closeDemoThreadDialogs); }
 
 int platformQuitSignal() { return consoleQuitSignal(); }
