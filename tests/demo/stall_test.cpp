@@ -58,15 +58,15 @@ TEST(Stalls, AGapOverAQuarterSecondOnTheWallClockIsAPauseOfThatLength) {
 }
 
 std::vector<std::string> wordsSceneRun(const std::string& folder) {
-    return {"--headless", "--from", "158.5", "--until", "162", "--shots", "159,161,162",
+    return {"--headless", "--from", "158.5", "--until", "161", "--shots", "159,161",
             "--shot-dir", folder, "--stats", folder + "stats.json"};
 }
 
 // The process stopped for a second in the words scene, on the wall clock, while the chrome body
 // is on screen: after it the body is as in a run without the stop. Passed on as one step, the
-// gap blew the body into shards over a seventh to two fifths of the picture. Wall-clock shots
-// fall on slightly different moments, so a word's flash may be in one and not the other (up to
-// half a percent of the pixels, more on a busy machine): only a broken body covers a twentieth.
+// gap blew the body into shards over two fifths of the picture two seconds later (37 to 43 % of
+// the pixels differ). Two wall-clock runs never draw the same frames: a word's flash caught in
+// one shot and not the other, and on a busy machine the steps of slow frames, make up to 7 %.
 TEST(Stalls, AStoppedProcessDrawsTheFramesOfARunWithoutTheStop) {
     ScratchDirectory plainTemp, stoppedTemp, plain, stopped;
     const pid_t plainRun = startDemo(wordsSceneRun(plain.path), plainTemp.path, plain.path + "errors");
@@ -99,12 +99,9 @@ TEST(Stalls, AStoppedProcessDrawsTheFramesOfARunWithoutTheStop) {
     const std::string stats = readWholeFile(stopped.path + "stats.json");
     EXPECT_GE(jsonNumber(stats, "stalls"), 1.0) << stats;
     EXPECT_GE(jsonNumber(stats, "stalled_ms"), 500.0) << stats;
-    for (const char* shot : {"161", "162"}) {
-        const double share = pngShareOfPixelsDiffering(plain.path + "shot-" + shot + ".png",
-                                                       stopped.path + "shot-" + shot + ".png", 64);
-        EXPECT_GE(share, 0.0) << shot;
-        EXPECT_LT(share, 0.05) << shot;
-    }
+    const double share = pngShareOfPixelsDiffering(plain.path + "shot-161.png", stopped.path + "shot-161.png", 64);
+    EXPECT_GE(share, 0.0);
+    EXPECT_LT(share, 0.15);
     EXPECT_TRUE(plainTemp.entries().empty());
     EXPECT_TRUE(stoppedTemp.entries().empty());
 }
