@@ -155,6 +155,9 @@ TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
         {"--shots", "1, 2"}, {"--shots", "-0"}, {"--press", " 5:ESC"},
         {"--capture"}, {"--capture", "demo.avi"}, {"--capture", "mp4"},
         {"--from"}, {"--from", "-1"}, {"--from", "soon"}, {"--from", " 5"},
+        // Times are decimal: strtod alone would read these.
+        {"--from", "0x10"}, {"--shots", "0x1p3"}, {"--until", "0X8"}, {"--press", "0x2:ESC"},
+        {"--from", "inf"}, {"--until", "nan"}, {"--shots", "1e999"},
         {"--from", "10", "--until", "5"}, {"--from", "10", "--shots", "12,5"},
         {"--from", "10", "--display-hz", "144"},
         {"--size"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x"},
