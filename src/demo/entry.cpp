@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 
 namespace {
@@ -93,6 +94,7 @@ bool beginGeneration() {
     } else {
         startupInProgress = false;
         run.pumping = true;
+        platformAudioHeard();
     }
     return true;
 }
