@@ -102,6 +102,7 @@ bool beginGeneration() {
 void endGeneration() {
     run.pumping = false;
     captureWindowClosing();
+    progressWindowClosed();
     stopDemo();
     closeDemoWindow(run.state);
 }
