@@ -132,7 +132,9 @@ void platformSwapBuffers(PlatformWindow* window);
 void platformClientSize(PlatformWindow* window, int* width, int* height);
 
 // The message queue. Peek removes the first message when there is one (1) and returns 0 when the
-// queue is empty; Wait blocks until a message arrives. Window-system events and SIGINT, SIGTERM,
+// queue is empty; Wait blocks until a message arrives. A turn is the peeks up to the one that
+// finds the queue empty: a key's WM_KEYUP that comes in the turn its WM_KEYDOWN came (a tap
+// shorter than a frame) is held for the next turn, so that the frame between sees the key down. Window-system events and SIGINT, SIGTERM,
 // SIGHUP and SIGQUIT (as WM_CLOSE) join the queue as they are read; on Windows Ctrl-C, Ctrl-Break
 // and the console's close do. A quit signal also ends a message box that is open, and no box
 // opens after it. From platformInitVideo on, SIGPIPE is ignored: a write into a closed pipe fails

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/common/key_taps.h"
 #include "platform/common/swap_rate.h"
 #include "platform/posix/address_space.h"
 #include "platform/posix/quit_signals.h"
@@ -31,6 +32,7 @@ bool displayModePending = false;
 SDL_DisplayMode pendingMode{};
 PlatformWindow* currentWindow = nullptr;  // one window at a time, as the demo makes them
 std::deque<PlatformMessage> queue;
+KeyTaps taps;
 // The quit signal's WM_CLOSE went into the queue of the window there is now.
 bool signalClosePosted = false;
 
@@ -135,6 +137,7 @@ int platformInitVideo(bool headless) {
 void platformShutdownVideo() {
     if (!videoReady) return;
     queue.clear();
+    taps = KeyTaps{};
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoReady = false;
 }
@@ -221,6 +224,7 @@ void platformDestroyWindow(PlatformWindow* window) {
     for (auto it = queue.begin(); it != queue.end();) {
         it = it->window == window ? queue.erase(it) : it + 1;
     }
+    keyTapsForget(&taps, window);
     platformDeleteGLContext(window);
     SDL_DestroyWindow(window->sdlWindow);
     if (currentWindow == window) currentWindow = nullptr;
@@ -308,16 +312,20 @@ void platformClientSize(PlatformWindow* window, int* width, int* height) {
 }
 
 int platformPeekMessage(PlatformMessage* message) {
+    if (keyTapsTakeDue(&taps, message)) return 1;
     drainSdlEvents();
-    if (queue.empty()) return 0;
-    *message = queue.front();
-    queue.pop_front();
-    return 1;
+    while (!queue.empty()) {
+        *message = queue.front();
+        queue.pop_front();
+        if (keyTapsLetThrough(&taps, *message)) return 1;
+    }
+    keyTapsTurnEnds(&taps);
+    return 0;
 }
 
 void platformWaitMessage() {
     drainSdlEvents();
-    if (!queue.empty() || !videoReady) return;
+    if (!queue.empty() || keyTapsWaiting(taps) || !videoReady) return;
     // In slices, so that a quit signal is seen while nothing else happens.
     SDL_Event event;
     while (!quitSignalPending()) {

@@ -12,6 +12,7 @@
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/common/key_taps.h"
 #include "platform/web/gl11_layer.h"
 #include "platform/web/web_page.h"
 
@@ -29,6 +30,7 @@ bool videoReady = false;
 bool headlessVideo = false;
 PlatformWindow* currentWindow = nullptr;
 std::deque<PlatformMessage> queue;
+KeyTaps taps;
 
 // A fresh canvas for every window: a canvas keeps its one context, and a new generation must
 // start from a context of its own.
@@ -98,6 +100,7 @@ int platformInitVideo(bool headless) {
 void platformShutdownVideo() {
     if (!videoReady) return;
     queue.clear();
+    taps = KeyTaps{};
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     videoReady = false;
@@ -144,6 +147,7 @@ void platformDestroyWindow(PlatformWindow* window) {
     for (auto it = queue.begin(); it != queue.end();) {
         it = it->window == window ? queue.erase(it) : it + 1;
     }
+    keyTapsForget(&taps, window);
     platformDeleteGLContext(window);
     webRemoveCanvas();
     if (currentWindow == window) currentWindow = nullptr;
@@ -239,10 +243,14 @@ void platformClientSize(PlatformWindow* window, int* width, int* height) {
 }
 
 int platformPeekMessage(PlatformMessage* message) {
-    if (queue.empty()) return 0;
-    *message = queue.front();
-    queue.pop_front();
-    return 1;
+    if (keyTapsTakeDue(&taps, message)) return 1;
+    while (!queue.empty()) {
+        *message = queue.front();
+        queue.pop_front();
+        if (keyTapsLetThrough(&taps, *message)) return 1;
+    }
+    keyTapsTurnEnds(&taps);
+    return 0;
 }
 
 // Nothing can block on a page: the loop's next frame looks again.
