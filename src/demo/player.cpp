@@ -38,25 +38,31 @@ bool newlyPressed(const KeyState* keys, PlayerKey key) {
     return pressed;
 }
 
-void beginHold() {
+// The picture held is kept, for a window the system asks to paint again.
+void beginHold(WindowState* state) {
     player.holding = true;
     player.heldSince = platformTickCount();
+    platformKeepShownFrame(state->window);
     platformPauseSound(true);
     statsRecordPause();
 }
 
+void endHold() {
+    player.holding = false;
+    platformDropKeptFrame();
+    platformPauseSound(false);
+}
+
 void endPause() {
     player.paused = false;
-    if (!player.holding) return;
-    player.holding = false;
-    platformPauseSound(false);
+    if (player.holding) endHold();
 }
 
 // The pause begins on the picture of a shown frame: after a jump, the one it lands on (the
 // hidden frames hand over to the shown ones only on the turn after the last of them).
-void holdWhenDue() {
+void holdWhenDue(WindowState* state) {
     if (player.paused && !player.holding && !fastForwardRunning() && timeline.frameScene >= 0) {
-        beginHold();
+        beginHold(state);
     }
 }
 
@@ -73,10 +79,7 @@ void seek(WindowState* state, float target) {
     platformBeep(0, 0);
     statsRecordJump();
     // Held no more while the frames up to target run; the pause begins again where they land.
-    if (player.holding) {
-        player.holding = false;
-        platformPauseSound(false);
-    }
+    if (player.holding) endHold();
     // The frames still to run towards target are ahead of the last one run: go on from there.
     float at = timeline.clockStarted ? demoClock.demoTime : 0.0f;
     if (target > 0.0f && target > at) {
@@ -129,7 +132,7 @@ bool runPlayerTurn(WindowState* state) {
     }
     if (keysRefused(any)) return false;
 
-    holdWhenDue();
+    holdWhenDue(state);
     if (pressed[KEY_SPACE]) {
         if (player.paused) {
             endPause();
@@ -144,7 +147,7 @@ bool runPlayerTurn(WindowState* state) {
     } else if (pressed[KEY_LEFT]) {
         seek(state, shownTime() - jumpSeconds);
     }
-    holdWhenDue();
+    holdWhenDue(state);
     if (!player.holding) return false;
     holdTurn(state);
     return true;

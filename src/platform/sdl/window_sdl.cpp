@@ -45,6 +45,14 @@ void postSize(PlatformWindow* window, uintptr_t kind) {
     platformPostMessage(window, WM_SIZE, kind, makeSizeParam(width, height));
 }
 
+// One WM_PAINT waiting is enough for any number of exposes, as on Windows.
+void postPaint(PlatformWindow* window) {
+    for (const PlatformMessage& queued : queue) {
+        if (queued.window == window && queued.message == WM_PAINT) return;
+    }
+    platformPostMessage(window, WM_PAINT, 0, 0);
+}
+
 void translateWindowEvent(const SDL_WindowEvent& event) {
     PlatformWindow* window = currentWindow;
     if (!window || SDL_GetWindowID(window->sdlWindow) != event.windowID) return;
@@ -54,6 +62,7 @@ void translateWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED: postSize(window, SIZE_MAXIMIZED); break;
         case SDL_WINDOWEVENT_MINIMIZED: postSize(window, SIZE_MINIMIZED); break;
         case SDL_WINDOWEVENT_CLOSE: platformPostMessage(window, WM_CLOSE, 0, 0); break;
+        case SDL_WINDOWEVENT_EXPOSED: postPaint(window); break;
         default: break;
     }
 }

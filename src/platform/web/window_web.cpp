@@ -242,6 +242,11 @@ void platformClientSize(PlatformWindow* window, int* width, int* height) {
     *height = window ? window->height : 0;
 }
 
+// The canvas keeps its picture: nothing asks for it again.
+void platformKeepShownFrame(PlatformWindow*) {}
+void platformShowKeptFrame(PlatformWindow*) {}
+void platformDropKeptFrame() {}
+
 int platformPeekMessage(PlatformMessage* message) {
     if (keyTapsTakeDue(&taps, message)) return 1;
     while (!queue.empty()) {
