@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "demo/demo_end.h"
+#include "demo/player.h"
 #include "platform/video.h"
 #include "platform/window.h"
 
@@ -307,24 +308,24 @@ int checkPauses(const RunOptions& options) {
         due->pressed = true;
         float target = shown;
         switch (due->key) {
-        case VK_ESCAPE:
-        case VK_F1:
-            return 0;  // the run ends or starts again
-        case VK_SPACE:
-            paused = !paused;
-            pausedAt = shown;
-            continue;
-        case VK_RIGHT:
-            target = shown + 10.0f;
-            break;
-        case VK_LEFT:
-            target = shown > 10.0f ? shown - 10.0f : 0.0f;
-            break;
-        case VK_HOME:
-            target = 0.0f;
-            break;
-        default:
-            continue;
+            case VK_ESCAPE:
+            case VK_F1:
+                return 0;  // the run ends or starts again
+            case VK_SPACE:
+                paused = !paused;
+                pausedAt = shown;
+                continue;
+            case VK_RIGHT:
+                target = shown + playerJumpSeconds;
+                break;
+            case VK_LEFT:
+                target = shown > playerJumpSeconds ? shown - playerJumpSeconds : 0.0f;
+                break;
+            case VK_HOME:
+                target = 0.0f;
+                break;
+            default:
+                continue;
         }
         // A jump that lands at or past --until or the end ends the run there.
         if ((options.until >= 0.0f && target >= options.until) || target >= end) {

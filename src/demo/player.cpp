@@ -14,8 +14,6 @@
 
 namespace {
 
-const float jumpSeconds = 10.0f;
-
 enum PlayerKey { KEY_SPACE, KEY_RIGHT, KEY_LEFT, KEY_HOME, KEY_COUNT };
 const uintptr_t keyCodes[KEY_COUNT] = {VK_SPACE, VK_RIGHT, VK_LEFT, VK_HOME};
 
@@ -143,9 +141,9 @@ bool runPlayerTurn(WindowState* state) {
     if (pressed[KEY_HOME]) {
         seek(state, 0.0f);
     } else if (pressed[KEY_RIGHT]) {
-        seek(state, shownTime() + jumpSeconds);
+        seek(state, shownTime() + playerJumpSeconds);
     } else if (pressed[KEY_LEFT]) {
-        seek(state, shownTime() - jumpSeconds);
+        seek(state, shownTime() - playerJumpSeconds);
     }
     holdWhenDue(state);
     if (!player.holding) return false;
