@@ -274,6 +274,7 @@ int checkPauses(const RunOptions& options) {
     jumpTo(shown, false, &presses);
     bool paused = false;
     float pausedAt = 0.0f;
+    auto untilReached = [&](float time) { return options.until >= 0.0f && time >= options.until; };
     for (;;) {
         PressToCome* due = nullptr;
         PressToCome* next = nullptr;
@@ -284,7 +285,8 @@ int checkPauses(const RunOptions& options) {
         }
         if (!due && !paused) {
             // Playing on: the next press comes at its time, unless the run has ended before.
-            if (!next || next->time >= end || (options.until >= 0.0f && next->time > options.until)) {
+            if (!next || next->time >= end ||
+                (options.until >= 0.0f && next->time > options.until)) {
                 return 0;
             }
             shown = next->time;
@@ -327,9 +329,14 @@ int checkPauses(const RunOptions& options) {
             default:
                 continue;
         }
-        // A jump that lands at or past --until or the end ends the run there.
-        if ((options.until >= 0.0f && target >= options.until) || target >= end) {
-            return 0;
+        // A jump that lands at or past --until ends the run there, and one past the end ends
+        // the pass. With --loop the next pass then holds the pause once its unseen frames near
+        // --from, before any press of that pass can come.
+        if (untilReached(target)) return 0;
+        if (target >= end) {
+            if (!options.loop || !paused) return 0;
+            shown = options.from;
+            continue;
         }
         jumpTo(target, due->key != VK_RIGHT, &presses);
         shown = target;

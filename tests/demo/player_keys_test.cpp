@@ -180,6 +180,12 @@ TEST_F(PlayerKeysTest, AHeadlessPauseThatNothingEndsIsRefused) {
             EXPECT_NE(result.errorOutput.find("for good"), std::string::npos) << result.errorOutput;
         }
     }
+    // With --loop a jump past the end starts the next pass, whose unseen frames up to --from
+    // hold the pause before any press of that pass comes.
+    DemoRun result = run({"--headless", "--fps", "60", "--loop", "--from", "280", "--until", "590",
+                          "--press", "295:SPACE,295:RIGHT"});
+    EXPECT_EQ(result.exitStatus, 2) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("for good at 280 s"), std::string::npos) << result.errorOutput;
 }
 
 }  // namespace
