@@ -18,10 +18,12 @@ endif()
 add_compile_options(-O2)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS ${SRC}/platform/common/*.cpp ${SRC}/platform/web/*.cpp)
-# FreeType, libpng, pixel-buffer readback, multisampling, glibc's heap, threads and a loop of its
-# own are not the browser's; the glyph lists writer is a native tool.
+# FreeType, libpng, pixel-buffer readback, multisampling, a kept frame to paint again, glibc's
+# heap, threads and a loop of its own are not the browser's; the glyph lists writer is a native
+# tool.
 foreach(unused font_face_lookup outline_caps outline_flatten outline_font_freetype
-        outline_font_shapes png_writer frame_reader_gl msaa_fbo heap run_loop worker_threads)
+        outline_font_shapes png_writer frame_reader_gl msaa_fbo kept_frame_gl heap run_loop
+        worker_threads)
     list(REMOVE_ITEM PLATFORM_SOURCES ${SRC}/platform/common/${unused}.cpp)
 endforeach()
 list(REMOVE_ITEM PLATFORM_SOURCES ${SRC}/platform/web/glyph_lists_writer.cpp)

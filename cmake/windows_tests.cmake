@@ -18,6 +18,7 @@ list(APPEND WINDOWS_TEST_SOURCES
     ${TESTS}/platform/bitmap_test.cpp ${TESTS}/platform/clock_and_random_test.cpp
     ${TESTS}/platform/private_directory_name_test.cpp ${TESTS}/platform/sound_mixer_test.cpp
     ${TESTS}/platform/wav_reader_test.cpp ${TESTS}/platform/side_context_test.cpp
+    ${TESTS}/platform/message_queue_test.cpp
     ${TESTS}/support/gl_test_context.cpp ${TESTS}/support/bmp_fixtures.cpp
     ${TESTS}/support/wav_fixtures.cpp ${TESTS}/support/scratch_directory.cpp
     ${TESTS}/main/test_main.cpp)

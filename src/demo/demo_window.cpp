@@ -137,6 +137,11 @@ intptr_t demoWindowProc(PlatformWindow* window, uint32_t message, uintptr_t wPar
             if (!state || wParam > 255) break;
             state->keys->keyDown[wParam] = message == WM_KEYDOWN ? 1 : 0;
             return 0;
+        case WM_PAINT:
+            // A pause draws nothing: the frame it holds is shown again (then default processing,
+            // which on Windows marks the window painted).
+            platformShowKeptFrame(window);
+            break;
         case WM_SYSCOMMAND:
             if (wParam == SC_SCREENSAVE || wParam == SC_MONITORPOWER) return 0;
             break;

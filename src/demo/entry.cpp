@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 
 namespace {
@@ -95,6 +96,7 @@ bool beginGeneration() {
     } else {
         startupInProgress = false;
         run.pumping = true;
+        platformAudioHeard();
     }
     return true;
 }
@@ -102,6 +104,7 @@ bool beginGeneration() {
 void endGeneration() {
     run.pumping = false;
     captureWindowClosing();
+    progressWindowClosed();
     stopDemo();
     closeDemoWindow(run.state);
 }

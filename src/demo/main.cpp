@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     setLoop(&options);
     setPlayerOptions(&options);
     if (capturing && captureStart(options.capturePath, options.fps) != 0) return 2;
-    if (capturing || options.headless) progressStart(options.until, capturing, options.fps);
+    if (capturing || options.headless) progressStart(options.until, options.loop, capturing, options.fps);
 
     prepareOutlineFont();
     preparePictures(resolveArchivePath("merivanth.dat"));

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "demo/demo_end.h"
+#include "demo/player.h"
 #include "platform/video.h"
 #include "platform/window.h"
 
@@ -18,9 +19,11 @@ const long maxCapturePixels = 3840L * 2160L;
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // strtod and strtol skip leading blanks and take signs; a shot's label is the text as written, so
-// the text must be the number itself.
+// the text must be the number itself. strtod also reads hexadecimal ("0x10" is 16), which no one
+// means by a time: only decimal digits, a point and an exponent.
 bool parseTime(const std::string& text, float* time) {
     if (text.empty() || !(isDigit(text[0]) || text[0] == '.')) return false;
+    if (text.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
     errno = 0;
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
@@ -233,36 +236,107 @@ int checkLoop(const RunOptions& options) {
     return 0;
 }
 
-// With no window, only the presses of the paused time can end a pause, or a jump, which lands
-// where the presses of its own time come: a SPACE that leaves the run paused with neither would
-// hold it for good. The presses are followed in the order of their times.
+// A press as the run will meet it, for following a line's presses before playing.
+struct PressToCome {
+    float time;
+    unsigned int key;
+    bool pressed;
+    bool skipped;
+};
+
+// Frames run unseen from where the run was up to target pass over the presses they reach; a jump
+// back starts again from 0, so what a jump passed over comes again, and is passed over again.
+void jumpTo(float target, bool back, std::vector<PressToCome>* presses) {
+    for (PressToCome& press : *presses) {
+        if (back) press.skipped = false;
+        if (!press.pressed && press.time < target) press.skipped = true;
+    }
+}
+
+// With no window, only the presses can end a pause. The run is followed as it will play: the
+// presses due at the demo time shown come one at a time in the line's order, and while the demo
+// plays the next of them comes at its time; a jump (which keeps a pause) lands where the presses
+// of its own time come and passes over those before. A pause that no press to come can end
+// would hold the run for good.
 int checkPauses(const RunOptions& options) {
     // A capture takes no player keys at all.
     if (!options.headless || !options.capturePath.empty()) return 0;
-    std::vector<TimedPress> presses = options.presses;
-    std::stable_sort(presses.begin(), presses.end(),
-                     [](const TimedPress& a, const TimedPress& b) { return a.time < b.time; });
-    bool paused = false;
-    for (size_t first = 0; first < presses.size();) {
-        size_t last = first;
-        bool goesOn = false;
-        for (; last < presses.size() && presses[last].time == presses[first].time; ++last) {
-            unsigned int key = presses[last].key;
-            if (key == VK_ESCAPE || key == VK_F1) return 0;  // the run ends or starts again
-            if (key == VK_SPACE) paused = !paused;
-            else goesOn = true;
-        }
-        if (paused && !goesOn) {
-            char time[32];
-            std::snprintf(time, sizeof time, "%g", presses[first].time);
-            std::string why = std::string("SPACE at ") + time +
-                              " s would pause a run with no window for good: press SPACE or ESC "
-                              "again at the same time";
-            return badLine("--press", why.c_str());
-        }
-        first = last;
+    std::vector<PressToCome> presses;
+    for (const TimedPress& press : options.presses) {
+        presses.push_back({press.time, press.key, false, false});
     }
-    return 0;
+    float end = demoEndTime(options.fps);
+    float shown = options.from;
+    jumpTo(shown, false, &presses);
+    bool paused = false;
+    float pausedAt = 0.0f;
+    auto untilReached = [&](float time) { return options.until >= 0.0f && time >= options.until; };
+    for (;;) {
+        PressToCome* due = nullptr;
+        PressToCome* next = nullptr;
+        for (PressToCome& press : presses) {
+            if (press.pressed || press.skipped) continue;
+            if (press.time <= shown && !due) due = &press;
+            if (!next || press.time < next->time) next = &press;
+        }
+        if (!due && !paused) {
+            // Playing on: the next press comes at its time, unless the run has ended before.
+            if (!next || next->time >= end ||
+                (options.until >= 0.0f && next->time > options.until)) {
+                return 0;
+            }
+            shown = next->time;
+            continue;
+        }
+        if (!due) {
+            char why[192];
+            if (shown == pausedAt) {
+                std::snprintf(why, sizeof why,
+                              "SPACE at %g s would pause a run with no window for good: press "
+                              "SPACE or ESC again at the same time",
+                              pausedAt);
+            } else {
+                std::snprintf(why, sizeof why,
+                              "SPACE at %g s would pause a run with no window for good at %g s, "
+                              "where a jump lands: press SPACE or ESC at that time",
+                              pausedAt, shown);
+            }
+            return badLine("--press", why);
+        }
+        due->pressed = true;
+        float target = shown;
+        switch (due->key) {
+            case VK_ESCAPE:
+            case VK_F1:
+                return 0;  // the run ends or starts again
+            case VK_SPACE:
+                paused = !paused;
+                pausedAt = shown;
+                continue;
+            case VK_RIGHT:
+                target = shown + playerJumpSeconds;
+                break;
+            case VK_LEFT:
+                target = shown > playerJumpSeconds ? shown - playerJumpSeconds : 0.0f;
+                break;
+            case VK_HOME:
+                target = 0.0f;
+                break;
+            default:
+                continue;
+        }
+        // A jump that lands at or past --until ends the run there, and one past the end ends
+        // the pass. With --loop the next pass then holds the pause once its unseen frames near
+        // --from, before any press of that pass can come.
+        if (untilReached(target)) return 0;
+        if (target >= end) {
+            if (!options.loop || !paused) return 0;
+            shown = options.from;
+            continue;
+        }
+        jumpTo(target, due->key != VK_RIGHT, &presses);
+        shown = target;
+    }
 }
 
 }  // namespace

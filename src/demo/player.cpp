@@ -14,8 +14,6 @@
 
 namespace {
 
-const float jumpSeconds = 10.0f;
-
 enum PlayerKey { KEY_SPACE, KEY_RIGHT, KEY_LEFT, KEY_HOME, KEY_COUNT };
 const uintptr_t keyCodes[KEY_COUNT] = {VK_SPACE, VK_RIGHT, VK_LEFT, VK_HOME};
 
@@ -43,25 +41,31 @@ bool newlyPressed(const KeyState* keys, PlayerKey key) {
     return pressed;
 }
 
-void beginHold() {
+// The picture held is kept, for a window the system asks to paint again.
+void beginHold(WindowState* state) {
     player.holding = true;
     player.heldSince = platformTickCount();
+    platformKeepShownFrame(state->window);
     platformPauseSound(true);
     statsRecordPause();
 }
 
+void endHold() {
+    player.holding = false;
+    platformDropKeptFrame();
+    platformPauseSound(false);
+}
+
 void endPause() {
     player.paused = false;
-    if (!player.holding) return;
-    player.holding = false;
-    platformPauseSound(false);
+    if (player.holding) endHold();
 }
 
 // The pause begins on the picture of a shown frame: after a jump, the one it lands on (the
 // hidden frames hand over to the shown ones only on the turn after the last of them).
-void holdWhenDue() {
+void holdWhenDue(WindowState* state) {
     if (player.paused && !player.holding && !fastForwardRunning() && timeline.frameScene >= 0) {
-        beginHold();
+        beginHold(state);
     }
 }
 
@@ -78,10 +82,7 @@ void seek(WindowState* state, float target) {
     platformBeep(0, 0);
     statsRecordJump();
     // Held no more while the frames up to target run; the pause begins again where they land.
-    if (player.holding) {
-        player.holding = false;
-        platformPauseSound(false);
-    }
+    if (player.holding) endHold();
     // The frames still to run towards target are ahead of the last one run: go on from there.
     float at = timeline.clockStarted ? demoClock.demoTime : 0.0f;
     if (target > 0.0f && target > at) {
@@ -139,7 +140,7 @@ bool runPlayerTurn(WindowState* state) {
     player.seekAsked = -1.0f;
     if (keysRefused(any || toggleAsked || seekTarget >= 0.0f)) return false;
 
-    holdWhenDue();
+    holdWhenDue(state);
     if (toggleAsked) pressed[KEY_SPACE] = !pressed[KEY_SPACE];
     if (pressed[KEY_SPACE]) {
         player.pausedByPage = false;
@@ -154,11 +155,11 @@ bool runPlayerTurn(WindowState* state) {
     } else if (pressed[KEY_HOME]) {
         seek(state, 0.0f);
     } else if (pressed[KEY_RIGHT]) {
-        seek(state, shownTime() + jumpSeconds);
+        seek(state, shownTime() + playerJumpSeconds);
     } else if (pressed[KEY_LEFT]) {
-        seek(state, shownTime() - jumpSeconds);
+        seek(state, shownTime() - playerJumpSeconds);
     }
-    holdWhenDue();
+    holdWhenDue(state);
     if (!player.holding) return false;
     holdTurn(state);
     return true;
@@ -177,7 +178,7 @@ void playerPageHidden(bool hidden) {
         if (player.paused || !player.state || keysRefused(false)) return;
         player.paused = true;
         player.pausedByPage = true;
-        holdWhenDue();
+        holdWhenDue(player.state);
         return;
     }
     if (!player.pausedByPage) return;

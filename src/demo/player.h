@@ -10,6 +10,9 @@
 #include "demo/demo_window.h"
 #include "demo/options.h"
 
+// How far Right and Left jump, in seconds of demo time.
+const float playerJumpSeconds = 10.0f;
+
 void setPlayerOptions(const RunOptions* options);
 
 // Called by the pump when the queue is empty, before the next frame: acts on the keys pressed

@@ -110,6 +110,10 @@ void runControlsNextPass(float endedAt) {
     }
 }
 
+double runControlsPosition() { return controls.earlierPasses + demoClock.demoTime; }
+
+int runControlsPass() { return controls.pass; }
+
 void runControlsRestarted() {
     if (!controls.runOptions) return;
     for (TimedShot& shot : controls.runOptions->shots) shot.skipped = false;
@@ -143,7 +147,7 @@ void runControlsAfterFrame(WindowState* state) {
     injectPresses(state);
     // The demo time shown: a jump that lands past T ends the run there.
     if (controls.runOptions->until >= 0.0f && !frameIsHidden() &&
-        controls.earlierPasses + demoClock.demoTime >= controls.runOptions->until) {
+        runControlsPosition() >= controls.runOptions->until) {
         noteQuitReason(QUIT_UNTIL);
         quitDemo(state);
     }

@@ -19,6 +19,10 @@ int shotsNotWritten();
 // With --loop: the pass that ended at demo time endedAt is over; the shots and presses come
 // again in the next, and --until counts on from endedAt.
 void runControlsNextPass(float endedAt);
+// The demo time --until counts: the demo clock's, after the passes before this one.
+double runControlsPosition();
+// With --loop, the pass being played, from 1.
+int runControlsPass();
 // After the run: says on standard error which shots' times it never reached (it was cut short)
 // and returns how many.
 int reportShotsNotReached();

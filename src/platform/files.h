@@ -27,7 +27,8 @@ bool platformIsAbsolutePath(const std::string& path);
 // Deletes a file; deleting one that is already gone is harmless. 0 on success, -1 otherwise.
 int platformDeleteFile(const std::string& path);
 bool platformDirectoryExists(const std::string& path);
-// Whether files can be made in an existing directory.
+// Whether files can be made in an existing directory, found out by making one there and removing
+// it again.
 bool platformDirectoryWritable(const std::string& path);
 // Whether a file can be written at path: an existing one that opens for writing and is not a
 // directory, or a new one, found out by making it under that name and removing it again.

@@ -23,6 +23,10 @@ int platformOpenAudio(bool headless);
 // The same on a thread of its own, so start-up does not wait for the sound server; sounds played
 // meanwhile go to the mixer and are heard once the device is open. Call after platformInitVideo.
 void platformOpenAudioInBackground(bool headless);
+// The demo plays from now on: a device that could not be opened is said in one line on standard
+// error now (or when the background opening fails later). A run that ends before, on a start-up
+// failure, says nothing of a sound it was never to play.
+void platformAudioHeard();
 // Closes the device (waiting for a background opening first).
 void platformCloseAudio();
 

@@ -9,6 +9,7 @@
 enum : uint32_t {
     WM_CREATE = 0x0001,
     WM_SIZE = 0x0005,
+    WM_PAINT = 0x000F,
     WM_CLOSE = 0x0010,
     WM_QUIT = 0x0012,
     WM_KEYDOWN = 0x0100,
@@ -134,8 +135,20 @@ void platformClientSize(PlatformWindow* window, int* width, int* height);
 // picture is kept at 4:3 by the page), rather than at the size the window was made with.
 bool platformViewFollowsWindow();
 
+// A window whose picture the system has lost in part (another window covered it, with no
+// compositor to keep it) is sent WM_PAINT, as on Windows; while the demo holds a frame it shows
+// it again. Keep reads the frame the last swap showed from the back buffer, where Mesa's swaps
+// leave it (they copy it to the window); Show draws it into the back buffer and swaps, without
+// moving the virtual clock, and does nothing when no frame of the window's size is kept. Where
+// the page keeps its own picture (the browser) these do nothing.
+void platformKeepShownFrame(PlatformWindow* window);
+void platformShowKeptFrame(PlatformWindow* window);
+void platformDropKeptFrame();
+
 // The message queue. Peek removes the first message when there is one (1) and returns 0 when the
-// queue is empty; Wait blocks until a message arrives. Window-system events and SIGINT, SIGTERM,
+// queue is empty; Wait blocks until a message arrives. A turn is the peeks up to the one that
+// finds the queue empty: a key's WM_KEYUP that comes in the turn its WM_KEYDOWN came (a tap
+// shorter than a frame) is held for the next turn, so that the frame between sees the key down. Window-system events and SIGINT, SIGTERM,
 // SIGHUP and SIGQUIT (as WM_CLOSE) join the queue as they are read; on Windows Ctrl-C, Ctrl-Break
 // and the console's close do. A quit signal also ends a message box that is open, and no box
 // opens after it. From platformWatchQuitSignals on, SIGPIPE is ignored: a write into a closed pipe fails

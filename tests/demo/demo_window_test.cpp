@@ -6,6 +6,7 @@
 #include "demo/demo_window.h"
 #include "platform/gl.h"
 #include "platform/window.h"
+#include "support/gl_test_context.h"
 
 namespace {
 
@@ -77,6 +78,39 @@ TEST_F(DemoWindowTest, ToggleFlipsTheRequestedModeAndEndsTheGeneration) {
     send(WM_TOGGLE_MODE, 0);
     EXPECT_EQ(fullScreenRequested, 1);
     drainFor(WM_QUIT);
+}
+
+// A pause keeps the frame it holds; the system's request to paint the window again shows it.
+TEST_F(DemoWindowTest, APaintShowsTheHeldFrameAgainAndNothingElse) {
+    int width = 0;
+    int height = 0;
+    platformClientSize(state.window, &width, &height);
+    ASSERT_GT(width, 0);
+    auto fill = [&](float r, float g, float b) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(r, g, b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    // A frame of two halves, shown and held.
+    fill(1.0f, 0.0f, 0.0f);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, width / 2, height);
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    const std::vector<unsigned char> held = readFrameRgb(0, 0, width, height);
+    platformSwapBuffers(state.window);
+    platformKeepShownFrame(state.window);
+
+    fill(0.0f, 0.0f, 1.0f);  // whatever the buffer holds meanwhile
+    send(WM_PAINT, 0);
+    EXPECT_TRUE(readFrameRgb(0, 0, width, height) == held);
+
+    platformDropKeptFrame();  // the pause is over: the frames draw themselves
+    fill(0.0f, 0.0f, 1.0f);
+    const std::vector<unsigned char> drawn = readFrameRgb(0, 0, width, height);
+    send(WM_PAINT, 0);
+    EXPECT_TRUE(readFrameRgb(0, 0, width, height) == drawn);
 }
 
 TEST_F(DemoWindowTest, ScreenSaverAndMonitorPowerAreSwallowed) {

@@ -153,22 +153,39 @@ TEST_F(PlayerKeysTest, KeysThePressOptionDoesNotKnowAreRefused) {
 TEST_F(PlayerKeysTest, AHeadlessPauseThatNothingEndsIsRefused) {
     const struct {
         const char* presses;
+        const char* until;
         int status;
     } cases[] = {
-        {"1:SPACE", 2},
-        {"1:SPACE,1:SPACE,1:SPACE", 2},
-        {"1:SPACE,2:SPACE", 2},
-        {"1:SPACE,1:SPACE", 0},
-        {"1:SPACE,1:ESC", 0},
-        {"1:SPACE,1:RIGHT,11:SPACE", 0},
+        {"1:SPACE", "1.5", 2},
+        {"1:SPACE,1:SPACE,1:SPACE", "1.5", 2},
+        {"1:SPACE,2:SPACE", "1.5", 2},
+        {"1:SPACE,1:SPACE", "1.5", 0},
+        {"1:SPACE,1:ESC", "1.5", 0},
+        {"1:SPACE,1:RIGHT,11:SPACE", "1.5", 0},
+        // A jump keeps the pause: it lands where only the presses of that time can end it.
+        {"1:SPACE,1:RIGHT", "30", 2},
+        {"1:SPACE,1:HOME", "30", 2},
+        {"1:SPACE,1:LEFT", "30", 2},
+        {"1:SPACE,1:RIGHT,1:SPACE", "30", 2},  // the jump passes over the second SPACE
+        {"1:SPACE,1:HOME,1:SPACE", "30", 2},   // held at 0, before the second SPACE's time
+        {"1:SPACE,1:RIGHT,11:SPACE", "11.5", 0},
+        {"2:RIGHT,20:SPACE,20:LEFT,10:SPACE", "11", 0},  // 10 passed over, then played again
+        {"1:SPACE,1:RIGHT,11:ESC", "30", 0},
+        {"1:SPACE,1:RIGHT", "5", 0},  // the jump lands past --until, which ends the run
     };
     for (const auto& c : cases) {
-        DemoRun result = run({"--headless", "--fps", "60", "--until", "1.5", "--press", c.presses});
+        DemoRun result = run({"--headless", "--fps", "60", "--until", c.until, "--press", c.presses});
         EXPECT_EQ(result.exitStatus, c.status) << c.presses << "\n" << result.errorOutput;
         if (c.status == 2) {
             EXPECT_NE(result.errorOutput.find("for good"), std::string::npos) << result.errorOutput;
         }
     }
+    // With --loop a jump past the end starts the next pass, whose unseen frames up to --from
+    // hold the pause before any press of that pass comes.
+    DemoRun result = run({"--headless", "--fps", "60", "--loop", "--from", "280", "--until", "590",
+                          "--press", "295:SPACE,295:RIGHT"});
+    EXPECT_EQ(result.exitStatus, 2) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("for good at 280 s"), std::string::npos) << result.errorOutput;
 }
 
 }  // namespace

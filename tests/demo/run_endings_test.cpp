@@ -85,6 +85,8 @@ TEST_F(RunEndings, AWindowThatCannotBeMadeEndsWithStatusOne) {
         EXPECT_EQ(result.errorOutput.find("terminate"), std::string::npos) << c.what;
         // One story: no display means no window, not a mode that could not be switched first.
         EXPECT_EQ(result.errorOutput.find("Mode Switch Failed"), std::string::npos) << c.what << "\n" << result.errorOutput;
+        // Nor a demo that goes on without its sound: it does not play at all.
+        EXPECT_EQ(result.errorOutput.find("no sound"), std::string::npos) << c.what << "\n" << result.errorOutput;
         EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure") << c.what;
         EXPECT_TRUE(temp.entries().empty()) << c.what;
     }
@@ -201,6 +203,8 @@ TEST_F(RunEndings, OutputsThatCannotBeWrittenAreRefusedBeforePlaying) {
         {"--stats", work.path + "a-file/s.json"},
         {"--shots", "1", "--shot-dir", "/nonexistent"},
         {"--shots", "1", "--shot-dir", work.path + "a-file"},
+        // It takes no files, though access() lets the superuser write anywhere.
+        {"--shots", "1", "--shot-dir", "/proc"},
         // The directory takes files, but not one of this name.
         {"--stats", work.path + std::string(300, 'a') + ".json"},
     };

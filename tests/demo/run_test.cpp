@@ -42,8 +42,17 @@ TEST_F(DemoRunTest, WholeTimelineEndsByItselfAfterTheCreditsAndLeavesNothing) {
     EXPECT_NEAR(jsonNumber(result.stats, "end_demo_time"), demoEndTime(60), 0.0005);
     EXPECT_NEAR(demoEndTime(60), 301.0, 0.1);
     EXPECT_EQ(result.stats.find("\"caption\""), std::string::npos) << result.stats;
-    // The progress line comes to its end.
-    EXPECT_NE(result.errorOutput.find("(100 %)"), std::string::npos) << result.errorOutput;
+    // The progress line, a line every tenth away from a terminal, counts the timeline and comes
+    // to its end.
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = result.errorOutput.find('\n', at)) != std::string::npos; at = end + 1) {
+        std::string line = result.errorOutput.substr(at, end - at);
+        if (line.find(" real time") != std::string::npos) lines.push_back(line);
+    }
+    ASSERT_FALSE(lines.empty()) << result.errorOutput;
+    EXPECT_LE(lines.size(), 10u) << result.errorOutput;
+    for (const std::string& line : lines) EXPECT_NE(line.find(" s of 301.0 s ("), std::string::npos) << line;
+    EXPECT_EQ(lines.back().find("merivanth: 301.0 s of 301.0 s (100 %)"), 0u) << lines.back();
     EXPECT_TRUE(temp.entries().empty());
 }
 
@@ -180,6 +189,9 @@ TEST_F(DemoRunTest, BadCommandLinesExitWithStatusTwo) {
         {"--shots", "1, 2"}, {"--shots", "-0"}, {"--press", " 5:ESC"},
         {"--capture"}, {"--capture", "demo.avi"}, {"--capture", "mp4"},
         {"--from"}, {"--from", "-1"}, {"--from", "soon"}, {"--from", " 5"},
+        // Times are decimal: strtod alone would read these.
+        {"--from", "0x10"}, {"--shots", "0x1p3"}, {"--until", "0X8"}, {"--press", "0x2:ESC"},
+        {"--from", "inf"}, {"--until", "nan"}, {"--shots", "1e999"},
         {"--from", "10", "--until", "5"}, {"--from", "10", "--shots", "12,5"},
         {"--from", "10", "--display-hz", "144"},
         {"--size"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x"},

@@ -33,6 +33,7 @@ int platformPlaySoundMemory(const void*, size_t) {
 void platformStopSound() {}
 void platformBeep(int, int) {}
 void platformPauseSound(bool) {}
+void platformAudioHeard() {}
 
 void platformMixAudio(int16_t* out, int frames) {
     if (out && frames > 0) std::memset(out, 0, sizeof(int16_t) * 2 * static_cast<size_t>(frames));

@@ -73,6 +73,11 @@ void platformClientSize(PlatformWindow*, int* width, int* height) {
 
 bool platformViewFollowsWindow() { return false; }
 
+// No window, so no frame to keep or show again.
+void platformKeepShownFrame(PlatformWindow*) {}
+void platformShowKeptFrame(PlatformWindow*) {}
+void platformDropKeptFrame() {}
+
 int platformPeekMessage(PlatformMessage* message) {
     std::lock_guard<std::mutex> hold(queue.lock);
     if (queue.messages.empty()) return 0;

@@ -134,7 +134,15 @@ bool platformDirectoryExists(const std::string& path) {
 }
 
 bool platformDirectoryWritable(const std::string& path) {
-    return platformDirectoryExists(path) && access(path.c_str(), W_OK | X_OK) == 0;
+    if (!platformDirectoryExists(path) || access(path.c_str(), W_OK | X_OK) != 0) return false;
+    // Root passes access() everywhere, /proc and read-only mounts included: a file is made there
+    // and removed again.
+    std::string trial = path + "/.merivanth-XXXXXX";
+    int fd = mkstemp(&trial[0]);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(trial.c_str());
+    return true;
 }
 
 bool platformFileWritable(const std::string& path) {

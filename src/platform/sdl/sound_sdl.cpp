@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cstdio>
 #include <exception>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/common/sound_service.h"
@@ -35,6 +37,25 @@ void silenceAlsa() {
 std::atomic<SDL_AudioDeviceID> audioDevice{0};
 std::thread deviceOpener;
 
+// A device that could not be opened is said once the demo plays: a run whose window cannot be
+// made ends on that box, and its sound was never to be heard.
+struct SilenceNote {
+    std::mutex lock;
+    bool playing = false;
+    std::string held;  // the line, until the demo plays
+};
+SilenceNote silence;
+
+void saySilent(const char* why) {
+    std::string line = std::string("merivanth: no sound (") + why + "); the demo plays silently\n";
+    std::lock_guard<std::mutex> hold(silence.lock);
+    if (silence.playing) {
+        std::fputs(line.c_str(), stderr);
+    } else {
+        silence.held = line;
+    }
+}
+
 void SDLCALL pullMixer(void*, Uint8* stream, int length) {
     pullSoundMixer(reinterpret_cast<int16_t*>(stream), length / 4);
 }
@@ -46,7 +67,7 @@ int platformOpenAudio(bool headless) {
     if (headless) return 0;
     silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "merivanth: no sound (%s); the demo plays silently\n", SDL_GetError());
+        saySilent(SDL_GetError());
         return 0;
     }
     SDL_AudioSpec wanted;
@@ -59,7 +80,7 @@ int platformOpenAudio(bool headless) {
     // No changes allowed: SDL converts to whatever the hardware wants.
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) {
-        std::fprintf(stderr, "merivanth: no sound (%s); the demo plays silently\n", SDL_GetError());
+        saySilent(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return 0;
     }
@@ -76,6 +97,13 @@ void platformOpenAudioInBackground(bool headless) {
         // No thread or memory to spare (system_error, bad_alloc): the device is opened here.
         platformOpenAudio(false);
     }
+}
+
+void platformAudioHeard() {
+    std::lock_guard<std::mutex> hold(silence.lock);
+    silence.playing = true;
+    if (!silence.held.empty()) std::fputs(silence.held.c_str(), stderr);
+    silence.held.clear();
 }
 
 void platformCloseAudio() {

@@ -14,6 +14,7 @@
 
 #include "platform/clock.h"
 #include "platform/common/headless.h"
+#include "platform/common/key_taps.h"
 #include "platform/common/swap_rate.h"
 #include "platform/posix/address_space.h"
 #include "platform/posix/quit_signals.h"
@@ -37,6 +38,7 @@ bool displayModePending = false;
 SDL_DisplayMode pendingMode{};
 PlatformWindow* currentWindow = nullptr;  // one window at a time, as the demo makes them
 std::deque<PlatformMessage> queue;
+KeyTaps taps;
 // The quit signal's WM_CLOSE went into the queue of the window there is now.
 bool signalClosePosted = false;
 
@@ -49,6 +51,14 @@ void postSize(PlatformWindow* window, uintptr_t kind) {
     platformPostMessage(window, WM_SIZE, kind, makeSizeParam(width, height));
 }
 
+// One WM_PAINT waiting is enough for any number of exposes, as on Windows.
+void postPaint(PlatformWindow* window) {
+    for (const PlatformMessage& queued : queue) {
+        if (queued.window == window && queued.message == WM_PAINT) return;
+    }
+    platformPostMessage(window, WM_PAINT, 0, 0);
+}
+
 void translateWindowEvent(const SDL_WindowEvent& event) {
     PlatformWindow* window = currentWindow;
     if (!window || SDL_GetWindowID(window->sdlWindow) != event.windowID) return;
@@ -58,6 +68,7 @@ void translateWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED: postSize(window, SIZE_MAXIMIZED); break;
         case SDL_WINDOWEVENT_MINIMIZED: postSize(window, SIZE_MINIMIZED); break;
         case SDL_WINDOWEVENT_CLOSE: platformPostMessage(window, WM_CLOSE, 0, 0); break;
+        case SDL_WINDOWEVENT_EXPOSED: postPaint(window); break;
         default: break;
     }
 }
@@ -143,6 +154,7 @@ int platformInitVideo(bool headless) {
 void platformShutdownVideo() {
     if (!videoReady) return;
     queue.clear();
+    taps = KeyTaps{};
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoReady = false;
 }
@@ -227,6 +239,7 @@ void platformDestroyWindow(PlatformWindow* window) {
     for (auto it = queue.begin(); it != queue.end();) {
         it = it->window == window ? queue.erase(it) : it + 1;
     }
+    keyTapsForget(&taps, window);
     platformDeleteGLContext(window);
     SDL_DestroyWindow(window->sdlWindow);
     if (currentWindow == window) currentWindow = nullptr;
@@ -317,16 +330,20 @@ void platformClientSize(PlatformWindow* window, int* width, int* height) {
 bool platformViewFollowsWindow() { return false; }
 
 int platformPeekMessage(PlatformMessage* message) {
+    if (keyTapsTakeDue(&taps, message)) return 1;
     drainSdlEvents();
-    if (queue.empty()) return 0;
-    *message = queue.front();
-    queue.pop_front();
-    return 1;
+    while (!queue.empty()) {
+        *message = queue.front();
+        queue.pop_front();
+        if (keyTapsLetThrough(&taps, *message)) return 1;
+    }
+    keyTapsTurnEnds(&taps);
+    return 0;
 }
 
 void platformWaitMessage() {
     drainSdlEvents();
-    if (!queue.empty() || !videoReady) return;
+    if (!queue.empty() || keyTapsWaiting(taps) || !videoReady) return;
     // In slices, so that a quit signal is seen while nothing else happens.
     SDL_Event event;
     while (!quitSignalPending()) {

@@ -78,6 +78,9 @@ int platformOpenAudio(bool headless) {
 
 void platformOpenAudioInBackground(bool headless) { platformOpenAudio(headless); }
 
+// The page says nothing when it has no device.
+void platformAudioHeard() {}
+
 void platformCloseAudio() {
     if (!deviceOpen) return;
     webCloseAudio();

@@ -17,6 +17,7 @@
 
 #include "platform/clock.h"
 #include "platform/common/headless.h"
+#include "platform/common/key_taps.h"
 #include "platform/web/gl11_layer.h"
 #include "platform/web/web_page.h"
 
@@ -33,6 +34,7 @@ namespace {
 bool videoReady = false;
 PlatformWindow* currentWindow = nullptr;
 std::deque<PlatformMessage> queue;
+KeyTaps taps;
 
 // A fresh canvas for every window: a canvas keeps its one context, and a new generation must
 // start from a context of its own.
@@ -119,6 +121,7 @@ int platformInitVideo(bool headless) {
 void platformShutdownVideo() {
     if (!videoReady) return;
     queue.clear();
+    taps = KeyTaps{};
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     videoReady = false;
@@ -208,6 +211,7 @@ void platformDestroyWindow(PlatformWindow* window) {
     for (auto it = queue.begin(); it != queue.end();) {
         it = it->window == window ? queue.erase(it) : it + 1;
     }
+    keyTapsForget(&taps, window);
     platformDeleteGLContext(window);
     webRemoveCanvas();
     if (currentWindow == window) currentWindow = nullptr;
@@ -306,11 +310,20 @@ void platformClientSize(PlatformWindow* window, int* width, int* height) {
     *height = window ? window->height : 0;
 }
 
+// The canvas keeps its picture: nothing asks for it again.
+void platformKeepShownFrame(PlatformWindow*) {}
+void platformShowKeptFrame(PlatformWindow*) {}
+void platformDropKeptFrame() {}
+
 int platformPeekMessage(PlatformMessage* message) {
-    if (queue.empty()) return 0;
-    *message = queue.front();
-    queue.pop_front();
-    return 1;
+    if (keyTapsTakeDue(&taps, message)) return 1;
+    while (!queue.empty()) {
+        *message = queue.front();
+        queue.pop_front();
+        if (keyTapsLetThrough(&taps, *message)) return 1;
+    }
+    keyTapsTurnEnds(&taps);
+    return 0;
 }
 
 // Nothing can block on a page: the loop's next frame looks again.

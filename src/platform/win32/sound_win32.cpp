@@ -76,6 +76,9 @@ void platformOpenAudioInBackground(bool headless) {
     deviceOpener = std::thread([] { platformOpenAudio(false); });
 }
 
+// waveOut says nothing when it has no device.
+void platformAudioHeard() {}
+
 void platformCloseAudio() {
     if (deviceOpener.joinable()) deviceOpener.join();
     if (!device) return;

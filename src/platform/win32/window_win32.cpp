@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "platform/clock.h"
 #include "platform/common/headless.h"
+#include "platform/common/key_taps.h"
 #include "platform/common/swap_rate.h"
 #include "platform/win32/console_win32.h"
 #include "platform/win32/surface_win32.h"
@@ -37,6 +38,7 @@ PlatformWindow* creatingWindow = nullptr;  // the window whose WM_NCCREATE is on
 std::atomic<HWND> currentHwnd{nullptr};
 std::atomic<bool> closePending{false};  // a console close that came while no window existed
 PlatformWindow* currentWindow = nullptr;
+KeyTaps taps;
 
 // Sleep wakes on the system timer's tick (often 15.6 ms): a period of 1 ms lets the frames'
 // pacing sleep as finely as it counts. Only a program with a window paces frames.
@@ -195,6 +197,7 @@ PlatformWindow* platformCreateWindow(const char* title, int width, int height,
 
 void platformDestroyWindow(PlatformWindow* window) {
     if (!window) return;
+    keyTapsForget(&taps, window);
     platformDeleteGLContext(window);
     if (currentWindow == window) {
         currentWindow = nullptr;
@@ -313,16 +316,22 @@ int platformPeekMessage(PlatformMessage* message) {
     if (currentWindow && closePending.exchange(false)) {
         PostMessageA(currentWindow->hwnd, WM_CLOSE, 0, 0);
     }
+    if (keyTapsTakeDue(&taps, message)) return 1;
     MSG native;
-    if (!PeekMessageA(&native, nullptr, 0, 0, PM_REMOVE)) return 0;
-    message->window = windowOf(native.hwnd);
-    message->message = native.message;
-    message->wParam = native.wParam;
-    message->lParam = native.lParam;
-    return 1;
+    while (PeekMessageA(&native, nullptr, 0, 0, PM_REMOVE)) {
+        message->window = windowOf(native.hwnd);
+        message->message = native.message;
+        message->wParam = native.wParam;
+        message->lParam = native.lParam;
+        if (keyTapsLetThrough(&taps, *message)) return 1;
+    }
+    keyTapsTurnEnds(&taps);
+    return 0;
 }
 
-void platformWaitMessage() { WaitMessage(); }
+void platformWaitMessage() {
+    if (!keyTapsWaiting(taps)) WaitMessage();
+}
 
 void platformPostMessage(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     if (window && window->hwnd) {
