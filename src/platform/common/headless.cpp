@@ -1,3 +1,6 @@
+// Common: whether the run plays headless (platformIsHeadless), set by each backend's video start.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: none.
 #include "platform/common/headless.h"
 #include "platform/window.h"
 

@@ -1,5 +1,8 @@
-// The held frame, kept in memory while the demo holds it, and drawn again into the back buffer
-// when the window system has lost part of the window's picture.
+// Common: the held frame, kept in memory while the demo holds it, and drawn again into the back
+// buffer when the window system has lost part of the window's picture (WM_PAINT).
+//   DEPENDENCIES: GL 1.1 (glReadPixels, glDrawPixels).
+//   LIMITATIONS: the frame is read from the back buffer after the swap, where Mesa's swaps leave
+//   it; a driver that discards the back buffer after a swap would paint it again undefined.
 #include "platform/window.h"
 
 #include <cstddef>

@@ -1,3 +1,7 @@
+// Common: a key let go in the turn it went down comes up a turn later, for the message queues
+// of every backend, so that a tap shorter than a frame still counts once.
+//   DEPENDENCIES: none.
+//   LIMITATIONS: two taps of one key in one turn count as one press.
 #include "platform/common/key_taps.h"
 
 namespace {

@@ -1,3 +1,7 @@
+// POSIX: how many rendering threads Mesa's llvmpipe may start (LP_NUM_THREADS), fitted to what
+// the process can still start before the driver loads.
+//   DEPENDENCIES: setenv, the thread room of thread_room_posix.cpp.
+//   LIMITATIONS: another software driver, or a GPU's, is left as it is.
 #include "platform/posix/software_gl_threads.h"
 
 #include <cstdlib>

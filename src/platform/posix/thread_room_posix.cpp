@@ -1,3 +1,7 @@
+// POSIX: how many threads the process may still start, under a limit on the user's processes.
+//   DEPENDENCIES: getrlimit (RLIMIT_NPROC), /proc/loadavg, pthreads.
+//   LIMITATIONS: near the limit it counts by starting small threads; another process of the
+//   user's starting threads at the same moment can still take the room it found.
 #include "platform/posix/thread_room.h"
 
 #include <limits.h>
