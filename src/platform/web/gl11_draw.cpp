@@ -1,13 +1,15 @@
 // Web: immediate mode over WebGL. Vertices are carried to eye space as they are given, so that
-// everything between two changes of drawing state goes to WebGL in one draw; a small shader does
-// the fixed pipeline's per-vertex lighting (two lights, colour material, specular) and the
-// texture's modulation.
-//   DEPENDENCIES: WebGL 2 through emscripten.
+// everything between two changes that count goes to WebGL in one draw, written on into a buffer
+// kept from draw to draw; display lists are drawn from a buffer of their own, filled once. A small
+// shader does the fixed pipeline's per-vertex lighting (two lights, colour material, specular)
+// and the texture's modulation.
+//   DEPENDENCIES: WebGL 2 (or 1) through emscripten.
 //   LIMITATIONS: wide and smooth lines are drawn as rectangles, as Mesa does, unlit and with no
 //   ramp of coverage at their ends; points
 //   are one pixel; selection mode draws nothing and records no hits.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/web/gl11_layer.h"
 
@@ -19,6 +21,9 @@ attribute vec3 aNormal;
 attribute vec4 aColour;
 attribute vec2 aTexCoord;
 uniform mat4 uProjection;
+uniform mat4 uModelView;
+uniform mat3 uNormalMatrix;
+uniform bool uNormalize;
 uniform bool uLighting;
 uniform bool uColourMaterial;
 uniform vec4 uLightAmbient[2];
@@ -35,7 +40,8 @@ uniform float uShininess;
 varying vec4 vColour;
 varying vec2 vTexCoord;
 void main() {
-    gl_Position = uProjection * aPosition;
+    vec4 eyePosition = uModelView * aPosition;
+    gl_Position = uProjection * eyePosition;
     gl_PointSize = 1.0;
     vTexCoord = aTexCoord;
     if (!uLighting) {
@@ -45,16 +51,18 @@ void main() {
     vec4 ambient = uColourMaterial ? aColour : uMaterialAmbient;
     vec4 diffuse = uColourMaterial ? aColour : uMaterialDiffuse;
     vec3 colour = uMaterialEmission.rgb + ambient.rgb * uModelAmbient.rgb;
-    vec3 eye = aPosition.xyz / aPosition.w;
+    vec3 eye = eyePosition.xyz / eyePosition.w;
+    vec3 normal = uNormalMatrix * aNormal;
+    if (uNormalize && dot(normal, normal) > 0.0) normal = normalize(normal);
     for (int i = 0; i < 2; i++) {
         if (uLightOn[i] == 0.0) continue;
         vec4 p = uLightPosition[i];
         vec3 l = p.w == 0.0 ? normalize(p.xyz) : normalize(p.xyz / p.w - eye);
-        float nl = dot(aNormal, l);
+        float nl = dot(normal, l);
         colour += ambient.rgb * uLightAmbient[i].rgb;
         if (nl > 0.0) {
             colour += nl * diffuse.rgb * uLightDiffuse[i].rgb;
-            float nh = max(dot(aNormal, normalize(l + vec3(0.0, 0.0, 1.0))), 0.0);
+            float nh = max(dot(normal, normalize(l + vec3(0.0, 0.0, 1.0))), 0.0);
             float power = uShininess == 0.0 ? 1.0 : pow(nh, uShininess);
             colour += power * uMaterialSpecular.rgb * uLightSpecular[i].rgb;
         }
@@ -76,20 +84,11 @@ void main() {
 }
 )";
 
-struct Uniforms {
-    GLint projection, lighting, colourMaterial, lightAmbient, lightDiffuse, lightSpecular;
-    GLint lightPosition, lightOn, modelAmbient, materialAmbient, materialDiffuse;
-    GLint materialSpecular, materialEmission, shininess, texturing, texture;
-};
+// Batches are drawn before they grow past this; the buffer holds several of them.
+const size_t batchLimit = 1 << 15;
+const size_t streamVertices = 4 * batchLimit;
 
-GLuint program = 0;
-GLuint buffer = 0;
-Uniforms uniforms;
-
-// The batch: one kind of primitive (triangles, lines or points) and whether it is pre-projected.
-std::vector<LayerVertex> batch;
-GLenum batchMode = GL_TRIANGLES;
-bool batchProjected = false;
+const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 GLuint compile(GLenum type, const char* source) {
     GLuint shader = emscripten_glCreateShader(type);
@@ -105,45 +104,133 @@ GLuint compile(GLenum type, const char* source) {
     return shader;
 }
 
-void setUniforms(bool projected) {
+// Whether a value differs from what WebGL was last given; remembers it if so.
+template <class T>
+bool changed(T* sent, const T* now, size_t n) {
+    if (std::memcmp(sent, now, n * sizeof(T)) == 0) return false;
+    std::memcpy(sent, now, n * sizeof(T));
+    return true;
+}
+
+bool changed(int* sent, int now) { return changed(sent, &now, 1); }
+
+// The program's uniforms for a draw: vertices in eye space (the batch's) take an identity
+// model-view; a list's are carried there by the current one.
+void setUniforms(const float* projection, const float* modelView, const float* normals,
+                 bool normalize, bool lighting) {
     LayerState& s = layer();
-    Mat4 projection = projected ? identityMatrix() : currentMatrix(1);
-    emscripten_glUniformMatrix4fv(uniforms.projection, 1, GL_FALSE, projection.m);
-    bool lighting = s.lighting && !projected;
-    emscripten_glUniform1i(uniforms.lighting, lighting ? 1 : 0);
-    bool texturing = s.texturing && s.boundTexture != 0;
-    emscripten_glUniform1i(uniforms.texturing, texturing ? 1 : 0);
+    LayerGpu& gpu = glLayer().gpu;
+    const LayerUniforms& u = gpu.uniforms;
+    SentUniforms& sent = gpu.sent;
+    if (changed(sent.projection, projection, 16)) emscripten_glUniformMatrix4fv(u.projection, 1, GL_FALSE, projection);
+    if (changed(sent.modelView, modelView, 16)) emscripten_glUniformMatrix4fv(u.modelView, 1, GL_FALSE, modelView);
+    if (changed(&sent.lighting, lighting ? 1 : 0)) emscripten_glUniform1i(u.lighting, lighting ? 1 : 0);
+    const bool texturing = s.texturing && s.boundTexture != 0;
+    if (changed(&sent.texturing, texturing ? 1 : 0)) emscripten_glUniform1i(u.texturing, texturing ? 1 : 0);
     if (!lighting) return;
-    emscripten_glUniform1i(uniforms.colourMaterial, s.colourMaterial ? 1 : 0);
-    float ambient[8], diffuse[8], specular[8], position[8], on[2];
+    if (changed(sent.normalMatrix, normals, 9)) emscripten_glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normals);
+    if (changed(&sent.normalize, normalize ? 1 : 0)) emscripten_glUniform1i(u.normalize, normalize ? 1 : 0);
+    if (changed(&sent.colourMaterial, s.colourMaterial ? 1 : 0)) {
+        emscripten_glUniform1i(u.colourMaterial, s.colourMaterial ? 1 : 0);
+    }
+    float lights[34];
     for (int i = 0; i < 2; ++i) {
         for (int k = 0; k < 4; ++k) {
-            ambient[i * 4 + k] = s.lights[i].ambient[k];
-            diffuse[i * 4 + k] = s.lights[i].diffuse[k];
-            specular[i * 4 + k] = s.lights[i].specular[k];
-            position[i * 4 + k] = s.lights[i].position[k];
+            lights[i * 4 + k] = s.lights[i].ambient[k];
+            lights[8 + i * 4 + k] = s.lights[i].diffuse[k];
+            lights[16 + i * 4 + k] = s.lights[i].specular[k];
+            lights[24 + i * 4 + k] = s.lights[i].position[k];
         }
-        on[i] = s.lights[i].enabled ? 1.0f : 0.0f;
+        lights[32 + i] = s.lights[i].enabled ? 1.0f : 0.0f;
     }
-    emscripten_glUniform4fv(uniforms.lightAmbient, 2, ambient);
-    emscripten_glUniform4fv(uniforms.lightDiffuse, 2, diffuse);
-    emscripten_glUniform4fv(uniforms.lightSpecular, 2, specular);
-    emscripten_glUniform4fv(uniforms.lightPosition, 2, position);
-    emscripten_glUniform1f(uniforms.lightOn, on[0]);
-    emscripten_glUniform1f(uniforms.lightOn + 1, on[1]);
-    emscripten_glUniform4fv(uniforms.modelAmbient, 1, s.modelAmbient);
-    emscripten_glUniform4fv(uniforms.materialAmbient, 1, s.materialAmbient);
-    emscripten_glUniform4fv(uniforms.materialDiffuse, 1, s.materialDiffuse);
-    emscripten_glUniform4fv(uniforms.materialSpecular, 1, s.materialSpecular);
-    emscripten_glUniform4fv(uniforms.materialEmission, 1, s.materialEmission);
-    emscripten_glUniform1f(uniforms.shininess, s.shininess);
+    float previous[34];
+    std::memcpy(previous, sent.lights, sizeof previous);
+    if (changed(sent.lights, lights, 34)) {
+        const GLint at[4] = {u.lightAmbient, u.lightDiffuse, u.lightSpecular, u.lightPosition};
+        for (int g = 0; g < 4; ++g) {
+            if (std::memcmp(previous + g * 8, lights + g * 8, 8 * sizeof(float)) != 0) {
+                emscripten_glUniform4fv(at[g], 2, lights + g * 8);
+            }
+        }
+        if (std::memcmp(previous + 32, lights + 32, 2 * sizeof(float)) != 0) {
+            emscripten_glUniform1f(u.lightOn, lights[32]);
+            emscripten_glUniform1f(u.lightOn + 1, lights[33]);
+        }
+    }
+    float materials[21];
+    std::memcpy(materials, s.modelAmbient, 16);
+    std::memcpy(materials + 4, s.materialAmbient, 16);
+    std::memcpy(materials + 8, s.materialDiffuse, 16);
+    std::memcpy(materials + 12, s.materialSpecular, 16);
+    std::memcpy(materials + 16, s.materialEmission, 16);
+    materials[20] = s.shininess;
+    if (changed(sent.materials, materials, 21)) {
+        emscripten_glUniform4fv(u.modelAmbient, 1, materials);
+        emscripten_glUniform4fv(u.materialAmbient, 1, materials + 4);
+        emscripten_glUniform4fv(u.materialDiffuse, 1, materials + 8);
+        emscripten_glUniform4fv(u.materialSpecular, 1, materials + 12);
+        emscripten_glUniform4fv(u.materialEmission, 1, materials + 16);
+        emscripten_glUniform1f(u.shininess, materials[20]);
+    }
+}
+
+// The attributes read from the batch's buffer (all four) or from the lists' (position and normal,
+// the colour and texture coordinates then the current ones).
+void useLayout(LayerLayout layout) {
+    LayerGpu& gpu = glLayer().gpu;
+    if (gpu.layout == layout) return;
+    gpu.layout = layout;
+    if (layout == LAYOUT_BATCH) {
+        emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer);
+        const GLsizei stride = sizeof(LayerVertex);
+        emscripten_glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+        emscripten_glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
+        emscripten_glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(28));
+        emscripten_glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(44));
+        emscripten_glEnableVertexAttribArray(2);
+        emscripten_glEnableVertexAttribArray(3);
+        return;
+    }
+    emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.listBuffer);
+    const GLsizei stride = sizeof(ListVertex);
+    emscripten_glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    emscripten_glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+    emscripten_glDisableVertexAttribArray(2);
+    emscripten_glDisableVertexAttribArray(3);
+    // The constant values stand for the arrays' from here: sent again when next needed.
+    std::memset(gpu.sent.listColour, 0xff, sizeof gpu.sent.listColour);
+    std::memset(gpu.sent.listTexCoord, 0xff, sizeof gpu.sent.listTexCoord);
+}
+
+// The lists made since the last draw reach the list buffer; it grows by a new upload of all.
+void uploadLists() {
+    GlLayer& l = glLayer();
+    LayerGpu& gpu = l.gpu;
+    const size_t have = l.listVertices.size();
+    if (gpu.listUploaded == have) return;
+    const GLsizeiptr stride = sizeof(ListVertex);
+    if (have > gpu.listCapacity) {
+        gpu.listCapacity = gpu.listCapacity == 0 ? 1 << 14 : gpu.listCapacity;
+        while (gpu.listCapacity < have) gpu.listCapacity *= 2;
+        emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.listCapacity) * stride, nullptr,
+                                GL_STATIC_DRAW);
+        gpu.listUploaded = 0;
+    }
+    emscripten_glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(gpu.listUploaded) * stride,
+                               static_cast<GLsizeiptr>(have - gpu.listUploaded) * stride,
+                               l.listVertices.data() + gpu.listUploaded);
+    gpu.listUploaded = have;
 }
 
 void addToBatch(GLenum mode, bool projected, const LayerVertex* vertices, size_t count) {
-    if (!batch.empty() && (mode != batchMode || projected != batchProjected)) flushBatch();
-    batchMode = mode;
-    batchProjected = projected;
-    batch.insert(batch.end(), vertices, vertices + count);
+    GlLayer& l = glLayer();
+    if (!l.batch.empty() &&
+        (mode != l.batchMode || projected != l.batchProjected || l.batch.size() + count > batchLimit)) {
+        flushBatch();
+    }
+    l.batchMode = mode;
+    l.batchProjected = projected;
+    l.batch.insert(l.batch.end(), vertices, vertices + count);
 }
 
 void addTriangle(const LayerVertex& a, const LayerVertex& b, const LayerVertex& c) {
@@ -228,7 +315,10 @@ void addLine(const LayerVertex& a, const LayerVertex& b) {
 }  // namespace
 
 void makeLayerResources() {
-    program = emscripten_glCreateProgram();
+    LayerGpu& gpu = glLayer().gpu;
+    gpu = LayerGpu{};
+    GLuint program = emscripten_glCreateProgram();
+    gpu.program = program;
     emscripten_glAttachShader(program, compile(GL_VERTEX_SHADER, vertexShader));
     emscripten_glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragmentShader));
     emscripten_glBindAttribLocation(program, 0, "aPosition");
@@ -244,88 +334,96 @@ void makeLayerResources() {
         std::fprintf(stderr, "merivanth: the GL layer's program did not link: %s\n", log);
     }
     emscripten_glUseProgram(program);
-    auto at = [](const char* name) { return emscripten_glGetUniformLocation(program, name); };
-    uniforms = Uniforms{at("uProjection"), at("uLighting"), at("uColourMaterial"),
-                        at("uLightAmbient"), at("uLightDiffuse"), at("uLightSpecular"),
-                        at("uLightPosition"), at("uLightOn"), at("uModelAmbient"),
-                        at("uMaterialAmbient"), at("uMaterialDiffuse"), at("uMaterialSpecular"),
-                        at("uMaterialEmission"), at("uShininess"), at("uTexturing"), at("uTexture")};
-    emscripten_glUniform1i(uniforms.texture, 0);
-    emscripten_glGenBuffers(1, &buffer);
-    emscripten_glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const GLsizei stride = sizeof(LayerVertex);
-    emscripten_glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    emscripten_glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
-    emscripten_glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(28));
-    emscripten_glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(44));
+    auto at = [program](const char* name) { return emscripten_glGetUniformLocation(program, name); };
+    gpu.uniforms = LayerUniforms{at("uProjection"), at("uModelView"), at("uNormalMatrix"), at("uNormalize"),
+                                 at("uLighting"), at("uColourMaterial"), at("uLightAmbient"),
+                                 at("uLightDiffuse"), at("uLightSpecular"), at("uLightPosition"),
+                                 at("uLightOn"), at("uModelAmbient"), at("uMaterialAmbient"),
+                                 at("uMaterialDiffuse"), at("uMaterialSpecular"), at("uMaterialEmission"),
+                                 at("uShininess"), at("uTexturing"), at("uTexture")};
+    emscripten_glUniform1i(gpu.uniforms.texture, 0);
+    // Nothing sent yet: no value compares equal to these bytes.
+    std::memset(&gpu.sent, 0xff, sizeof gpu.sent);
+    emscripten_glGenBuffers(1, &gpu.listBuffer);
+    emscripten_glGenBuffers(1, &gpu.streamBuffer);
+    emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer);
+    gpu.streamCapacity = streamVertices;
+    emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.streamCapacity * sizeof(LayerVertex)),
+                            nullptr, GL_STREAM_DRAW);
     for (GLuint i = 0; i < 4; ++i) emscripten_glEnableVertexAttribArray(i);
+    useLayout(LAYOUT_BATCH);
 }
 
 void forgetLayerResources() {
-    batch.clear();
-    resetLayerState();
-    forgetLists();
-    program = 0;
-    buffer = 0;
+    GlLayer& l = glLayer();
+    std::set<std::string> said;
+    said.swap(l.unsupportedSaid);
+    l = GlLayer{};
+    l.unsupportedSaid.swap(said);
 }
 
 void flushBatch() {
-    if (batch.empty()) return;
-    if (program == 0 || layer().renderMode != GL_RENDER) {
-        batch.clear();
+    GlLayer& l = glLayer();
+    if (l.batch.empty()) return;
+    LayerGpu& gpu = l.gpu;
+    if (gpu.program == 0 || l.renderMode != GL_RENDER) {
+        l.batch.clear();
         return;
     }
-    setUniforms(batchProjected);
-    emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(LayerVertex)),
-                            batch.data(), GL_STREAM_DRAW);
-    emscripten_glDrawArrays(batchMode, 0, static_cast<GLsizei>(batch.size()));
-    batch.clear();
+    const Mat4 projection = l.batchProjected ? identityMatrix() : currentMatrix(1);
+    setUniforms(projection.m, identityMatrix().m, identity3, false, layer().lighting && !l.batchProjected);
+    useLayout(LAYOUT_BATCH);
+    const size_t count = l.batch.size();
+    // Written after what the draws before still read; once the buffer is full, a new store
+    // (orphaning) so that none waits for them.
+    if (gpu.streamUsed + count > gpu.streamCapacity) {
+        while (gpu.streamCapacity < count) gpu.streamCapacity *= 2;
+        emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.streamCapacity * sizeof(LayerVertex)),
+                                nullptr, GL_STREAM_DRAW);
+        gpu.streamUsed = 0;
+    }
+    emscripten_glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(gpu.streamUsed * sizeof(LayerVertex)),
+                               static_cast<GLsizeiptr>(count * sizeof(LayerVertex)), l.batch.data());
+    emscripten_glDrawArrays(l.batchMode, static_cast<GLint>(gpu.streamUsed), static_cast<GLsizei>(count));
+    gpu.streamUsed += count;
+    l.batch.clear();
+}
+
+void drawListRange(GLint first, GLsizei count) {
+    GlLayer& l = glLayer();
+    LayerGpu& gpu = l.gpu;
+    if (gpu.program == 0 || l.renderMode != GL_RENDER || count <= 0) return;
+    flushBatch();
+    const LayerState& s = l.state;
+    setUniforms(currentMatrix(1).m, currentMatrix(0).m, eyeNormalMatrix(), s.normalize, s.lighting);
+    useLayout(LAYOUT_LISTS);
+    uploadLists();
+    if (changed(gpu.sent.listColour, s.colour, 4)) {
+        emscripten_glVertexAttrib4f(2, s.colour[0], s.colour[1], s.colour[2], s.colour[3]);
+    }
+    if (changed(gpu.sent.listTexCoord, s.texCoord, 2)) emscripten_glVertexAttrib2f(3, s.texCoord[0], s.texCoord[1]);
+    emscripten_glDrawArrays(GL_TRIANGLES, first, count);
 }
 
 void submitPrimitive(GLenum mode, const std::vector<LayerVertex>& v) {
-    if (layer().renderMode != GL_RENDER) return;
+    if (glLayer().renderMode != GL_RENDER) return;
     const size_t n = v.size();
+    auto triangle = [&v](size_t a, size_t b, size_t c) { addTriangle(v[a], v[b], v[c]); };
     switch (mode) {
-        case GL_POINTS: addToBatch(GL_POINTS, false, v.data(), n); break;
+        case GL_POINTS: addToBatch(GL_POINTS, false, v.data(), n); return;
         case GL_LINES:
             for (size_t i = 0; i + 1 < n; i += 2) addLine(v[i], v[i + 1]);
-            break;
+            return;
         case GL_LINE_STRIP:
             for (size_t i = 0; i + 1 < n; ++i) addLine(v[i], v[i + 1]);
-            break;
+            return;
         case GL_LINE_LOOP:
             for (size_t i = 0; i + 1 < n; ++i) addLine(v[i], v[i + 1]);
             if (n > 2) addLine(v[n - 1], v[0]);
-            break;
-        case GL_TRIANGLES:
-            for (size_t i = 0; i + 2 < n; i += 3) addTriangle(v[i], v[i + 1], v[i + 2]);
-            break;
-        case GL_TRIANGLE_STRIP:
-            for (size_t i = 0; i + 2 < n; ++i) {
-                if (i % 2 == 0) {
-                    addTriangle(v[i], v[i + 1], v[i + 2]);
-                } else {
-                    addTriangle(v[i + 1], v[i], v[i + 2]);
-                }
-            }
-            break;
-        case GL_TRIANGLE_FAN:
-        case GL_POLYGON:
-            for (size_t i = 1; i + 1 < n; ++i) addTriangle(v[0], v[i], v[i + 1]);
-            break;
-        case GL_QUADS:
-            for (size_t i = 0; i + 3 < n; i += 4) {
-                addTriangle(v[i], v[i + 1], v[i + 2]);
-                addTriangle(v[i], v[i + 2], v[i + 3]);
-            }
-            break;
-        case GL_QUAD_STRIP:
-            for (size_t i = 0; i + 3 < n; i += 2) {
-                addTriangle(v[i], v[i + 1], v[i + 3]);
-                addTriangle(v[i], v[i + 3], v[i + 2]);
-            }
-            break;
-        default: unsupportedCall("this glBegin mode"); break;
+            return;
+        default:
+            if (!forEachTriangle(mode, n, triangle)) unsupportedCall("this glBegin mode");
+            return;
     }
 }
 
@@ -333,33 +431,34 @@ extern "C" {
 
 void glBegin(GLenum mode) {
     if (recordingList()) {
-        recordBegin(mode);
+        recordCall(ListCall::BEGIN, static_cast<float>(mode));
         return;
     }
-    LayerState& s = layer();
-    s.inPrimitive = true;
-    s.primitive = mode;
-    s.primitiveVertices.clear();
+    GlLayer& l = glLayer();
+    l.inPrimitive = true;
+    l.primitive = mode;
+    l.primitiveVertices.clear();
 }
 
 void glEnd() {
     if (recordingList()) {
-        recordEnd();
+        recordCall(ListCall::END);
         return;
     }
-    LayerState& s = layer();
-    if (!s.inPrimitive) return;
-    s.inPrimitive = false;
-    submitPrimitive(s.primitive, s.primitiveVertices);
+    GlLayer& l = glLayer();
+    if (!l.inPrimitive) return;
+    l.inPrimitive = false;
+    submitPrimitive(l.primitive, l.primitiveVertices);
 }
 
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     if (recordingList()) {
-        recordVertex(x, y, z);
+        recordCall(ListCall::VERTEX, x, y, z);
         return;
     }
-    LayerState& s = layer();
-    if (!s.inPrimitive) return;
+    GlLayer& l = glLayer();
+    if (!l.inPrimitive) return;
+    const LayerState& s = l.state;
     LayerVertex v;
     const float* m = currentMatrix(0).m;
     for (int r = 0; r < 4; ++r) v.position[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
@@ -377,7 +476,7 @@ void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     for (int k = 0; k < 4; ++k) v.colour[k] = s.colour[k];
     v.texCoord[0] = s.texCoord[0];
     v.texCoord[1] = s.texCoord[1];
-    s.primitiveVertices.push_back(v);
+    l.primitiveVertices.push_back(v);
 }
 
 void glVertex2f(GLfloat x, GLfloat y) { glVertex3f(x, y, 0.0f); }
@@ -391,7 +490,7 @@ void glVertex3dv(const GLdouble* v) { glVertex3d(v[0], v[1], v[2]); }
 
 void glNormal3f(GLfloat x, GLfloat y, GLfloat z) {
     if (recordingList()) {
-        recordNormal(x, y, z);
+        recordCall(ListCall::NORMAL, x, y, z);
         return;
     }
     LayerState& s = layer();
@@ -408,7 +507,7 @@ void glNormal3dv(const GLdouble* v) { glNormal3d(v[0], v[1], v[2]); }
 
 void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
     if (recordingList()) {
-        recordColour(r, g, b, a);
+        recordCall(ListCall::COLOUR, r, g, b, a);
         return;
     }
     LayerState& s = layer();
@@ -434,7 +533,7 @@ void glColor4ub(GLubyte r, GLubyte g, GLubyte b, GLubyte a) {
 
 void glTexCoord2f(GLfloat s, GLfloat t) {
     if (recordingList()) {
-        recordTexCoord(s, t);
+        recordCall(ListCall::TEXCOORD, s, t);
         return;
     }
     LayerState& st = layer();
@@ -453,10 +552,9 @@ void glTexCoord4fv(const GLfloat* v) {
 void glSelectBuffer(GLsizei, GLuint*) {}
 
 GLint glRenderMode(GLenum mode) {
-    LayerState& s = layer();
     flushBatch();
     if (mode != GL_RENDER && mode != GL_SELECT) unsupportedCall("glRenderMode other than render and select");
-    s.renderMode = mode;
+    glLayer().renderMode = mode;
     return 0;
 }
 
