@@ -15,6 +15,9 @@
 
 namespace {
 
+// Each shader is made four times, with and without lighting and texturing (LIGHTING, TEXTURING):
+// a software WebGL runs both sides of a branch on a uniform, and the credits' glyphs, unlit, paid
+// the lighting at every vertex.
 const char* vertexShader = R"(
 attribute vec4 aPosition;
 attribute vec3 aNormal;
@@ -22,9 +25,9 @@ attribute vec4 aColour;
 attribute vec2 aTexCoord;
 uniform mat4 uProjection;
 uniform mat4 uModelView;
+#if LIGHTING
 uniform mat3 uNormalMatrix;
 uniform bool uNormalize;
-uniform bool uLighting;
 uniform bool uColourMaterial;
 uniform vec4 uLightAmbient[2];
 uniform vec4 uLightDiffuse[2];
@@ -37,6 +40,7 @@ uniform vec4 uMaterialDiffuse;
 uniform vec4 uMaterialSpecular;
 uniform vec4 uMaterialEmission;
 uniform float uShininess;
+#endif
 varying vec4 vColour;
 varying vec2 vTexCoord;
 void main() {
@@ -44,10 +48,9 @@ void main() {
     gl_Position = uProjection * eyePosition;
     gl_PointSize = 1.0;
     vTexCoord = aTexCoord;
-    if (!uLighting) {
-        vColour = aColour;
-        return;
-    }
+#if !LIGHTING
+    vColour = aColour;
+#else
     vec4 ambient = uColourMaterial ? aColour : uMaterialAmbient;
     vec4 diffuse = uColourMaterial ? aColour : uMaterialDiffuse;
     vec3 colour = uMaterialEmission.rgb + ambient.rgb * uModelAmbient.rgb;
@@ -68,18 +71,20 @@ void main() {
         }
     }
     vColour = vec4(clamp(colour, 0.0, 1.0), diffuse.a);
+#endif
 }
 )";
 
 const char* fragmentShader = R"(
 precision mediump float;
-uniform bool uTexturing;
 uniform sampler2D uTexture;
 varying vec4 vColour;
 varying vec2 vTexCoord;
 void main() {
     vec4 colour = clamp(vColour, 0.0, 1.0);
-    if (uTexturing) colour *= texture2D(uTexture, vTexCoord);
+#if TEXTURING
+    colour *= texture2D(uTexture, vTexCoord);
+#endif
     gl_FragColor = colour;
 }
 )";
@@ -90,9 +95,12 @@ const size_t streamVertices = 4 * batchLimit;
 
 const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-GLuint compile(GLenum type, const char* source) {
+GLuint compile(GLenum type, const char* source, int variant) {
     GLuint shader = emscripten_glCreateShader(type);
-    emscripten_glShaderSource(shader, 1, &source, nullptr);
+    const char* defines[4] = {"#define LIGHTING 0\n#define TEXTURING 0\n", "#define LIGHTING 0\n#define TEXTURING 1\n",
+                              "#define LIGHTING 1\n#define TEXTURING 0\n", "#define LIGHTING 1\n#define TEXTURING 1\n"};
+    const char* sources[2] = {defines[variant], source};
+    emscripten_glShaderSource(shader, 2, sources, nullptr);
     emscripten_glCompileShader(shader);
     GLint ok = 0;
     emscripten_glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -120,13 +128,16 @@ void setUniforms(const float* projection, const float* modelView, const float* n
                  bool normalize, bool lighting) {
     LayerState& s = layer();
     LayerGpu& gpu = glLayer().gpu;
-    const LayerUniforms& u = gpu.uniforms;
-    SentUniforms& sent = gpu.sent;
+    const bool texturing = s.texturing && s.boundTexture != 0;
+    const int variant = (lighting ? 2 : 0) + (texturing ? 1 : 0);
+    if (gpu.current != variant) {
+        gpu.current = variant;
+        emscripten_glUseProgram(gpu.programs[variant].id);
+    }
+    const LayerUniforms& u = gpu.programs[variant].uniforms;
+    SentUniforms& sent = gpu.programs[variant].sent;
     if (changed(sent.projection, projection, 16)) emscripten_glUniformMatrix4fv(u.projection, 1, GL_FALSE, projection);
     if (changed(sent.modelView, modelView, 16)) emscripten_glUniformMatrix4fv(u.modelView, 1, GL_FALSE, modelView);
-    if (changed(&sent.lighting, lighting ? 1 : 0)) emscripten_glUniform1i(u.lighting, lighting ? 1 : 0);
-    const bool texturing = s.texturing && s.boundTexture != 0;
-    if (changed(&sent.texturing, texturing ? 1 : 0)) emscripten_glUniform1i(u.texturing, texturing ? 1 : 0);
     if (!lighting) return;
     if (changed(sent.normalMatrix, normals, 9)) emscripten_glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normals);
     if (changed(&sent.normalize, normalize ? 1 : 0)) emscripten_glUniform1i(u.normalize, normalize ? 1 : 0);
@@ -198,8 +209,8 @@ void useLayout(LayerLayout layout) {
     emscripten_glDisableVertexAttribArray(2);
     emscripten_glDisableVertexAttribArray(3);
     // The constant values stand for the arrays' from here: sent again when next needed.
-    std::memset(gpu.sent.listColour, 0xff, sizeof gpu.sent.listColour);
-    std::memset(gpu.sent.listTexCoord, 0xff, sizeof gpu.sent.listTexCoord);
+    std::memset(gpu.listColour, 0xff, sizeof gpu.listColour);
+    std::memset(gpu.listTexCoord, 0xff, sizeof gpu.listTexCoord);
 }
 
 // The lists made since the last draw reach the list buffer; it grows by a new upload of all.
@@ -312,15 +323,12 @@ void addLine(const LayerVertex& a, const LayerVertex& b) {
     addToBatch(GL_LINES, false, two, 2);
 }
 
-}  // namespace
-
-void makeLayerResources() {
-    LayerGpu& gpu = glLayer().gpu;
-    gpu = LayerGpu{};
+LayerProgram makeProgram(int variant) {
+    LayerProgram made;
     GLuint program = emscripten_glCreateProgram();
-    gpu.program = program;
-    emscripten_glAttachShader(program, compile(GL_VERTEX_SHADER, vertexShader));
-    emscripten_glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragmentShader));
+    made.id = program;
+    emscripten_glAttachShader(program, compile(GL_VERTEX_SHADER, vertexShader, variant));
+    emscripten_glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragmentShader, variant));
     emscripten_glBindAttribLocation(program, 0, "aPosition");
     emscripten_glBindAttribLocation(program, 1, "aNormal");
     emscripten_glBindAttribLocation(program, 2, "aColour");
@@ -335,15 +343,24 @@ void makeLayerResources() {
     }
     emscripten_glUseProgram(program);
     auto at = [program](const char* name) { return emscripten_glGetUniformLocation(program, name); };
-    gpu.uniforms = LayerUniforms{at("uProjection"), at("uModelView"), at("uNormalMatrix"), at("uNormalize"),
-                                 at("uLighting"), at("uColourMaterial"), at("uLightAmbient"),
-                                 at("uLightDiffuse"), at("uLightSpecular"), at("uLightPosition"),
-                                 at("uLightOn"), at("uModelAmbient"), at("uMaterialAmbient"),
-                                 at("uMaterialDiffuse"), at("uMaterialSpecular"), at("uMaterialEmission"),
-                                 at("uShininess"), at("uTexturing"), at("uTexture")};
-    emscripten_glUniform1i(gpu.uniforms.texture, 0);
+    made.uniforms = LayerUniforms{at("uProjection"), at("uModelView"), at("uNormalMatrix"), at("uNormalize"),
+                                  at("uColourMaterial"), at("uLightAmbient"), at("uLightDiffuse"),
+                                  at("uLightSpecular"), at("uLightPosition"), at("uLightOn"),
+                                  at("uModelAmbient"), at("uMaterialAmbient"), at("uMaterialDiffuse"),
+                                  at("uMaterialSpecular"), at("uMaterialEmission"), at("uShininess")};
+    emscripten_glUniform1i(at("uTexture"), 0);
     // Nothing sent yet: no value compares equal to these bytes.
-    std::memset(&gpu.sent, 0xff, sizeof gpu.sent);
+    std::memset(&made.sent, 0xff, sizeof made.sent);
+    return made;
+}
+
+}  // namespace
+
+void makeLayerResources() {
+    LayerGpu& gpu = glLayer().gpu;
+    gpu = LayerGpu{};
+    for (int variant = 0; variant < 4; ++variant) gpu.programs[variant] = makeProgram(variant);
+    gpu.current = 3;
     emscripten_glGenBuffers(1, &gpu.listBuffer);
     emscripten_glGenBuffers(1, &gpu.streamBuffer);
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer);
@@ -366,7 +383,7 @@ void flushBatch() {
     GlLayer& l = glLayer();
     if (l.batch.empty()) return;
     LayerGpu& gpu = l.gpu;
-    if (gpu.program == 0 || l.renderMode != GL_RENDER) {
+    if (gpu.programs[0].id == 0 || l.renderMode != GL_RENDER) {
         l.batch.clear();
         return;
     }
@@ -392,16 +409,16 @@ void flushBatch() {
 void drawListRange(GLint first, GLsizei count) {
     GlLayer& l = glLayer();
     LayerGpu& gpu = l.gpu;
-    if (gpu.program == 0 || l.renderMode != GL_RENDER || count <= 0) return;
+    if (gpu.programs[0].id == 0 || l.renderMode != GL_RENDER || count <= 0) return;
     flushBatch();
     const LayerState& s = l.state;
     setUniforms(currentMatrix(1).m, currentMatrix(0).m, eyeNormalMatrix(), s.normalize, s.lighting);
     useLayout(LAYOUT_LISTS);
     uploadLists();
-    if (changed(gpu.sent.listColour, s.colour, 4)) {
+    if (changed(gpu.listColour, s.colour, 4)) {
         emscripten_glVertexAttrib4f(2, s.colour[0], s.colour[1], s.colour[2], s.colour[3]);
     }
-    if (changed(gpu.sent.listTexCoord, s.texCoord, 2)) emscripten_glVertexAttrib2f(3, s.texCoord[0], s.texCoord[1]);
+    if (changed(gpu.listTexCoord, s.texCoord, 2)) emscripten_glVertexAttrib2f(3, s.texCoord[0], s.texCoord[1]);
     emscripten_glDrawArrays(GL_TRIANGLES, first, count);
 }
 

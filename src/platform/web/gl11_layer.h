@@ -108,18 +108,23 @@ struct DisplayList {
 
 // The uniforms' locations, and the values last given to each so that only changes are sent.
 struct LayerUniforms {
-    GLint projection, modelView, normalMatrix, normalize, lighting, colourMaterial;
+    GLint projection, modelView, normalMatrix, normalize, colourMaterial;
     GLint lightAmbient, lightDiffuse, lightSpecular, lightPosition, lightOn, modelAmbient;
     GLint materialAmbient, materialDiffuse, materialSpecular, materialEmission, shininess;
-    GLint texturing, texture;
 };
 
 struct SentUniforms {
     float projection[16], modelView[16], normalMatrix[9];
-    int normalize, lighting, colourMaterial, texturing;
+    int normalize, colourMaterial;
     float lights[34];  // ambient, diffuse, specular, position of both, then whether each is on
     float materials[21];  // model ambient, material ambient, diffuse, specular, emission, shininess
-    float listColour[4], listTexCoord[2];
+};
+
+// One of the four programs: unlit or lit, untextured or textured (variant = 2 lit + textured).
+struct LayerProgram {
+    GLuint id = 0;
+    LayerUniforms uniforms{};
+    SentUniforms sent{};
 };
 
 // A text drawn by glCallLists of lists in the buffer: every list's triangles moved by the
@@ -138,9 +143,9 @@ enum LayerLayout { LAYOUT_NONE, LAYOUT_BATCH, LAYOUT_LISTS };
 
 // What the layer made in the current context.
 struct LayerGpu {
-    GLuint program = 0;
-    LayerUniforms uniforms{};
-    SentUniforms sent{};
+    LayerProgram programs[4];
+    int current = -1;
+    float listColour[4] = {}, listTexCoord[2] = {};  // the constant attributes last given
     // The batch's buffer, written on from where the last batch ended and orphaned when full.
     GLuint streamBuffer = 0;
     size_t streamCapacity = 0;  // vertices
