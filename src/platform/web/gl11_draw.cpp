@@ -49,7 +49,7 @@ void main() {
     gl_PointSize = 1.0;
     vTexCoord = aTexCoord;
 #if !LIGHTING
-    vColour = aColour;
+    vColour = clamp(aColour, 0.0, 1.0);
 #else
     vec4 ambient = uColourMaterial ? aColour : uMaterialAmbient;
     vec4 diffuse = uColourMaterial ? aColour : uMaterialDiffuse;
@@ -70,7 +70,7 @@ void main() {
             colour += power * uMaterialSpecular.rgb * uLightSpecular[i].rgb;
         }
     }
-    vColour = vec4(clamp(colour, 0.0, 1.0), diffuse.a);
+    vColour = clamp(vec4(colour, diffuse.a), 0.0, 1.0);
 #endif
 }
 )";
@@ -81,7 +81,7 @@ uniform sampler2D uTexture;
 varying vec4 vColour;
 varying vec2 vTexCoord;
 void main() {
-    vec4 colour = clamp(vColour, 0.0, 1.0);
+    vec4 colour = vColour;  // clamped at each vertex, as GL clamps colours before rasterizing
 #if TEXTURING
     colour *= texture2D(uTexture, vTexCoord);
 #endif
@@ -213,24 +213,27 @@ void useLayout(LayerLayout layout) {
     std::memset(gpu.listTexCoord, 0xff, sizeof gpu.listTexCoord);
 }
 
-// The lists made since the last draw reach the list buffer; it grows by a new upload of all.
+// What was added to a list buffer since the last draw reaches it; it grows by a new upload of all.
+template <class T>
+void uploadTail(GLenum target, const std::vector<T>& all, size_t* uploaded, size_t* capacity) {
+    const size_t have = all.size();
+    if (*uploaded == have) return;
+    if (have > *capacity) {
+        *capacity = *capacity == 0 ? 1 << 14 : *capacity;
+        while (*capacity < have) *capacity *= 2;
+        emscripten_glBufferData(target, static_cast<GLsizeiptr>(*capacity * sizeof(T)), nullptr, GL_STATIC_DRAW);
+        *uploaded = 0;
+    }
+    emscripten_glBufferSubData(target, static_cast<GLintptr>(*uploaded * sizeof(T)),
+                               static_cast<GLsizeiptr>((have - *uploaded) * sizeof(T)), all.data() + *uploaded);
+    *uploaded = have;
+}
+
 void uploadLists() {
     GlLayer& l = glLayer();
     LayerGpu& gpu = l.gpu;
-    const size_t have = l.listVertices.size();
-    if (gpu.listUploaded == have) return;
-    const GLsizeiptr stride = sizeof(ListVertex);
-    if (have > gpu.listCapacity) {
-        gpu.listCapacity = gpu.listCapacity == 0 ? 1 << 14 : gpu.listCapacity;
-        while (gpu.listCapacity < have) gpu.listCapacity *= 2;
-        emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.listCapacity) * stride, nullptr,
-                                GL_STATIC_DRAW);
-        gpu.listUploaded = 0;
-    }
-    emscripten_glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(gpu.listUploaded) * stride,
-                               static_cast<GLsizeiptr>(have - gpu.listUploaded) * stride,
-                               l.listVertices.data() + gpu.listUploaded);
-    gpu.listUploaded = have;
+    uploadTail(GL_ARRAY_BUFFER, l.listVertices, &gpu.listUploaded, &gpu.listCapacity);
+    uploadTail(GL_ELEMENT_ARRAY_BUFFER, l.listIndices, &gpu.listIndicesUploaded, &gpu.listIndexCapacity);
 }
 
 void addToBatch(GLenum mode, bool projected, const LayerVertex* vertices, size_t count) {
@@ -362,6 +365,9 @@ void makeLayerResources() {
     for (int variant = 0; variant < 4; ++variant) gpu.programs[variant] = makeProgram(variant);
     gpu.current = 3;
     emscripten_glGenBuffers(1, &gpu.listBuffer);
+    emscripten_glGenBuffers(1, &gpu.listIndexBuffer);
+    // Nothing else draws from indices: it stays bound.
+    emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.listIndexBuffer);
     emscripten_glGenBuffers(1, &gpu.streamBuffer);
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer);
     gpu.streamCapacity = streamVertices;
@@ -419,7 +425,8 @@ void drawListRange(GLint first, GLsizei count) {
         emscripten_glVertexAttrib4f(2, s.colour[0], s.colour[1], s.colour[2], s.colour[3]);
     }
     if (changed(gpu.listTexCoord, s.texCoord, 2)) emscripten_glVertexAttrib2f(3, s.texCoord[0], s.texCoord[1]);
-    emscripten_glDrawArrays(GL_TRIANGLES, first, count);
+    emscripten_glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                              reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
 }
 
 void submitPrimitive(GLenum mode, const std::vector<LayerVertex>& v) {

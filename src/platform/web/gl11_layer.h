@@ -2,6 +2,7 @@
 // matrices, the vertices waiting to be drawn, the display lists and what WebGL holds for them.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -84,17 +85,20 @@ struct SavedAttributes {
 };
 
 // A display list: the calls as recorded, and, where the list holds only filled primitives, normals
-// and translations, the same as ranges of the lists' vertex buffer between translations.
+// and translations, the same as ranges of the lists' index buffer between translations (each
+// vertex once, so that the GL shades a vertex shared by several triangles once).
 struct ListCall {
     enum Op { BEGIN, END, VERTEX, NORMAL, COLOUR, TEXCOORD, TRANSLATE } op;
     float v[4];
 };
 
 struct ListPiece {
-    bool translate;  // by v, else a draw of count vertices from first
+    bool translate;  // by v, else a draw of its indices, which name its vertices only
     float v[3];
-    GLint first;
-    GLsizei count;
+    GLint firstVertex;
+    GLsizei vertexCount;
+    GLint firstIndex;
+    GLsizei indexCount;
 };
 
 struct DisplayList {
@@ -132,8 +136,8 @@ struct LayerProgram {
 // model-view ends where the lists leave it.
 struct ListsRun {
     std::vector<unsigned> serials;  // of the lists it was made of (0 where a name had none)
-    GLint first = 0;
-    GLsizei count = 0;
+    GLint firstIndex = 0;
+    GLsizei indexCount = 0;
     std::vector<float> translations;  // x, y, z of each, in order
     bool setsNormal = false;
     float lastNormal[3] = {0, 0, 1};
@@ -150,10 +154,10 @@ struct LayerGpu {
     GLuint streamBuffer = 0;
     size_t streamCapacity = 0;  // vertices
     size_t streamUsed = 0;
-    // Every list's vertices, uploaded as lists are made and drawn from from then on.
-    GLuint listBuffer = 0;
-    size_t listCapacity = 0;  // vertices
-    size_t listUploaded = 0;
+    // Every list's vertices and indices, uploaded as lists are made and drawn from from then on.
+    GLuint listBuffer = 0, listIndexBuffer = 0;
+    size_t listCapacity = 0, listIndexCapacity = 0;
+    size_t listUploaded = 0, listIndicesUploaded = 0;
     LayerLayout layout = LAYOUT_NONE;
 };
 
@@ -183,6 +187,7 @@ struct GlLayer {
     GLuint recording = 0;
     DisplayList recorded;
     std::vector<ListVertex> listVertices;  // all lists', in the order of the list buffer
+    std::vector<uint32_t> listIndices;
     unsigned nextSerial = 1;
     std::unordered_map<std::string, ListsRun> runs;  // by list base and names
 
@@ -243,7 +248,7 @@ inline void beforeChange(bool counts) {
 }
 // Adds a finished primitive (glEnd) to the batch.
 void submitPrimitive(GLenum mode, const std::vector<LayerVertex>& vertices);
-// Draws count vertices of the list buffer from first, with the current matrices and values.
+// Draws count indices of the list buffers from first, with the current matrices and values.
 void drawListRange(GLint first, GLsizei count);
 // The program and buffers, made in the current context; forgotten with it.
 void makeLayerResources();

@@ -8,6 +8,7 @@
 //   LIMITATIONS: GL_COMPILE only; any other call made while a list is recorded runs at once and
 //   says so on the console.
 #include <string>
+#include <unordered_map>
 
 #include "platform/web/gl11_layer.h"
 
@@ -28,20 +29,33 @@ void replayCalls(const DisplayList& list) {
     }
 }
 
-// The list's primitives as triangles at the end of the lists' vertices, between its translations.
-// False (and nothing kept) where a call needs the values of the moment it runs: a colour or
-// texture coordinate, a vertex before the list's first normal, lines or points.
-bool makeIntoTriangles(DisplayList* list, std::vector<ListVertex>* all) {
-    const size_t start = all->size();
+// The list's primitives as triangles at the end of the lists' vertices and indices, between its
+// translations, each distinct vertex of a piece once. False (and nothing kept) where a call needs
+// the values of the moment it runs: a colour or texture coordinate, a vertex before the list's
+// first normal, lines or points.
+bool makeIntoTriangles(DisplayList* list, std::vector<ListVertex>* all, std::vector<uint32_t>* indices) {
+    const size_t startVertices = all->size();
+    const size_t startIndices = indices->size();
     std::vector<ListPiece> pieces;
     std::vector<ListVertex> primitive;
+    std::unordered_map<std::string, uint32_t> known;  // a vertex's bytes: its index in this piece
     bool inPrimitive = false;
     GLenum mode = 0;
     bool normalSet = false;
     float normal[3] = {0, 0, 1};
     auto fail = [&]() {
-        all->resize(start);
+        all->resize(startVertices);
+        indices->resize(startIndices);
         return false;
+    };
+    auto indexOf = [&](const ListVertex& v) {
+        std::string key(reinterpret_cast<const char*>(&v), sizeof v);
+        auto found = known.find(key);
+        if (found != known.end()) return found->second;
+        const uint32_t index = static_cast<uint32_t>(all->size());
+        all->push_back(v);
+        known.emplace(std::move(key), index);
+        return index;
     };
     for (const ListCall& call : list->calls) {
         const float* v = call.v;
@@ -55,20 +69,19 @@ bool makeIntoTriangles(DisplayList* list, std::vector<ListVertex>* all) {
             case ListCall::END: {
                 if (!inPrimitive) return fail();
                 inPrimitive = false;
-                const GLint first = static_cast<GLint>(all->size());
+                if (pieces.empty() || pieces.back().translate) {
+                    pieces.push_back(ListPiece{false, {0, 0, 0}, static_cast<GLint>(all->size()), 0,
+                                               static_cast<GLint>(indices->size()), 0});
+                }
                 auto emit = [&](size_t a, size_t b, size_t c) {
-                    all->push_back(primitive[a]);
-                    all->push_back(primitive[b]);
-                    all->push_back(primitive[c]);
+                    indices->push_back(indexOf(primitive[a]));
+                    indices->push_back(indexOf(primitive[b]));
+                    indices->push_back(indexOf(primitive[c]));
                 };
                 if (!forEachTriangle(mode, primitive.size(), emit)) return fail();
-                const GLsizei count = static_cast<GLsizei>(all->size()) - first;
-                if (count == 0) break;
-                if (!pieces.empty() && !pieces.back().translate) {
-                    pieces.back().count += count;  // the ranges follow each other
-                } else {
-                    pieces.push_back(ListPiece{false, {0, 0, 0}, first, count});
-                }
+                ListPiece& piece = pieces.back();
+                piece.vertexCount = static_cast<GLsizei>(all->size()) - piece.firstVertex;
+                piece.indexCount = static_cast<GLsizei>(indices->size()) - piece.firstIndex;
                 break;
             }
             case ListCall::VERTEX:
@@ -82,7 +95,10 @@ bool makeIntoTriangles(DisplayList* list, std::vector<ListVertex>* all) {
                 normal[1] = v[1];
                 normal[2] = v[2];
                 break;
-            case ListCall::TRANSLATE: pieces.push_back(ListPiece{true, {v[0], v[1], v[2]}, 0, 0}); break;
+            case ListCall::TRANSLATE:
+                pieces.push_back(ListPiece{true, {v[0], v[1], v[2]}, 0, 0, 0, 0});
+                known.clear();
+                break;
             case ListCall::COLOUR:
             case ListCall::TEXCOORD: return fail();
         }
@@ -100,7 +116,7 @@ void drawPieces(const DisplayList& list) {
         if (piece.translate) {
             glTranslatef(piece.v[0], piece.v[1], piece.v[2]);
         } else {
-            drawListRange(piece.first, piece.count);
+            drawListRange(piece.firstIndex, piece.indexCount);
         }
     }
     if (list.setsNormal) {
@@ -136,16 +152,19 @@ bool stillMadeOf(const ListsRun& run, GLuint base, const unsigned char* codes, G
 bool makeRun(GLuint base, const unsigned char* codes, GLsizei count, ListsRun* run) {
     GlLayer& l = glLayer();
     std::vector<ListVertex>& all = l.listVertices;
-    const size_t start = all.size();
+    std::vector<uint32_t>& indices = l.listIndices;
+    const size_t startVertices = all.size();
+    const size_t startIndices = indices.size();
     *run = ListsRun{};
-    run->first = static_cast<GLint>(start);
+    run->firstIndex = static_cast<GLint>(startIndices);
     float offset[3] = {0, 0, 0};
     for (GLsizei i = 0; i < count; ++i) {
         const DisplayList* list = listNamed(base + codes[i]);
         run->serials.push_back(list ? list->serial : 0);
         if (!list) continue;
         if (!list->inBuffer) {
-            all.resize(start);
+            all.resize(startVertices);
+            indices.resize(startIndices);
             return false;
         }
         for (const ListPiece& piece : list->pieces) {
@@ -156,10 +175,14 @@ bool makeRun(GLuint base, const unsigned char* codes, GLsizei count, ListsRun* r
                 }
                 continue;
             }
-            for (GLint v = piece.first; v < piece.first + piece.count; ++v) {
-                ListVertex moved = all[static_cast<size_t>(v)];
-                for (int k = 0; k < 3; ++k) moved.position[k] += offset[k];
-                all.push_back(moved);
+            const uint32_t moved = static_cast<uint32_t>(all.size()) - static_cast<uint32_t>(piece.firstVertex);
+            for (GLint v = piece.firstVertex; v < piece.firstVertex + piece.vertexCount; ++v) {
+                ListVertex vertex = all[static_cast<size_t>(v)];
+                for (int k = 0; k < 3; ++k) vertex.position[k] += offset[k];
+                all.push_back(vertex);
+            }
+            for (GLint at = piece.firstIndex; at < piece.firstIndex + piece.indexCount; ++at) {
+                indices.push_back(indices[static_cast<size_t>(at)] + moved);
             }
         }
         if (list->setsNormal) {
@@ -167,7 +190,7 @@ bool makeRun(GLuint base, const unsigned char* codes, GLsizei count, ListsRun* r
             for (int k = 0; k < 3; ++k) run->lastNormal[k] = list->lastNormal[k];
         }
     }
-    run->count = static_cast<GLsizei>(all.size() - start);
+    run->indexCount = static_cast<GLsizei>(indices.size() - startIndices);
     return true;
 }
 
@@ -185,7 +208,7 @@ bool drawRun(GLuint base, const unsigned char* codes, GLsizei count) {
         found = l.runs.insert_or_assign(key, std::move(run)).first;
     }
     const ListsRun& run = found->second;
-    drawListRange(run.first, run.count);
+    drawListRange(run.firstIndex, run.indexCount);
     const std::vector<float>& t = run.translations;
     for (size_t i = 0; i + 2 < t.size(); i += 3) glTranslatef(t[i], t[i + 1], t[i + 2]);
     if (run.setsNormal) {
@@ -236,7 +259,7 @@ void glNewList(GLuint name, GLenum mode) {
 void glEndList() {
     GlLayer& l = glLayer();
     if (l.recording == 0) return;
-    makeIntoTriangles(&l.recorded, &l.listVertices);
+    makeIntoTriangles(&l.recorded, &l.listVertices, &l.listIndices);
     l.recorded.serial = l.nextSerial++;
     l.lists[l.recording] = std::move(l.recorded);
     l.recorded = DisplayList{};

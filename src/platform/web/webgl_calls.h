@@ -64,4 +64,5 @@ void emscripten_glDisableVertexAttribArray(GLuint index);
 void emscripten_glVertexAttrib4f(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w);
 void emscripten_glVertexAttrib2f(GLuint index, GLfloat x, GLfloat y);
 void emscripten_glDrawArrays(GLenum mode, GLint first, GLsizei count);
+void emscripten_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices);
 }
