@@ -2,7 +2,9 @@
 Chromium (the web build) and natively (the Linux build, --headless), side by side in one run.
 Each scene is one run of each build from its start to its end (--from, --until, --stats): the
 wall time from its first drawn frame (the stats' startup_ms) to the run's end, over its frames,
-so neither the start-up nor the way to --from counts. Each side's figure is the lowest of
+so neither the start-up nor the way to --from counts. Both runs end on a shot of their last
+frame: reading its pixels waits for all the drawing asked for before, which a browser's GPU
+process may do long after the page asked (WebGL's glFinish does not wait there). Each side's figure is the lowest of
 --repeat runs (a busy machine only ever adds time); the in-frame median of the stats is beside it.
 Usage: scene_times.py NATIVE_BUILD_DIR WEB_BUILD_DIR [--repeat N] [--scenes a,b,...]"""
 import argparse
@@ -29,7 +31,7 @@ def frames_and_median(stats, scene):
 
 
 def page_run(browser, server, scene, start, end):
-    query = "?fps=60&until=%g&stats=/stats.json" % end + ("&from=%g" % start if start > 0 else "")
+    query = "?fps=60&until=%g&shots=%g&stats=/stats.json" % (end, end) + ("&from=%g" % start if start > 0 else "")
     run = PageRun(browser, server.url(query), 900)
     if run.status != 0:
         raise RuntimeError("the page's run %s ended with %s: %s" % (query, run.status, run.page["lines"]))
@@ -42,7 +44,7 @@ def page_run(browser, server, scene, start, end):
 def native_run(native, scene, start, end, work):
     stats_path = os.path.join(work, "stats.json")
     args = [os.path.join(native, "merivanth"), "--headless", "--fps", "60", "--until", "%g" % end,
-            "--stats", stats_path]
+            "--shots", "%g" % end, "--shot-dir", work, "--stats", stats_path]
     if start > 0:
         args += ["--from", "%g" % start]
     began = time.monotonic()
