@@ -10,6 +10,9 @@
 
 #include "platform/web/webgl_calls.h"
 
+// A batch is drawn before it grows past this many vertices.
+enum { LAYER_BATCH_LIMIT = 1 << 15 };
+
 struct Mat4 {
     float m[16];  // column-major, as GL keeps them
 };
