@@ -1,7 +1,7 @@
 // Web: what the GL 1.1 layer makes in WebGL and draws with: a small shader for the fixed
 // pipeline's per-vertex lighting (two lights, colour material, specular) and the texture's
-// modulation, the batch's buffer, written on from draw to draw, and the display lists' buffers,
-// filled once. Only the uniforms that changed since a program's last draw are sent.
+// modulation, the batch's buffer, given a new store for each batch, and the display lists'
+// buffers, filled once. Only the uniforms that changed since a program's last draw are sent.
 //   DEPENDENCIES: WebGL 2 (or 1, with 32-bit indices) through emscripten.
 //   LIMITATIONS: one texture unit; a list's colour and texture coordinates are the current ones.
 #include <cstdio>
@@ -85,8 +85,6 @@ void main() {
 }
 )";
 
-// The batches' buffer holds several of them.
-const size_t streamVertices = 4 * LAYER_BATCH_LIMIT;
 
 const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
@@ -275,9 +273,6 @@ void makeLayerResources() {
     emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.listIndexBuffer);
     emscripten_glGenBuffers(1, &gpu.streamBuffer);
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer);
-    gpu.streamCapacity = streamVertices;
-    emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.streamCapacity * sizeof(LayerVertex)),
-                            nullptr, GL_STREAM_DRAW);
     for (GLuint i = 0; i < 4; ++i) emscripten_glEnableVertexAttribArray(i);
     useLayout(LAYOUT_BATCH);
 }
@@ -302,18 +297,13 @@ void flushBatch() {
     setUniforms(projection.m, identityMatrix().m, identity3, false, layer().lighting && !l.batchProjected);
     useLayout(LAYOUT_BATCH);
     const size_t count = l.batch.size();
-    // Written after what the draws before still read; once the buffer is full, a new store
-    // (orphaning) so that none waits for them.
-    if (gpu.streamUsed + count > gpu.streamCapacity) {
-        while (gpu.streamCapacity < count) gpu.streamCapacity *= 2;
-        emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.streamCapacity * sizeof(LayerVertex)),
-                                nullptr, GL_STREAM_DRAW);
-        gpu.streamUsed = 0;
-    }
-    emscripten_glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(gpu.streamUsed * sizeof(LayerVertex)),
-                               static_cast<GLsizeiptr>(count * sizeof(LayerVertex)), l.batch.data());
-    emscripten_glDrawArrays(l.batchMode, static_cast<GLint>(gpu.streamUsed), static_cast<GLsizei>(count));
-    gpu.streamUsed += count;
+    // A new store for each batch (orphaning), then written: ANGLE makes a write into a buffer
+    // that earlier draws still read wait for them or copy it, even where the ranges differ
+    // (measured: the duel 15% slower written on into one kept buffer).
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(count * sizeof(LayerVertex));
+    emscripten_glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    emscripten_glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, l.batch.data());
+    emscripten_glDrawArrays(l.batchMode, 0, static_cast<GLsizei>(count));
     l.batch.clear();
 }
 

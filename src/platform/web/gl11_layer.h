@@ -153,10 +153,7 @@ struct LayerGpu {
     LayerProgram programs[4];
     int current = -1;
     float listColour[4] = {}, listTexCoord[2] = {};  // the constant attributes last given
-    // The batch's buffer, written on from where the last batch ended and orphaned when full.
-    GLuint streamBuffer = 0;
-    size_t streamCapacity = 0;  // vertices
-    size_t streamUsed = 0;
+    GLuint streamBuffer = 0;  // the batch's
     // Every list's vertices and indices, uploaded as lists are made and drawn from from then on.
     GLuint listBuffer = 0, listIndexBuffer = 0;
     size_t listCapacity = 0, listIndexCapacity = 0;
