@@ -1,6 +1,7 @@
 """The browser build's sound off the page's thread: played by an AudioWorklet, never by the
 deprecated ScriptProcessorNode (nor its console warning), with no gap when the page's thread is
-held for 100 ms at a time, and a master volume the page can set.
+held for 100 ms at a time, and a master volume the page can set; where the page has no
+AudioWorklet, played all the same, still without a ScriptProcessorNode.
 Usage: sound_tests.py WEB_BUILD_DIR"""
 import os
 import sys
@@ -29,6 +30,9 @@ WATCH_SCRIPT_PROCESSORS = """(function() {
 })();"""
 
 STARVED = "typeof Module.merivanthAudioStarved === 'number' ? Module.merivanthAudioStarved : null"
+# As on an address other than localhost without HTTPS, where browsers give no AudioWorklet.
+HIDE_WORKLET = """Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet',
+                                     {get: function() { return undefined; }});"""
 HOLD_PAGE = "(function(){var t=performance.now();while(performance.now()-t<100){}})()"
 LONG_FRAMES = 6
 
@@ -95,6 +99,22 @@ def main():
         check(seen.get("starved") == 0, "%s render quanta found nothing queued after %d frames of 100 ms" % (
             seen.get("starved"), LONG_FRAMES))
         check(seen.get("muted gain"), "Module._merivanthSetVolume(0) did not bring the gain to 0")
+
+        print("== sound without an AudioWorklet: scheduled buffers, still no ScriptProcessorNode", flush=True)
+        browser.call("Page.addScriptToEvaluateOnNewDocument", source=HIDE_WORKLET)
+
+        def listen(b):
+            b.wait_for("merivanth.state === 'playing'", 60)
+            seen["heard without"] = b.wait_for("(Module.merivanthAudioPeak || 0) > 1000", 10)
+            seen["scheduled"] = b.evaluate("!!Module.merivanthAudio && !Module.merivanthAudio.node")
+            b.press("Escape", 27)
+
+        run = PageRun(browser, server.url("?until=20"), 60, during=listen)
+        check(run.ready and run.ended and run.status == 0, "without a worklet: the run did not play to its end")
+        check(not run.problems(), "without a worklet: script errors: %s" % run.problems())
+        check(seen.get("scheduled"), "without a worklet: the sound did not take the scheduled buffers")
+        check(seen.get("heard without"), "without a worklet: no sound played (peak %s)" % run.page["audioPeak"])
+        check(browser.evaluate("window.scriptProcessorsMade") == 0, "without a worklet: a ScriptProcessorNode was made")
     finally:
         browser.close()
         server.close()
