@@ -4,27 +4,16 @@
 //   DEPENDENCIES: WebGL 2 through emscripten.
 //   LIMITATIONS: two lights, one-sided lighting, no fog, no texture matrix, polygons filled only;
 //   the attribute stack keeps what the layer knows; the client attribute stack keeps nothing
-//   (the layer draws from no client arrays).
+//   (the layer draws from no client arrays). A change that does not alter what waits in the
+//   batch (a value set again, a depth function while the depth test is off) does not draw it.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 
 #include "platform/web/gl11_layer.h"
 
 namespace {
-
-LayerState state;
-
-// glPushAttrib keeps a copy of the whole state; glPopAttrib puts back the groups it names, all
-// but the enable and list groups together.
-struct SavedAttributes {
-    GLbitfield mask;
-    LayerState saved;
-};
-
-std::vector<SavedAttributes> attributeStack;
 
 int stackOf(GLenum mode) {
     switch (mode) {
@@ -41,45 +30,73 @@ void transformByModelView(const float* in, float* out) {
     }
 }
 
+// The batch holds eye-space vertices: the model-view is already in them, the projection not yet
+// (but in the pre-projected lines').
+void projectionChanging() {
+    const GlLayer& l = glLayer();
+    beforeChange(!l.batchProjected);
+}
+
+void modelViewChanged() { glLayer().normalMatrixStale = true; }
+
 void applyMatrix(const Mat4& by) {
-    Mat4& m = currentMatrix(state.matrixMode);
-    if (state.matrixMode == 1) flushBatch();
+    GlLayer& l = glLayer();
+    if (l.matrixMode == 1) projectionChanging();
+    Mat4& m = currentMatrix(l.matrixMode);
     m = multiply(m, by);
-    if (state.matrixMode == 0) state.normalMatrixStale = true;
+    if (l.matrixMode == 0) modelViewChanged();
 }
 
 bool* enableFlag(GLenum cap) {
+    LayerState& s = layer();
     switch (cap) {
-        case GL_LIGHTING: return &state.lighting;
-        case GL_COLOR_MATERIAL: return &state.colourMaterial;
-        case GL_TEXTURE_2D: return &state.texturing;
-        case GL_LINE_SMOOTH: return &state.lineSmooth;
-        case GL_NORMALIZE: return &state.normalize;
-        case GL_LIGHT0: return &state.lights[0].enabled;
-        case GL_LIGHT1: return &state.lights[1].enabled;
+        case GL_LIGHTING: return &s.lighting;
+        case GL_COLOR_MATERIAL: return &s.colourMaterial;
+        case GL_TEXTURE_2D: return &s.texturing;
+        case GL_LINE_SMOOTH: return &s.lineSmooth;
+        case GL_NORMALIZE: return &s.normalize;
+        case GL_LIGHT0: return &s.lights[0].enabled;
+        case GL_LIGHT1: return &s.lights[1].enabled;
+        default: return nullptr;
+    }
+}
+
+// The enables WebGL keeps itself.
+bool* passedFlag(GLenum cap) {
+    LayerState& s = layer();
+    switch (cap) {
+        case GL_BLEND: return &s.blend;
+        case GL_DEPTH_TEST: return &s.depthTest;
+        case GL_CULL_FACE: return &s.cullFace;
+        case GL_SCISSOR_TEST: return &s.scissorTest;
         default: return nullptr;
     }
 }
 
 void setEnabled(GLenum cap, bool on) {
-    flushBatch();
+    const LayerState& s = layer();
     if (bool* flag = enableFlag(cap)) {
+        if (*flag == on) return;
+        // Smooth lines and normalizing are taken as vertices come: the batch has them already.
+        switch (cap) {
+            case GL_LIGHTING: beforeChange(true); break;
+            case GL_TEXTURE_2D: beforeChange(s.boundTexture != 0); break;
+            case GL_COLOR_MATERIAL:
+            case GL_LIGHT0:
+            case GL_LIGHT1: beforeChange(s.lighting); break;
+            default: break;
+        }
         *flag = on;
         return;
     }
-    bool* passed = nullptr;
-    switch (cap) {
-        case GL_BLEND: passed = &state.blend; break;
-        case GL_DEPTH_TEST: passed = &state.depthTest; break;
-        case GL_CULL_FACE: passed = &state.cullFace; break;
-        case GL_SCISSOR_TEST: passed = &state.scissorTest; break;
-        default: break;
-    }
+    bool* passed = passedFlag(cap);
     if (!passed) {
         // Turning off what the layer never turns on is nothing to do.
         if (on) unsupportedCall(("glEnable of " + std::to_string(cap)).c_str());
         return;
     }
+    if (*passed == on) return;
+    beforeChange(true);
     *passed = on;
     if (on) {
         emscripten_glEnable(cap);
@@ -89,66 +106,69 @@ void setEnabled(GLenum cap, bool on) {
 }
 
 void restoreEnables(const LayerState& e) {
-    auto set = [](GLenum cap, bool want, bool now) {
-        if (want != now) setEnabled(cap, want);
-    };
-    set(GL_LIGHTING, e.lighting, state.lighting);
-    set(GL_COLOR_MATERIAL, e.colourMaterial, state.colourMaterial);
-    set(GL_TEXTURE_2D, e.texturing, state.texturing);
-    set(GL_BLEND, e.blend, state.blend);
-    set(GL_DEPTH_TEST, e.depthTest, state.depthTest);
-    set(GL_CULL_FACE, e.cullFace, state.cullFace);
-    set(GL_SCISSOR_TEST, e.scissorTest, state.scissorTest);
-    set(GL_LINE_SMOOTH, e.lineSmooth, state.lineSmooth);
-    set(GL_NORMALIZE, e.normalize, state.normalize);
-    set(GL_LIGHT0, e.lights[0].enabled, state.lights[0].enabled);
-    set(GL_LIGHT1, e.lights[1].enabled, state.lights[1].enabled);
+    setEnabled(GL_LIGHTING, e.lighting);
+    setEnabled(GL_COLOR_MATERIAL, e.colourMaterial);
+    setEnabled(GL_TEXTURE_2D, e.texturing);
+    setEnabled(GL_BLEND, e.blend);
+    setEnabled(GL_DEPTH_TEST, e.depthTest);
+    setEnabled(GL_CULL_FACE, e.cullFace);
+    setEnabled(GL_SCISSOR_TEST, e.scissorTest);
+    setEnabled(GL_LINE_SMOOTH, e.lineSmooth);
+    setEnabled(GL_NORMALIZE, e.normalize);
+    setEnabled(GL_LIGHT0, e.lights[0].enabled);
+    setEnabled(GL_LIGHT1, e.lights[1].enabled);
 }
 
-// Everything but the enables, the list base, the matrices and what a draw in progress holds.
+// Everything but the enables and the list base.
 void restoreOtherGroups(const LayerState& saved) {
+    LayerState& s = layer();
+    const LayerState kept = s;
+    LayerState back = saved;
+    back.lighting = kept.lighting;
+    back.colourMaterial = kept.colourMaterial;
+    back.texturing = kept.texturing;
+    back.blend = kept.blend;
+    back.depthTest = kept.depthTest;
+    back.cullFace = kept.cullFace;
+    back.scissorTest = kept.scissorTest;
+    back.lineSmooth = kept.lineSmooth;
+    back.normalize = kept.normalize;
+    back.lights[0].enabled = kept.lights[0].enabled;
+    back.lights[1].enabled = kept.lights[1].enabled;
+    back.listBase = kept.listBase;
     flushBatch();
-    LayerState kept = state;
-    state = saved;
-    state.stacks[0].swap(kept.stacks[0]);
-    state.stacks[1].swap(kept.stacks[1]);
-    state.stacks[2].swap(kept.stacks[2]);
-    state.matrixMode = kept.matrixMode;
-    state.normalMatrixStale = true;
-    state.renderMode = kept.renderMode;
-    state.listBase = kept.listBase;
-    state.inPrimitive = kept.inPrimitive;
-    state.primitive = kept.primitive;
-    state.primitiveVertices.swap(kept.primitiveVertices);
-    // The enables stay as they are: their own group says.
-    state.lighting = kept.lighting;
-    state.colourMaterial = kept.colourMaterial;
-    state.texturing = kept.texturing;
-    state.blend = kept.blend;
-    state.depthTest = kept.depthTest;
-    state.cullFace = kept.cullFace;
-    state.scissorTest = kept.scissorTest;
-    state.lineSmooth = kept.lineSmooth;
-    state.normalize = kept.normalize;
-    state.lights[0].enabled = kept.lights[0].enabled;
-    state.lights[1].enabled = kept.lights[1].enabled;
-    emscripten_glBlendFunc(state.blendSource, state.blendDestination);
-    emscripten_glDepthFunc(state.depthFunction);
-    emscripten_glDepthMask(state.depthWrites ? GL_TRUE : GL_FALSE);
-    emscripten_glCullFace(state.cullMode);
-    emscripten_glClearColor(state.clearColour[0], state.clearColour[1], state.clearColour[2],
-                            state.clearColour[3]);
-    emscripten_glClearDepthf(state.clearDepth);
-    emscripten_glViewport(state.viewport[0], state.viewport[1], state.viewport[2], state.viewport[3]);
-    emscripten_glBindTexture(GL_TEXTURE_2D, state.boundTexture);
-    emscripten_glScissor(state.scissorBox[0], state.scissorBox[1], state.scissorBox[2], state.scissorBox[3]);
+    s = back;
+    if (s.blendSource != kept.blendSource || s.blendDestination != kept.blendDestination) {
+        emscripten_glBlendFunc(s.blendSource, s.blendDestination);
+    }
+    if (s.depthFunction != kept.depthFunction) emscripten_glDepthFunc(s.depthFunction);
+    if (s.depthWrites != kept.depthWrites) emscripten_glDepthMask(s.depthWrites ? GL_TRUE : GL_FALSE);
+    if (s.cullMode != kept.cullMode) emscripten_glCullFace(s.cullMode);
+    if (std::memcmp(s.viewport, kept.viewport, sizeof s.viewport) != 0) {
+        emscripten_glViewport(s.viewport[0], s.viewport[1], s.viewport[2], s.viewport[3]);
+    }
+    if (s.boundTexture != kept.boundTexture) emscripten_glBindTexture(GL_TEXTURE_2D, s.boundTexture);
+    if (std::memcmp(s.scissorBox, kept.scissorBox, sizeof s.scissorBox) != 0) {
+        emscripten_glScissor(s.scissorBox[0], s.scissorBox[1], s.scissorBox[2], s.scissorBox[3]);
+    }
+    // Clearing draws nothing that waits: these only have to reach WebGL.
+    emscripten_glClearColor(s.clearColour[0], s.clearColour[1], s.clearColour[2], s.clearColour[3]);
+    emscripten_glClearDepthf(s.clearDepth);
 }
 
 LayerLight* lightOf(GLenum light) {
-    if (light == GL_LIGHT0) return &state.lights[0];
-    if (light == GL_LIGHT1) return &state.lights[1];
+    LayerState& s = layer();
+    if (light == GL_LIGHT0) return &s.lights[0];
+    if (light == GL_LIGHT1) return &s.lights[1];
     unsupportedCall("a light other than GL_LIGHT0 and GL_LIGHT1");
     return nullptr;
+}
+
+// Material and model values count only for what is lit.
+void setLitValue(float* to, const float* values, size_t n) {
+    if (std::memcmp(to, values, n * sizeof(float)) == 0) return;
+    beforeChange(layer().lighting);
+    std::memcpy(to, values, n * sizeof(float));
 }
 
 }  // namespace
@@ -171,32 +191,32 @@ Mat4 multiply(const Mat4& a, const Mat4& b) {
     return r;
 }
 
-LayerState& layer() {
-    if (state.stacks[0].empty()) {
-        for (auto& stack : state.stacks) stack.push_back(identityMatrix());
-        state.lights[0].diffuse[0] = state.lights[0].diffuse[1] = state.lights[0].diffuse[2] = 1.0f;
-        state.lights[0].specular[0] = state.lights[0].specular[1] = state.lights[0].specular[2] = 1.0f;
-    }
-    return state;
+LayerState::LayerState() {
+    lights[0].diffuse[0] = lights[0].diffuse[1] = lights[0].diffuse[2] = 1.0f;
+    lights[0].specular[0] = lights[0].specular[1] = lights[0].specular[2] = 1.0f;
 }
 
-void resetLayerState() {
-    state = LayerState{};
-    attributeStack.clear();
-    layer();
+GlLayer::GlLayer() {
+    for (auto& stack : stacks) stack.push_back(identityMatrix());
 }
 
-Mat4& currentMatrix(int stack) { return layer().stacks[stack].back(); }
+GlLayer& glLayer() {
+    static GlLayer the;
+    return the;
+}
+
+Mat4& currentMatrix(int stack) { return glLayer().stacks[stack].back(); }
 
 // The inverse transpose of the model-view's upper 3 x 3, which carries normals to eye space.
 const float* eyeNormalMatrix() {
-    if (!state.normalMatrixStale) return state.normalMatrix;
+    GlLayer& l = glLayer();
+    if (!l.normalMatrixStale) return l.normalMatrix;
     const float* m = currentMatrix(0).m;
     float a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
     float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
     float s = det != 0.0f ? 1.0f / det : 0.0f;
     // Rows of the inverse, read as columns: the transpose.
-    float* n = state.normalMatrix;
+    float* n = l.normalMatrix;
     n[0] = (e * i - f * h) * s;
     n[1] = (c * h - b * i) * s;
     n[2] = (b * f - c * e) * s;
@@ -206,43 +226,42 @@ const float* eyeNormalMatrix() {
     n[6] = (d * h - e * g) * s;
     n[7] = (b * g - a * h) * s;
     n[8] = (a * e - b * d) * s;
-    state.normalMatrixStale = false;
+    l.normalMatrixStale = false;
     return n;
 }
 
 void unsupportedCall(const char* what) {
-    static std::set<std::string> said;
-    if (!said.insert(what).second) return;
+    if (!glLayer().unsupportedSaid.insert(what).second) return;
     std::fprintf(stderr, "merivanth: the browser's GL layer does not support %s\n", what);
 }
 
 extern "C" {
 
-void glMatrixMode(GLenum mode) { layer().matrixMode = stackOf(mode); }
+void glMatrixMode(GLenum mode) { glLayer().matrixMode = stackOf(mode); }
 
 void glLoadIdentity() {
-    LayerState& s = layer();
-    if (s.matrixMode == 1) flushBatch();
-    currentMatrix(s.matrixMode) = identityMatrix();
-    if (s.matrixMode == 0) s.normalMatrixStale = true;
+    GlLayer& l = glLayer();
+    if (l.matrixMode == 1) projectionChanging();
+    currentMatrix(l.matrixMode) = identityMatrix();
+    if (l.matrixMode == 0) modelViewChanged();
 }
 
 void glPushMatrix() {
-    LayerState& s = layer();
-    auto& stack = s.stacks[s.matrixMode];
+    GlLayer& l = glLayer();
+    auto& stack = l.stacks[l.matrixMode];
     stack.push_back(stack.back());
 }
 
 void glPopMatrix() {
-    LayerState& s = layer();
-    auto& stack = s.stacks[s.matrixMode];
+    GlLayer& l = glLayer();
+    auto& stack = l.stacks[l.matrixMode];
     if (stack.size() <= 1) {
         unsupportedCall("glPopMatrix on an empty stack");
         return;
     }
-    if (s.matrixMode == 1) flushBatch();
+    if (l.matrixMode == 1) projectionChanging();
     stack.pop_back();
-    if (s.matrixMode == 0) s.normalMatrixStale = true;
+    if (l.matrixMode == 0) modelViewChanged();
 }
 
 void glMultMatrixf(const GLfloat* m) {
@@ -264,10 +283,9 @@ void glLoadMatrixf(const GLfloat* m) {
 
 void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
     if (recordingList()) {
-        recordTranslate(x, y, z);
+        recordCall(ListCall::TRANSLATE, x, y, z);
         return;
     }
-    layer();
     Mat4 by = identityMatrix();
     by.m[12] = x;
     by.m[13] = y;
@@ -280,7 +298,6 @@ void glTranslated(GLdouble x, GLdouble y, GLdouble z) {
 }
 
 void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
-    layer();
     float length = std::sqrt(x * x + y * y + z * z);
     if (length == 0.0f) return;
     x /= length;
@@ -309,7 +326,6 @@ void glRotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z) {
 }
 
 void glScalef(GLfloat x, GLfloat y, GLfloat z) {
-    layer();
     Mat4 by = identityMatrix();
     by.m[0] = x;
     by.m[5] = y;
@@ -319,7 +335,6 @@ void glScalef(GLfloat x, GLfloat y, GLfloat z) {
 
 void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble nearZ,
              GLdouble farZ) {
-    layer();
     GLdouble m[16] = {};
     m[0] = 2.0 / (right - left);
     m[5] = 2.0 / (top - bottom);
@@ -331,42 +346,27 @@ void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdou
     glMultMatrixd(m);
 }
 
-void glEnable(GLenum cap) {
-    layer();
-    setEnabled(cap, true);
-}
+void glEnable(GLenum cap) { setEnabled(cap, true); }
 
-void glDisable(GLenum cap) {
-    layer();
-    setEnabled(cap, false);
-}
+void glDisable(GLenum cap) { setEnabled(cap, false); }
 
 GLboolean glIsEnabled(GLenum cap) {
-    layer();
-    if (bool* flag = enableFlag(cap)) return *flag ? GL_TRUE : GL_FALSE;
-    switch (cap) {
-        case GL_BLEND: return state.blend ? GL_TRUE : GL_FALSE;
-        case GL_DEPTH_TEST: return state.depthTest ? GL_TRUE : GL_FALSE;
-        case GL_CULL_FACE: return state.cullFace ? GL_TRUE : GL_FALSE;
-        case GL_SCISSOR_TEST: return state.scissorTest ? GL_TRUE : GL_FALSE;
-        default: return GL_FALSE;
-    }
+    const bool* flag = enableFlag(cap);
+    if (!flag) flag = passedFlag(cap);
+    return flag && *flag ? GL_TRUE : GL_FALSE;
 }
 
-void glPushAttrib(GLbitfield mask) {
-    layer();
-    attributeStack.push_back(SavedAttributes{mask, state});
-    attributeStack.back().saved.primitiveVertices.clear();
-}
+void glPushAttrib(GLbitfield mask) { glLayer().attributeStack.push_back(SavedAttributes{mask, layer()}); }
 
 void glPopAttrib() {
-    if (attributeStack.empty()) return;
-    SavedAttributes saved = attributeStack.back();
-    attributeStack.pop_back();
+    auto& stack = glLayer().attributeStack;
+    if (stack.empty()) return;
+    SavedAttributes saved = stack.back();
+    stack.pop_back();
     const GLbitfield others = ~static_cast<GLbitfield>(GL_ENABLE_BIT | GL_LIST_BIT);
     if (saved.mask & others) restoreOtherGroups(saved.saved);
     if (saved.mask & GL_ENABLE_BIT) restoreEnables(saved.saved);
-    if (saved.mask & GL_LIST_BIT) state.listBase = saved.saved.listBase;
+    if (saved.mask & GL_LIST_BIT) layer().listBase = saved.saved.listBase;
 }
 
 // The layer draws from no client arrays, and the demo sets its pixel storage back itself.
@@ -378,43 +378,47 @@ void glPolygonMode(GLenum, GLenum mode) {
 }
 
 void glLightfv(GLenum light, GLenum name, const GLfloat* values) {
-    layer();
     LayerLight* l = lightOf(light);
     if (!l) return;
-    flushBatch();
+    float* to = nullptr;
+    float eye[4];
     switch (name) {
-        case GL_AMBIENT: std::memcpy(l->ambient, values, 4 * sizeof(float)); break;
-        case GL_DIFFUSE: std::memcpy(l->diffuse, values, 4 * sizeof(float)); break;
-        case GL_SPECULAR: std::memcpy(l->specular, values, 4 * sizeof(float)); break;
-        case GL_POSITION: transformByModelView(values, l->position); break;
-        default: unsupportedCall("glLightfv of this parameter"); break;
+        case GL_AMBIENT: to = l->ambient; break;
+        case GL_DIFFUSE: to = l->diffuse; break;
+        case GL_SPECULAR: to = l->specular; break;
+        case GL_POSITION:
+            transformByModelView(values, eye);
+            values = eye;
+            to = l->position;
+            break;
+        default: unsupportedCall("glLightfv of this parameter"); return;
     }
+    if (std::memcmp(to, values, 4 * sizeof(float)) == 0) return;
+    beforeChange(layer().lighting && l->enabled);
+    std::memcpy(to, values, 4 * sizeof(float));
 }
 
 void glLightModelfv(GLenum name, const GLfloat* values) {
-    layer();
-    flushBatch();
     if (name == GL_LIGHT_MODEL_AMBIENT) {
-        std::memcpy(state.modelAmbient, values, 4 * sizeof(float));
+        setLitValue(layer().modelAmbient, values, 4);
     } else {
         unsupportedCall("glLightModelfv of this parameter");
     }
 }
 
 void glMaterialfv(GLenum face, GLenum name, const GLfloat* values) {
-    layer();
-    flushBatch();
     if (face == GL_BACK) return;  // one-sided lighting reads the front material only
+    LayerState& s = layer();
     switch (name) {
-        case GL_AMBIENT: std::memcpy(state.materialAmbient, values, 4 * sizeof(float)); break;
-        case GL_DIFFUSE: std::memcpy(state.materialDiffuse, values, 4 * sizeof(float)); break;
+        case GL_AMBIENT: setLitValue(s.materialAmbient, values, 4); break;
+        case GL_DIFFUSE: setLitValue(s.materialDiffuse, values, 4); break;
         case GL_AMBIENT_AND_DIFFUSE:
-            std::memcpy(state.materialAmbient, values, 4 * sizeof(float));
-            std::memcpy(state.materialDiffuse, values, 4 * sizeof(float));
+            setLitValue(s.materialAmbient, values, 4);
+            setLitValue(s.materialDiffuse, values, 4);
             break;
-        case GL_SPECULAR: std::memcpy(state.materialSpecular, values, 4 * sizeof(float)); break;
-        case GL_EMISSION: std::memcpy(state.materialEmission, values, 4 * sizeof(float)); break;
-        case GL_SHININESS: state.shininess = values[0]; break;
+        case GL_SPECULAR: setLitValue(s.materialSpecular, values, 4); break;
+        case GL_EMISSION: setLitValue(s.materialEmission, values, 4); break;
+        case GL_SHININESS: setLitValue(&s.shininess, values, 1); break;
         default: unsupportedCall("glMaterialfv of this parameter"); break;
     }
 }
@@ -427,11 +431,10 @@ void glMaterialf(GLenum face, GLenum name, GLfloat value) {
     glMaterialfv(face, name, &value);
 }
 
+// The shader takes ambient and diffuse from the colour: the one mode there is.
 void glColorMaterial(GLenum, GLenum mode) {
-    layer();
-    flushBatch();
     if (mode != GL_AMBIENT_AND_DIFFUSE) unsupportedCall("glColorMaterial other than ambient and diffuse");
-    state.colourMaterialMode = mode;
+    layer().colourMaterialMode = mode;
 }
 
 void glShadeModel(GLenum mode) {
@@ -440,58 +443,63 @@ void glShadeModel(GLenum mode) {
 
 void glHint(GLenum, GLenum) {}
 
-void glLineWidth(GLfloat width) {
-    layer();
-    flushBatch();
-    state.lineWidth = width > 0.0f ? width : 1.0f;
-}
+// Lines are made as they come: their width never reaches WebGL.
+void glLineWidth(GLfloat width) { layer().lineWidth = width > 0.0f ? width : 1.0f; }
 
 void glPointSize(GLfloat size) {
     if (size != 1.0f) unsupportedCall("glPointSize other than 1");
 }
 
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
-    layer();
+    int* view = layer().viewport;
+    const int now[4] = {x, y, width, height};
+    if (std::memcmp(view, now, sizeof now) == 0) return;
     flushBatch();
-    state.viewport[0] = x;
-    state.viewport[1] = y;
-    state.viewport[2] = width;
-    state.viewport[3] = height;
+    std::memcpy(view, now, sizeof now);
     emscripten_glViewport(x, y, width, height);
 }
 
 void glScissor(GLint x, GLint y, GLsizei width, GLsizei height) {
-    flushBatch();
-    int* box = layer().scissorBox;
-    box[0] = x;
-    box[1] = y;
-    box[2] = width;
-    box[3] = height;
+    LayerState& s = layer();
+    const int now[4] = {x, y, width, height};
+    if (std::memcmp(s.scissorBox, now, sizeof now) == 0) return;
+    beforeChange(s.scissorTest);
+    std::memcpy(s.scissorBox, now, sizeof now);
     emscripten_glScissor(x, y, width, height);
 }
 
+// WebGL's own states count for the batch only while their test or blending is on.
 void glBlendFunc(GLenum source, GLenum destination) {
-    flushBatch();
-    layer().blendSource = source;
-    state.blendDestination = destination;
+    LayerState& s = layer();
+    if (s.blendSource == source && s.blendDestination == destination) return;
+    beforeChange(s.blend);
+    s.blendSource = source;
+    s.blendDestination = destination;
     emscripten_glBlendFunc(source, destination);
 }
 
 void glDepthFunc(GLenum function) {
-    flushBatch();
-    layer().depthFunction = function;
+    LayerState& s = layer();
+    if (s.depthFunction == function) return;
+    beforeChange(s.depthTest);
+    s.depthFunction = function;
     emscripten_glDepthFunc(function);
 }
 
+// With the depth test off, GL writes no depth either.
 void glDepthMask(GLboolean flag) {
-    flushBatch();
-    layer().depthWrites = flag == GL_TRUE;
+    LayerState& s = layer();
+    if (s.depthWrites == (flag == GL_TRUE)) return;
+    beforeChange(s.depthTest);
+    s.depthWrites = flag == GL_TRUE;
     emscripten_glDepthMask(flag);
 }
 
 void glCullFace(GLenum mode) {
-    flushBatch();
-    layer().cullMode = mode;
+    LayerState& s = layer();
+    if (s.cullMode == mode) return;
+    beforeChange(s.cullFace);
+    s.cullMode = mode;
     emscripten_glCullFace(mode);
 }
 
@@ -510,9 +518,8 @@ void glClearDepth(GLclampd depth) {
 }
 
 void glClear(GLbitfield mask) {
-    layer();
     flushBatch();
-    if (state.renderMode != GL_RENDER) return;  // as Mesa: selection clears nothing
+    if (glLayer().renderMode != GL_RENDER) return;  // as Mesa: selection clears nothing
     emscripten_glClear(mask & (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
 }
 
@@ -529,29 +536,29 @@ void glFlush() {
 GLenum glGetError() { return emscripten_glGetError(); }
 
 void glGetIntegerv(GLenum name, GLint* values) {
-    layer();
+    const GlLayer& l = glLayer();
     switch (name) {
         case GL_MATRIX_MODE:
-            values[0] = state.matrixMode == 1 ? GL_PROJECTION : state.matrixMode == 2 ? GL_TEXTURE : GL_MODELVIEW;
+            values[0] = l.matrixMode == 1 ? GL_PROJECTION : l.matrixMode == 2 ? GL_TEXTURE : GL_MODELVIEW;
             return;
-        case GL_LIST_BASE: values[0] = static_cast<GLint>(state.listBase); return;
-        case GL_MODELVIEW_STACK_DEPTH: values[0] = static_cast<GLint>(state.stacks[0].size()); return;
-        case GL_RENDER_MODE: values[0] = static_cast<GLint>(state.renderMode); return;
-        case GL_VIEWPORT: std::memcpy(values, state.viewport, sizeof state.viewport); return;
+        case GL_LIST_BASE: values[0] = static_cast<GLint>(l.state.listBase); return;
+        case GL_MODELVIEW_STACK_DEPTH: values[0] = static_cast<GLint>(l.stacks[0].size()); return;
+        case GL_RENDER_MODE: values[0] = static_cast<GLint>(l.renderMode); return;
+        case GL_VIEWPORT: std::memcpy(values, l.state.viewport, sizeof l.state.viewport); return;
         default: emscripten_glGetIntegerv(name, values); return;
     }
 }
 
 void glGetFloatv(GLenum name, GLfloat* values) {
-    layer();
+    const LayerState& s = layer();
     switch (name) {
         case GL_MODELVIEW_MATRIX: std::memcpy(values, currentMatrix(0).m, 16 * sizeof(float)); return;
         case GL_PROJECTION_MATRIX: std::memcpy(values, currentMatrix(1).m, 16 * sizeof(float)); return;
-        case GL_CURRENT_COLOR: std::memcpy(values, state.colour, 4 * sizeof(float)); return;
-        case GL_CURRENT_NORMAL: std::memcpy(values, state.normal, 3 * sizeof(float)); return;
+        case GL_CURRENT_COLOR: std::memcpy(values, s.colour, 4 * sizeof(float)); return;
+        case GL_CURRENT_NORMAL: std::memcpy(values, s.normal, 3 * sizeof(float)); return;
         case GL_CURRENT_TEXTURE_COORDS:
-            values[0] = state.texCoord[0];
-            values[1] = state.texCoord[1];
+            values[0] = s.texCoord[0];
+            values[1] = s.texCoord[1];
             values[2] = 0.0f;
             values[3] = 1.0f;
             return;
@@ -560,7 +567,6 @@ void glGetFloatv(GLenum name, GLfloat* values) {
 }
 
 void glReadBuffer(GLenum) {}
-
 // WebGL reads RGBA only; the other layouts are made from it.
 void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
                   void* pixels) {

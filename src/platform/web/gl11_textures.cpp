@@ -3,12 +3,19 @@
 //   LIMITATIONS: 2D textures of RGB or RGBA bytes; the texture environment is GL_MODULATE.
 #include "platform/web/gl11_layer.h"
 
+namespace {
+
+// The bound texture counts for the batch only while texturing is on.
+void boundTextureChanging() { beforeChange(layer().texturing); }
+
+}  // namespace
+
 extern "C" {
 
 void glGenTextures(GLsizei n, GLuint* textures) { emscripten_glGenTextures(n, textures); }
 
 void glDeleteTextures(GLsizei n, const GLuint* textures) {
-    flushBatch();
+    boundTextureChanging();
     LayerState& s = layer();
     for (GLsizei i = 0; i < n; ++i) {
         if (textures[i] == s.boundTexture) s.boundTexture = 0;
@@ -23,14 +30,14 @@ void glBindTexture(GLenum target, GLuint texture) {
     }
     LayerState& s = layer();
     if (s.boundTexture == texture) return;
-    flushBatch();
+    boundTextureChanging();
     s.boundTexture = texture;
     emscripten_glBindTexture(target, texture);
 }
 
 void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                   GLint border, GLenum format, GLenum type, const GLvoid* pixels) {
-    flushBatch();
+    boundTextureChanging();
     GLint made = internalFormat;
     if (made == 3) made = GL_RGB;
     if (made == 4) made = GL_RGBA;
@@ -42,7 +49,7 @@ void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei widt
 }
 
 void glTexParameteri(GLenum target, GLenum name, GLint value) {
-    flushBatch();
+    boundTextureChanging();
     if (value == GL_CLAMP) value = GL_CLAMP_TO_EDGE;
     emscripten_glTexParameteri(target, name, value);
 }

@@ -49,13 +49,20 @@ void emscripten_glUniform1i(GLint location, GLint value);
 void emscripten_glUniform1f(GLint location, GLfloat value);
 void emscripten_glUniform3fv(GLint location, GLsizei count, const GLfloat* values);
 void emscripten_glUniform4fv(GLint location, GLsizei count, const GLfloat* values);
+void emscripten_glUniformMatrix3fv(GLint location, GLsizei count, GLboolean transpose,
+                                   const GLfloat* values);
 void emscripten_glUniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose,
                                    const GLfloat* values);
 void emscripten_glGenBuffers(GLsizei n, GLuint* buffers);
 void emscripten_glBindBuffer(GLenum target, GLuint buffer);
 void emscripten_glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage);
+void emscripten_glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data);
 void emscripten_glVertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized,
                                       GLsizei stride, const void* pointer);
 void emscripten_glEnableVertexAttribArray(GLuint index);
+void emscripten_glDisableVertexAttribArray(GLuint index);
+void emscripten_glVertexAttrib4f(GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w);
+void emscripten_glVertexAttrib2f(GLuint index, GLfloat x, GLfloat y);
 void emscripten_glDrawArrays(GLenum mode, GLint first, GLsizei count);
+void emscripten_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices);
 }
