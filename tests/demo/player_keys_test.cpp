@@ -7,14 +7,7 @@
 
 namespace {
 
-class PlayerKeysTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_FALSE(temp.path.empty()); }
-    DemoRun run(const std::vector<std::string>& args) {
-        return runDemo(args, std::string(MERIVANTH_BUILD_DIR), temp.path, true);
-    }
-    ScratchDirectory temp;
-};
+using PlayerKeysTest = DemoRunTest;
 
 // Right at 5 lands at 15; Left at 20 starts again and lands at 10. The shot of 12, passed over
 // by the first jump, is taken when 12 is played after the second.
@@ -46,7 +39,7 @@ TEST_F(PlayerKeysTest, AJumpShowsTheFramesOfARunStartedThere) {
             EXPECT_TRUE(shotBytes(jumped, label) == expected) << "the frame at " << label;
         }
     }
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 // Both start again from 0 with every state as at the start: the countdown beeps again from its
@@ -70,7 +63,7 @@ TEST_F(PlayerKeysTest, LeftNearTheStartAndHomeStartAgainFromZero) {
         EXPECT_GT(jsonNumber(result.stats, "frames"), 60 * 9 - 5);
         EXPECT_TRUE(shotBytes(again, "4.5") == shotBytes(plain, "4.5"));
     }
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 // Under --fps a pause moves nothing: the frames, the sounds and their times are those of a run
@@ -124,7 +117,7 @@ TEST_F(PlayerKeysTest, RightPastTheEndEndsTheDemoAsTheCreditsDo) {
     ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_EQ(jsonString(result.stats, "exit"), "credits");
     EXPECT_LT(jsonNumber(result.stats, "frames"), 90);
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 // Jumps on the wall clock step their unseen frames at 60 a second and hand back to real time.
