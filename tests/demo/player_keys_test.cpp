@@ -104,34 +104,51 @@ TEST_F(PlayerKeysTest, APressedRunShowsTheFramesOfTheRunItStandsFor) {
     }
 }
 
-// Escape during a pause quits at the paused time.
-TEST_F(PlayerKeysTest, EscapeDuringAPauseQuitsAtThePausedTime) {
-    DemoRun quit = run({"--headless", "--fps", "60", "--press", "3:SPACE,3:ESC"});
-    ASSERT_EQ(quit.exitStatus, 0) << quit.errorOutput;
-    EXPECT_EQ(jsonString(quit.stats, "exit"), "escape");
-    EXPECT_EQ(jsonNumber(quit.stats, "pauses"), 1.0);
-    EXPECT_LT(jsonNumber(quit.stats, "end_demo_time"), 3.02);
-}
-
-// Right within the last 10 s runs the credits to their end unseen, and the demo ends as they do.
-TEST_F(PlayerKeysTest, RightPastTheEndEndsTheDemoAsTheCreditsDo) {
-    DemoRun result = run({"--headless", "--fps", "60", "--from", "295", "--press", "296:RIGHT"});
-    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
-    EXPECT_EQ(jsonString(result.stats, "exit"), "credits");
-    EXPECT_LT(jsonNumber(result.stats, "frames"), 90);
-    EXPECT_TRUE(nothingLeft());
-}
-
-// Jumps on the wall clock step their unseen frames at 60 a second and hand back to real time.
-TEST_F(PlayerKeysTest, AJumpOnTheWallClockGoesOnFromWhereItLands) {
-    DemoRun result = run({"--headless", "--press", "1:RIGHT", "--until", "12"});
-    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
-    EXPECT_EQ(jsonString(result.stats, "exit"), "until");
-    EXPECT_EQ(jsonNumber(result.stats, "jumps"), 1.0);
-    EXPECT_GE(jsonNumber(result.stats, "end_demo_time"), 12.0);
-    EXPECT_LT(jsonNumber(result.stats, "end_demo_time"), 12.5);
-    // The countdown's beeps of the seconds passed over are not heard.
-    EXPECT_EQ(countOf(result.stats, "\"t\": 5."), 0u) << result.stats;
+// A key that ends the run, or hands it on, and what the run's stats say of where it ended.
+TEST_F(PlayerKeysTest, ARunEndsWhereItsKeysLeaveIt) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* exit;
+        void (*checkStats)(const std::string& stats);
+    } cases[] = {
+        // Escape during a pause quits at the paused time.
+        {"Escape during a pause",
+         {"--fps", "60", "--press", "3:SPACE,3:ESC"},
+         "escape",
+         [](const std::string& stats) {
+             EXPECT_EQ(jsonNumber(stats, "pauses"), 1.0);
+             EXPECT_LT(jsonNumber(stats, "end_demo_time"), 3.02);
+         }},
+        // Right within the last 10 s runs the credits to their end unseen, and the demo ends as
+        // they do.
+        {"Right past the end",
+         {"--fps", "60", "--from", "295", "--press", "296:RIGHT"},
+         "credits",
+         [](const std::string& stats) { EXPECT_LT(jsonNumber(stats, "frames"), 90); }},
+        // Jumps on the wall clock step their unseen frames at 60 a second and hand back to real
+        // time.
+        {"a jump on the wall clock",
+         {"--press", "1:RIGHT", "--until", "12"},
+         "until",
+         [](const std::string& stats) {
+             EXPECT_EQ(jsonNumber(stats, "jumps"), 1.0);
+             EXPECT_GE(jsonNumber(stats, "end_demo_time"), 12.0);
+             EXPECT_LT(jsonNumber(stats, "end_demo_time"), 12.5);
+             // The countdown's beeps of the seconds passed over are not heard.
+             EXPECT_EQ(countOf(stats, "\"t\": 5."), 0u) << stats;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        DemoRun result = run(args);
+        ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+        EXPECT_EQ(jsonString(result.stats, "exit"), c.exit);
+        c.checkStats(result.stats);
+        EXPECT_TRUE(nothingLeft());
+    }
 }
 
 TEST_F(PlayerKeysTest, KeysThePressOptionDoesNotKnowAreRefused) {
