@@ -21,6 +21,7 @@ list(APPEND WINDOWS_TEST_SOURCES
     ${TESTS}/platform/message_queue_test.cpp
     ${TESTS}/support/gl_test_context.cpp ${TESTS}/support/bmp_fixtures.cpp
     ${TESTS}/support/wav_fixtures.cpp ${TESTS}/support/scratch_directory.cpp
+    ${TESTS}/support/vector_near.cpp ${TESTS}/support/recorded_messages.cpp
     ${TESTS}/main/test_main.cpp)
 add_executable(tests_windows EXCLUDE_FROM_ALL ${WINDOWS_TEST_SOURCES})
 target_include_directories(tests_windows PRIVATE ${TESTS})

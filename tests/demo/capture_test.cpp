@@ -92,19 +92,16 @@ std::vector<double> beepTimes(const std::string& stats) {
 
 bool toolsPresent() { return std::system("ffprobe -version > /dev/null 2>&1") == 0; }
 
-class CaptureTest : public ::testing::Test {
+class CaptureTest : public DemoRunTest {
 protected:
     void SetUp() override {
         if (!toolsPresent()) GTEST_SKIP() << "ffprobe and ffmpeg are not installed";
-        ASSERT_FALSE(work.path.empty());
-        ASSERT_FALSE(temp.path.empty());
+        DemoRunTest::SetUp();
     }
-    DemoRun capture(const std::string& name, std::vector<std::string> args) {
+    DemoRun capture(const std::string& name, std::vector<std::string> args) const {
         args.insert(args.begin(), {"--headless", "--capture", work.path + name});
-        return runDemo(args, std::string(MERIVANTH_BUILD_DIR), temp.path, true);
+        return run(args);
     }
-    ScratchDirectory work;
-    ScratchDirectory temp;
 };
 
 TEST_F(CaptureTest, TheFileHoldsEveryFrameAtItsSizeAndLastsTheDemoTimePlayed) {
@@ -267,7 +264,7 @@ TEST_F(CaptureTest, AnInterruptedCaptureIsStillWholeAndTheRunSaysItWasInterrupte
         std::vector<std::string> facts = probe(work.path + name);
         EXPECT_EQ(std::atol(probed(facts, "video", "nb_read_frames").c_str()), frames);
         EXPECT_NEAR(std::atof(probed(facts, "", "duration").c_str()), frames / 60.0, 0.05);
-        EXPECT_TRUE(temp.entries().empty());
+        EXPECT_TRUE(nothingLeft());
     }
 }
 
@@ -284,7 +281,7 @@ TEST_F(CaptureTest, AFileThatCannotBeMadeIsRefusedBeforePlaying) {
                   std::string::npos)
             << run.errorOutput;
         EXPECT_EQ(run.stats, "");  // nothing played
-        EXPECT_TRUE(temp.entries().empty());
+        EXPECT_TRUE(nothingLeft());
     }
     EXPECT_EQ(readWholeFile(work.path + "a-file"), "x");
 }
@@ -304,7 +301,7 @@ TEST_F(CaptureTest, AStartUpThatFailsLeavesNoCaptureBehind) {
                   std::string::npos)
             << run.errorOutput;
         EXPECT_FALSE(std::ifstream(work.path + name).good());
-        EXPECT_TRUE(temp.entries().empty());
+        EXPECT_TRUE(nothingLeft());
     }
 }
 
@@ -321,7 +318,7 @@ TEST_F(CaptureTest, ACaptureWhoseDirectoryIsRemovedWhileItRunsEndsWithStatusThre
                               "') & sleep 1; rm -r '" + directory + "'; wait";
         ASSERT_EQ(std::system(command.c_str()), 0);
         EXPECT_EQ(readWholeFile(status), "3\n") << readWholeFile(work.path + "stderr");
-        EXPECT_TRUE(temp.entries().empty());
+        EXPECT_TRUE(nothingLeft());
     }
 }
 
@@ -358,6 +355,6 @@ TEST_F(CaptureTest, ACaptureShortOfThreadsOrMemoryEndsWithOneLineThatSaysSoAndLe
         EXPECT_EQ(countOf(run.errorOutput, "capture"), 1u) << run.errorOutput;
         EXPECT_EQ(run.errorOutput.find("terminate"), std::string::npos) << run.errorOutput;
         EXPECT_FALSE(std::ifstream(file).good());
-        EXPECT_TRUE(temp.entries().empty());
+        EXPECT_TRUE(nothingLeft());
     }
 }

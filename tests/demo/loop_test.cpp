@@ -6,20 +6,11 @@
 
 namespace {
 
-class LoopTest : public ::testing::Test {
+class LoopTest : public DemoRunTest {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(work.path.empty());
-        ASSERT_FALSE(temp.path.empty());
-    }
-    DemoRun run(const std::vector<std::string>& args) {
-        return runDemo(args, std::string(MERIVANTH_BUILD_DIR), temp.path, true);
-    }
     std::string shot(const std::string& time, int pass) {
         return readWholeFile(work.path + "shot-" + time + "-pass" + std::to_string(pass) + ".png");
     }
-    ScratchDirectory work;
-    ScratchDirectory temp;
 };
 
 // Each pass starts at 276 as --from asks, the 276 s before it run unseen, so the duel's end and
@@ -42,14 +33,14 @@ TEST_F(LoopTest, ThreePassesDrawTheSameFramesAtTheSameDemoTimes) {
     }
     EXPECT_TRUE(shot("300", 3).empty());  // the run ended before it
     EXPECT_TRUE(readWholeFile(work.path + "shot-277.png").empty());
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 TEST_F(LoopTest, EscapeEndsALoopingRun) {
     DemoRun result = run({"--headless", "--fps", "60", "--loop", "--press", "2:ESC"});
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_EQ(jsonString(result.stats, "exit"), "escape");
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 }  // namespace

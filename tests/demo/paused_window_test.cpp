@@ -1,7 +1,6 @@
 // A paused window on a private X display without a compositor: a window that covered part of it
 // and went away leaves the held frame, not its own pixels, once the demo has painted again.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "support/demo_process.h"
+#include "support/png_pixels.h"
 #include "support/private_display.h"
 
 // Last: Xlib's macros (None, Bool, True) would rewrite GoogleTest's names.
@@ -26,16 +26,10 @@ const int height = 600;
 
 // RGB, top row first; empty until the file is whole.
 std::vector<unsigned char> pngPixels(const std::string& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    if (image.width != width || image.height != height ||
-        !png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return {};
-    }
+    int shotWidth = 0;
+    int shotHeight = 0;
+    std::vector<unsigned char> pixels = decodePngRgb(path, &shotWidth, &shotHeight);
+    if (shotWidth != width || shotHeight != height) return {};
     return pixels;
 }
 

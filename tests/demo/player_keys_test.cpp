@@ -7,136 +7,148 @@
 
 namespace {
 
-class PlayerKeysTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_FALSE(temp.path.empty()); }
-    DemoRun run(const std::vector<std::string>& args) {
-        return runDemo(args, std::string(MERIVANTH_BUILD_DIR), temp.path, true);
-    }
-    ScratchDirectory temp;
+using PlayerKeysTest = DemoRunTest;
+
+// A pressed run and the runs whose frames it must show, bit for bit, at the shots' labels: where a
+// jump lands, the frames of a run started there; after a jump back, Home or a pause, those of a
+// run without the keys. Its stats are checked against the first of them.
+struct ShownAgain {
+    std::vector<std::string> args;  // after --headless --fps 60, with --shots and --shot-dir
+    std::vector<std::string> labels;
+};
+struct PressedRun {
+    const char* what;
+    std::vector<std::string> args;
+    std::vector<std::string> labels;
+    std::vector<ShownAgain> shownAgain;
+    void (*checkStats)(const DemoRun& pressed, const DemoRun& first);
 };
 
-// Right at 5 lands at 15; Left at 20 starts again and lands at 10. The shot of 12, passed over
-// by the first jump, is taken when 12 is played after the second.
-TEST_F(PlayerKeysTest, AJumpShowsTheFramesOfARunStartedThere) {
-    ScratchDirectory jumped;
-    DemoRun keys = run({"--headless", "--fps", "60", "--press", "5:RIGHT,20:LEFT,12.5:ESC",
-                        "--shots", "12,15,16", "--shot-dir", jumped.path});
-    ASSERT_EQ(keys.exitStatus, 0) << keys.errorOutput;
-    EXPECT_EQ(jsonString(keys.stats, "exit"), "escape");
-    EXPECT_EQ(jsonNumber(keys.stats, "jumps"), 2.0);
-    EXPECT_EQ(jsonNumber(keys.stats, "from"), 0.0);
-    // 5 s, 5 s and 2.5 s shown, at 60 frames a second.
-    EXPECT_LT(jsonNumber(keys.stats, "frames"), 60 * 13);
+std::string joined(const std::vector<std::string>& labels) {
+    std::string line;
+    for (const std::string& label : labels) line += (line.empty() ? "" : ",") + label;
+    return line;
+}
 
-    const struct {
-        const char* from;
-        const char* until;
-        const char* shots;
-        std::vector<std::string> labels;
-    } starts[] = {{"10", "12", "12", {"12"}}, {"15", "16", "15,16", {"15", "16"}}};
-    for (const auto& start : starts) {
-        ScratchDirectory started;
-        DemoRun from = run({"--headless", "--fps", "60", "--from", start.from, "--until",
-                            start.until, "--shots", start.shots, "--shot-dir", started.path});
-        ASSERT_EQ(from.exitStatus, 0) << from.errorOutput;
-        for (const std::string& label : start.labels) {
-            std::string expected = shotBytes(started, label);
-            ASSERT_FALSE(expected.empty()) << label;
-            EXPECT_TRUE(shotBytes(jumped, label) == expected) << "the frame at " << label;
+TEST_F(PlayerKeysTest, APressedRunShowsTheFramesOfTheRunItStandsFor) {
+    // Both start again from 0 with every state as at the start: the countdown beeps again from
+    // its first second.
+    const auto startedAgain = [](const DemoRun& pressed, const DemoRun&) {
+        EXPECT_EQ(jsonString(pressed.stats, "exit"), "until");
+        EXPECT_EQ(jsonNumber(pressed.stats, "jumps"), 1.0);
+        EXPECT_EQ(countOf(pressed.stats, "\"t\": 1.000"), 2u) << pressed.stats;
+        EXPECT_EQ(countOf(pressed.stats, "\"t\": 4.000"), 2u) << pressed.stats;
+        EXPECT_EQ(countOf(pressed.stats, "\"t\": 5.000"), 1u) << pressed.stats;
+        EXPECT_GT(jsonNumber(pressed.stats, "frames"), 60 * 9 - 5);
+    };
+    const PressedRun cases[] = {
+        // Right at 5 lands at 15; Left at 20 starts again and lands at 10. The shot of 12, passed
+        // over by the first jump, is taken when 12 is played after the second.
+        {"a jump on and a jump back",
+         {"--press", "5:RIGHT,20:LEFT,12.5:ESC"},
+         {"12", "15", "16"},
+         {{{"--from", "10", "--until", "12"}, {"12"}}, {{"--from", "15", "--until", "16"}, {"15", "16"}}},
+         [](const DemoRun& pressed, const DemoRun&) {
+             EXPECT_EQ(jsonString(pressed.stats, "exit"), "escape");
+             EXPECT_EQ(jsonNumber(pressed.stats, "jumps"), 2.0);
+             EXPECT_EQ(jsonNumber(pressed.stats, "from"), 0.0);
+             // 5 s, 5 s and 2.5 s shown, at 60 frames a second.
+             EXPECT_LT(jsonNumber(pressed.stats, "frames"), 60 * 13);
+         }},
+        {"Left near the start", {"--press", "4:LEFT", "--until", "5"}, {"4.5"}, {{{"--until", "5"}, {"4.5"}}},
+         startedAgain},
+        {"Home", {"--press", "4:HOME", "--until", "5"}, {"4.5"}, {{{"--until", "5"}, {"4.5"}}}, startedAgain},
+        // Under --fps a pause moves nothing: the frames, the sounds and their times are those of a
+        // run without it. While paused the demo time stands, so the press that resumes is one of
+        // that time.
+        {"a pause on the virtual clock",
+         {"--press", "5:SPACE,5:SPACE", "--until", "6"},
+         {"5.5", "6"},
+         {{{"--until", "6"}, {"5.5", "6"}}},
+         [](const DemoRun& pressed, const DemoRun& plain) {
+             EXPECT_EQ(jsonNumber(pressed.stats, "pauses"), 1.0);
+             EXPECT_EQ(jsonNumber(pressed.stats, "jumps"), 0.0);
+             EXPECT_EQ(jsonNumber(pressed.stats, "frames"), jsonNumber(plain.stats, "frames"));
+             EXPECT_EQ(countOf(pressed.stats, "\"sound\""), countOf(plain.stats, "\"sound\""));
+         }},
+        // A jump during a pause lands, holds there, and goes on with the frames of a run started
+        // there.
+        {"a jump during a pause",
+         {"--press", "5:SPACE,5:RIGHT,15:SPACE", "--until", "16"},
+         {"15.5"},
+         {{{"--from", "15", "--until", "16"}, {"15.5"}}},
+         [](const DemoRun& pressed, const DemoRun&) {
+             EXPECT_EQ(jsonNumber(pressed.stats, "pauses"), 2.0);  // at 5, and where the jump landed
+         }},
+    };
+    const auto shotRun = [this](std::vector<std::string> args, const std::vector<std::string>& labels,
+                                const ScratchDirectory& shots) {
+        args.insert(args.begin(), {"--headless", "--fps", "60"});
+        args.insert(args.end(), {"--shots", joined(labels), "--shot-dir", shots.path});
+        return run(args);
+    };
+    for (const PressedRun& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDirectory pressedShots;
+        const DemoRun pressed = shotRun(c.args, c.labels, pressedShots);
+        ASSERT_EQ(pressed.exitStatus, 0) << pressed.errorOutput;
+        std::vector<DemoRun> shown;
+        for (const ShownAgain& again : c.shownAgain) {
+            ScratchDirectory shots;
+            shown.push_back(shotRun(again.args, again.labels, shots));
+            ASSERT_EQ(shown.back().exitStatus, 0) << shown.back().errorOutput;
+            EXPECT_TRUE(sameShots(pressedShots, shots, again.labels));
         }
+        c.checkStats(pressed, shown.front());
+        EXPECT_TRUE(nothingLeft());
     }
-    EXPECT_TRUE(temp.entries().empty());
 }
 
-// Both start again from 0 with every state as at the start: the countdown beeps again from its
-// first second, and the frames are those of a run that never went back.
-TEST_F(PlayerKeysTest, LeftNearTheStartAndHomeStartAgainFromZero) {
-    ScratchDirectory plain;
-    DemoRun once = run({"--headless", "--fps", "60", "--until", "5", "--shots", "4.5",
-                        "--shot-dir", plain.path});
-    ASSERT_EQ(once.exitStatus, 0) << once.errorOutput;
-    for (const char* key : {"4:LEFT", "4:HOME"}) {
-        SCOPED_TRACE(key);
-        ScratchDirectory again;
-        DemoRun result = run({"--headless", "--fps", "60", "--press", key, "--until", "5",
-                              "--shots", "4.5", "--shot-dir", again.path});
+// A key that ends the run, or hands it on, and what the run's stats say of where it ended.
+TEST_F(PlayerKeysTest, ARunEndsWhereItsKeysLeaveIt) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* exit;
+        void (*checkStats)(const std::string& stats);
+    } cases[] = {
+        // Escape during a pause quits at the paused time.
+        {"Escape during a pause",
+         {"--fps", "60", "--press", "3:SPACE,3:ESC"},
+         "escape",
+         [](const std::string& stats) {
+             EXPECT_EQ(jsonNumber(stats, "pauses"), 1.0);
+             EXPECT_LT(jsonNumber(stats, "end_demo_time"), 3.02);
+         }},
+        // Right within the last 10 s runs the credits to their end unseen, and the demo ends as
+        // they do.
+        {"Right past the end",
+         {"--fps", "60", "--from", "295", "--press", "296:RIGHT"},
+         "credits",
+         [](const std::string& stats) { EXPECT_LT(jsonNumber(stats, "frames"), 90); }},
+        // Jumps on the wall clock step their unseen frames at 60 a second and hand back to real
+        // time.
+        {"a jump on the wall clock",
+         {"--press", "1:RIGHT", "--until", "12"},
+         "until",
+         [](const std::string& stats) {
+             EXPECT_EQ(jsonNumber(stats, "jumps"), 1.0);
+             EXPECT_GE(jsonNumber(stats, "end_demo_time"), 12.0);
+             EXPECT_LT(jsonNumber(stats, "end_demo_time"), 12.5);
+             // The countdown's beeps of the seconds passed over are not heard.
+             EXPECT_EQ(countOf(stats, "\"t\": 5."), 0u) << stats;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        DemoRun result = run(args);
         ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
-        EXPECT_EQ(jsonString(result.stats, "exit"), "until");
-        EXPECT_EQ(jsonNumber(result.stats, "jumps"), 1.0);
-        EXPECT_EQ(countOf(result.stats, "\"t\": 1.000"), 2u) << result.stats;
-        EXPECT_EQ(countOf(result.stats, "\"t\": 4.000"), 2u) << result.stats;
-        EXPECT_EQ(countOf(result.stats, "\"t\": 5.000"), 1u) << result.stats;
-        EXPECT_GT(jsonNumber(result.stats, "frames"), 60 * 9 - 5);
-        EXPECT_TRUE(shotBytes(again, "4.5") == shotBytes(plain, "4.5"));
+        EXPECT_EQ(jsonString(result.stats, "exit"), c.exit);
+        c.checkStats(result.stats);
+        EXPECT_TRUE(nothingLeft());
     }
-    EXPECT_TRUE(temp.entries().empty());
-}
-
-// Under --fps a pause moves nothing: the frames, the sounds and their times are those of a run
-// without it. While paused the demo time stands, so the press that resumes is one of that time.
-TEST_F(PlayerKeysTest, APauseOnTheVirtualClockChangesNoFrame) {
-    ScratchDirectory plain;
-    DemoRun once = run({"--headless", "--fps", "60", "--until", "6", "--shots", "5.5,6",
-                        "--shot-dir", plain.path});
-    ASSERT_EQ(once.exitStatus, 0) << once.errorOutput;
-    ScratchDirectory paused;
-    DemoRun result = run({"--headless", "--fps", "60", "--press", "5:SPACE,5:SPACE", "--until",
-                          "6", "--shots", "5.5,6", "--shot-dir", paused.path});
-    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
-    EXPECT_EQ(jsonNumber(result.stats, "pauses"), 1.0);
-    EXPECT_EQ(jsonNumber(result.stats, "jumps"), 0.0);
-    EXPECT_EQ(jsonNumber(result.stats, "frames"), jsonNumber(once.stats, "frames"));
-    EXPECT_EQ(countOf(result.stats, "\"sound\""), countOf(once.stats, "\"sound\""));
-    for (const char* label : {"5.5", "6"}) {
-        std::string expected = shotBytes(plain, label);
-        ASSERT_FALSE(expected.empty()) << label;
-        EXPECT_TRUE(shotBytes(paused, label) == expected) << "the frame at " << label;
-    }
-}
-
-// Keys during a pause: Escape quits at the paused time; a jump lands, holds there, and goes on
-// with the frames of a run started there.
-TEST_F(PlayerKeysTest, KeysDuringAPause) {
-    DemoRun quit = run({"--headless", "--fps", "60", "--press", "3:SPACE,3:ESC"});
-    ASSERT_EQ(quit.exitStatus, 0) << quit.errorOutput;
-    EXPECT_EQ(jsonString(quit.stats, "exit"), "escape");
-    EXPECT_EQ(jsonNumber(quit.stats, "pauses"), 1.0);
-    EXPECT_LT(jsonNumber(quit.stats, "end_demo_time"), 3.02);
-
-    ScratchDirectory jumped;
-    DemoRun jump = run({"--headless", "--fps", "60", "--press", "5:SPACE,5:RIGHT,15:SPACE",
-                        "--until", "16", "--shots", "15.5", "--shot-dir", jumped.path});
-    ASSERT_EQ(jump.exitStatus, 0) << jump.errorOutput;
-    EXPECT_EQ(jsonNumber(jump.stats, "pauses"), 2.0);  // at 5, and where the jump landed
-    ScratchDirectory started;
-    DemoRun from = run({"--headless", "--fps", "60", "--from", "15", "--until", "16", "--shots",
-                        "15.5", "--shot-dir", started.path});
-    ASSERT_EQ(from.exitStatus, 0) << from.errorOutput;
-    std::string expected = shotBytes(started, "15.5");
-    ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(shotBytes(jumped, "15.5") == expected);
-}
-
-// Right within the last 10 s runs the credits to their end unseen, and the demo ends as they do.
-TEST_F(PlayerKeysTest, RightPastTheEndEndsTheDemoAsTheCreditsDo) {
-    DemoRun result = run({"--headless", "--fps", "60", "--from", "295", "--press", "296:RIGHT"});
-    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
-    EXPECT_EQ(jsonString(result.stats, "exit"), "credits");
-    EXPECT_LT(jsonNumber(result.stats, "frames"), 90);
-    EXPECT_TRUE(temp.entries().empty());
-}
-
-// Jumps on the wall clock step their unseen frames at 60 a second and hand back to real time.
-TEST_F(PlayerKeysTest, AJumpOnTheWallClockGoesOnFromWhereItLands) {
-    DemoRun result = run({"--headless", "--press", "1:RIGHT", "--until", "12"});
-    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
-    EXPECT_EQ(jsonString(result.stats, "exit"), "until");
-    EXPECT_EQ(jsonNumber(result.stats, "jumps"), 1.0);
-    EXPECT_GE(jsonNumber(result.stats, "end_demo_time"), 12.0);
-    EXPECT_LT(jsonNumber(result.stats, "end_demo_time"), 12.5);
-    // The countdown's beeps of the seconds passed over are not heard.
-    EXPECT_EQ(countOf(result.stats, "\"t\": 5."), 0u) << result.stats;
 }
 
 TEST_F(PlayerKeysTest, KeysThePressOptionDoesNotKnowAreRefused) {

@@ -46,21 +46,9 @@ pid_t childOf(pid_t parent) {
     return 0;
 }
 
-class RunEndings : public ::testing::Test {
+class RunEndings : public DemoRunTest {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(work.path.empty());
-        ASSERT_FALSE(temp.path.empty());
-    }
-    DemoRun runIn(const std::string& dir, const std::vector<std::string>& args, bool withStats) {
-        return runDemo(args, dir, temp.path, withStats);
-    }
-    DemoRun run(const std::vector<std::string>& args, bool withStats = true) {
-        return runIn(MERIVANTH_BUILD_DIR, args, withStats);
-    }
     void makeDirectory(const std::string& path) { ASSERT_TRUE(std::filesystem::create_directories(path)) << path; }
-    ScratchDirectory work;
-    ScratchDirectory temp;
 };
 
 TEST_F(RunEndings, AWindowThatCannotBeMadeEndsWithStatusOne) {
@@ -88,7 +76,7 @@ TEST_F(RunEndings, AWindowThatCannotBeMadeEndsWithStatusOne) {
         // Nor a demo that goes on without its sound: it does not play at all.
         EXPECT_EQ(result.errorOutput.find("no sound"), std::string::npos) << c.what << "\n" << result.errorOutput;
         EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure") << c.what;
-        EXPECT_TRUE(temp.entries().empty()) << c.what;
+        EXPECT_TRUE(nothingLeft()) << c.what;
     }
 }
 
@@ -107,7 +95,7 @@ TEST_F(RunEndings, AMachineWithoutASoundCardSaysSoInOneLineAtMost) {
     const std::string said = readWholeFile(errors);
     EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
     EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 TEST_F(RunEndings, HeadlessPlaysOffscreenWhateverTheVideoDriverSays) {
@@ -119,7 +107,7 @@ TEST_F(RunEndings, HeadlessPlaysOffscreenWhateverTheVideoDriverSays) {
         EXPECT_EQ(result.exitStatus, 0) << driver << "\n" << result.errorOutput;
         EXPECT_EQ(jsonString(result.stats, "exit"), "until") << driver;
         EXPECT_EQ(result.errorOutput, "") << driver;
-        EXPECT_TRUE(temp.entries().empty()) << driver;
+        EXPECT_TRUE(nothingLeft()) << driver;
     }
 }
 
@@ -137,7 +125,7 @@ TEST_F(RunEndings, ASignalEndsTheRunWithOneHundredTwentyEightPlusItsNumber) {
         EXPECT_EQ(jsonString(result.stats, "signal"), std::string("SIG") + c.signal);
         EXPECT_EQ(jsonNumber(result.stats, "signal_number"), c.status - 128) << c.signal;
         EXPECT_GT(jsonNumber(result.stats, "frames"), 1) << c.signal;  // it played, then the signal
-        EXPECT_TRUE(temp.entries().empty()) << c.signal;
+        EXPECT_TRUE(nothingLeft()) << c.signal;
     }
 }
 
@@ -180,7 +168,7 @@ TEST_F(RunEndings, ASignalEndsARunHeldByAMessageBox) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 143) << readWholeFile(errors);
     EXPECT_EQ(jsonString(readWholeFile(stats), "exit"), "signal");
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
     EXPECT_NE(kill(box, 0), 0) << "the box outlived the run";
 }
 
@@ -192,7 +180,7 @@ TEST_F(RunEndings, AReaderLeavingThePipeDoesNotKillTheRun) {
                           work.path + "' 2>&1; echo $? > '" + work.path + "status') | head -n 1 > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readWholeFile(work.path + "status"), "3\n");
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 TEST_F(RunEndings, OutputsThatCannotBeWrittenAreRefusedBeforePlaying) {
@@ -221,7 +209,7 @@ TEST_F(RunEndings, OutputsThatCannotBeWrittenAreRefusedBeforePlaying) {
         EXPECT_EQ(result.exitStatus, 2) << args[1] << " " << args.back() << "\n" << result.errorOutput;
         EXPECT_NE(result.errorOutput.find("merivanth: " + args[args.size() - 2]), std::string::npos)
             << result.errorOutput;
-        EXPECT_TRUE(temp.entries().empty());
+        EXPECT_TRUE(nothingLeft());
     }
 }
 
@@ -241,7 +229,7 @@ TEST_F(RunEndings, AnOutputLostWhileFinishingEndsWithStatusThree) {
         DemoRun result = run(line, false);
         EXPECT_EQ(result.exitStatus, 3) << c.what << "\n" << result.errorOutput;
         EXPECT_NE(result.errorOutput.find(c.says), std::string::npos) << c.what << "\n" << result.errorOutput;
-        EXPECT_TRUE(temp.entries().empty()) << c.what;
+        EXPECT_TRUE(nothingLeft()) << c.what;
     }
     // The other shot was still written.
     EXPECT_FALSE(readWholeFile(work.path + "shot-1.5.png").empty());
@@ -271,7 +259,7 @@ TEST_F(RunEndings, ARefusedArchiveSaysWhyOnStandardError) {
             << result.errorOutput;
         // The box is as it always was.
         EXPECT_NE(result.errorOutput.find("Error: Error de puta madre\n"), std::string::npos);
-        EXPECT_TRUE(temp.entries().empty()) << c.reason;
+        EXPECT_TRUE(nothingLeft()) << c.reason;
     }
 }
 
@@ -288,7 +276,7 @@ TEST_F(RunEndings, ShortOfAddressSpaceARunFailsWithItsBoxAndNeverCrashes) {
             EXPECT_NE(result.errorOutput.find("Error: "), std::string::npos) << result.errorOutput;
         }
         EXPECT_EQ(result.errorOutput.find("terminate"), std::string::npos) << result.errorOutput;
-        EXPECT_TRUE(temp.entries().empty());
+        EXPECT_TRUE(nothingLeft());
     }
 }
 
@@ -342,7 +330,7 @@ TEST_F(RunEndings, AnArchiveOfGiantPicturesIsRefusedFromTheirHeaders) {
     ASSERT_NE(box, std::string::npos) << result.errorOutput;
     EXPECT_LT(why, box) << result.errorOutput;
     EXPECT_EQ(result.errorOutput.find("ESTO ES UNA MIERDA"), box) << result.errorOutput;
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 // A pid that belonged to a process that has ended.
@@ -397,7 +385,7 @@ TEST_F(RunEndings, AKilledRunsFilesAreRemovedByTheNextStartUp) {
 
     DemoRun result = run({"--headless", "--fps", "60", "--until", "0.5"}, false);
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 }  // namespace

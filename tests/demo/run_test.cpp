@@ -15,25 +15,6 @@ namespace {
 
 std::string archiveInBuild() { return std::string(MERIVANTH_BUILD_DIR) + "merivanth.dat"; }
 
-class DemoRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_FALSE(work.path.empty());
-        ASSERT_FALSE(temp.path.empty());
-    }
-    DemoRun run(const std::vector<std::string>& args, bool withStats = true) {
-        return runDemo(args, std::string(MERIVANTH_BUILD_DIR), temp.path, withStats);
-    }
-    ScratchDirectory work;
-    ScratchDirectory temp;
-};
-
-size_t occurrences(const std::string& text, const std::string& what) {
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
-    return count;
-}
-
 TEST_F(DemoRunTest, WholeTimelineEndsByItselfAfterTheCreditsAndLeavesNothing) {
     DemoRun result = run({"--headless", "--fps", "60"});
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
@@ -53,7 +34,7 @@ TEST_F(DemoRunTest, WholeTimelineEndsByItselfAfterTheCreditsAndLeavesNothing) {
     EXPECT_LE(lines.size(), 10u) << result.errorOutput;
     for (const std::string& line : lines) EXPECT_NE(line.find(" s of 301.0 s ("), std::string::npos) << line;
     EXPECT_EQ(lines.back().find("merivanth: 301.0 s of 301.0 s (100 %)"), 0u) << lines.back();
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 TEST_F(DemoRunTest, TogglingTheWindowReRunsStartUpWithoutAMessage) {
@@ -63,7 +44,7 @@ TEST_F(DemoRunTest, TogglingTheWindowReRunsStartUpWithoutAMessage) {
     EXPECT_EQ(jsonString(result.stats, "exit"), "until");
     EXPECT_GT(jsonNumber(result.stats, "frames"), (5 + 8) * 60 - 10);
     EXPECT_EQ(result.stats.find("\"caption\""), std::string::npos) << result.stats;
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 TEST_F(DemoRunTest, EscapeQuitsWithStatusZero) {
@@ -71,7 +52,7 @@ TEST_F(DemoRunTest, EscapeQuitsWithStatusZero) {
     EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
     EXPECT_EQ(jsonString(result.stats, "exit"), "escape");
     EXPECT_NEAR(jsonNumber(result.stats, "end_demo_time"), 2.0, 0.1);
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
@@ -85,10 +66,10 @@ TEST_F(DemoRunTest, CorruptedArchiveIsReportedAndEndsWithStatusOne) {
     EXPECT_NE(result.errorOutput.find("Error: Error de puta madre"), std::string::npos)
         << result.errorOutput;
     EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
     // One box: start-up stops at the step that failed.
-    EXPECT_EQ(occurrences(result.errorOutput, "Error: "), 1u) << result.errorOutput;
-    EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+    EXPECT_EQ(countOf(result.errorOutput, "Error: "), 1u) << result.errorOutput;
+    EXPECT_EQ(countOf(result.stats, "\"caption\""), 1u) << result.stats;
 }
 
 // A sparse archive in the current directory, a few kilobytes on disk, whose four pictures claim
@@ -108,10 +89,10 @@ TEST_F(DemoRunTest, AnArchiveClaimingMoreThanItsPicturesCanNeedIsRefusedWithItsO
     DemoRun result = runDemo({"--headless", "--fps", "60", "--until", "1"}, work.path, temp.path,
                              true);
     EXPECT_EQ(result.exitStatus, 1) << result.errorOutput;
-    EXPECT_EQ(occurrences(result.errorOutput, "Error: "), 1u) << result.errorOutput;
-    EXPECT_EQ(occurrences(result.errorOutput, "Error: Error de puta madre\n"), 1u);
+    EXPECT_EQ(countOf(result.errorOutput, "Error: "), 1u) << result.errorOutput;
+    EXPECT_EQ(countOf(result.errorOutput, "Error: Error de puta madre\n"), 1u);
     EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 // The program alone, with no archive beside it, here or installed: one box, not one per load.
@@ -122,11 +103,11 @@ TEST_F(DemoRunTest, AMissingArchiveShowsItsBoxOnceAndEndsWithStatusOne) {
     DemoRun result = runProgram(program, {"--headless", "--fps", "60", "--until", "1"}, work.path,
                                 temp.path, true);
     EXPECT_EQ(result.exitStatus, 1) << result.errorOutput;
-    EXPECT_EQ(occurrences(result.errorOutput, "Error: "), 1u) << result.errorOutput;
-    EXPECT_EQ(occurrences(result.errorOutput, "Error: Error de puta madre\n"), 1u);
-    EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+    EXPECT_EQ(countOf(result.errorOutput, "Error: "), 1u) << result.errorOutput;
+    EXPECT_EQ(countOf(result.errorOutput, "Error: Error de puta madre\n"), 1u);
+    EXPECT_EQ(countOf(result.stats, "\"caption\""), 1u) << result.stats;
     EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 // A picture missing from the archive: its box alone, then the run ends and leaves nothing.
@@ -139,11 +120,11 @@ TEST_F(DemoRunTest, AMissingPictureShowsItsOneBoxAndEndsWithStatusOne) {
     DemoRun result = runDemo({"--headless", "--fps", "60", "--until", "1"}, work.path, temp.path,
                              true);
     EXPECT_EQ(result.exitStatus, 1) << result.errorOutput;
-    EXPECT_EQ(occurrences(result.stats, "\"caption\""), 1u) << result.stats;
+    EXPECT_EQ(countOf(result.stats, "\"caption\""), 1u) << result.stats;
     EXPECT_NE(result.stats.find("No he podido cargar la textura CHAOS"), std::string::npos)
         << result.stats;
     EXPECT_EQ(jsonString(result.stats, "exit"), "startup-failure");
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 // The bodies and the duel's models are read ahead while the window is made: a file missing from
@@ -169,13 +150,13 @@ TEST_F(DemoRunTest, AMissingMeshOrModelShowsItsBoxesInOrder) {
         DemoRun result = runDemo({"--headless", "--fps", "60", "--until", "1"}, work.path,
                                  temp.path, true);
         EXPECT_EQ(result.exitStatus, c.status) << result.errorOutput;
-        EXPECT_EQ(occurrences(result.stats, "\"caption\""), c.texts.size()) << result.stats;
+        EXPECT_EQ(countOf(result.stats, "\"caption\""), c.texts.size()) << result.stats;
         size_t at = 0;
         for (const std::string& text : c.texts) {
             at = result.stats.find("\"" + text + "\"", at);
             ASSERT_NE(at, std::string::npos) << text << "\n" << result.stats;
         }
-        EXPECT_TRUE(temp.entries().empty());
+        EXPECT_TRUE(nothingLeft());
     }
 }
 
@@ -239,7 +220,7 @@ TEST_F(DemoRunTest, AShotTheRunNeverReachedEndsWithStatusThree) {
               std::string::npos)
         << result.errorOutput;
     EXPECT_FALSE(readWholeFile(work.path + "shot-0.5.png").empty());
-    EXPECT_TRUE(temp.entries().empty());
+    EXPECT_TRUE(nothingLeft());
 }
 
 TEST_F(DemoRunTest, AFastDisplayShowsTheFramesOfSixtyASecond) {

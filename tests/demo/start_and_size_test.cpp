@@ -7,14 +7,7 @@
 
 namespace {
 
-class StartAndSizeTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_FALSE(temp.path.empty()); }
-    DemoRun run(const std::vector<std::string>& args) {
-        return runDemo(args, std::string(MERIVANTH_BUILD_DIR), temp.path, true);
-    }
-    ScratchDirectory temp;
-};
+using StartAndSizeTest = DemoRunTest;
 
 uint32_t bigEndian32(const std::string& bytes, size_t at) {
     uint32_t value = 0;
@@ -49,10 +42,7 @@ TEST_F(StartAndSizeTest, StartingLaterShowsWhatAFullRunShowsBitForBit) {
         EXPECT_FLOAT_EQ(jsonNumber(later.stats, "from"), std::stof(c.from));
         // Only the second before the shot is drawn, about 20 frames.
         EXPECT_LT(jsonNumber(later.stats, "frames"), 25) << c.from;
-        std::string expected = shotBytes(fullShots, c.shot);
-        ASSERT_FALSE(expected.empty()) << c.shot;
-        EXPECT_TRUE(shotBytes(laterShots, c.shot) == expected) << "the frame at " << c.shot
-                                                       << " differs when starting at " << c.from;
+        EXPECT_TRUE(sameShots(laterShots, fullShots, {c.shot})) << "starting at " << c.from;
         std::string heard = c.soundHeard;
         EXPECT_EQ(countOf(later.stats, "\"t\": "), heard.empty() ? 0u : 1u) << later.stats;
         if (!heard.empty()) {

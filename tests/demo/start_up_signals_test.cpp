@@ -41,17 +41,7 @@ pid_t startDemo(const std::vector<std::string>& args, const std::string& tempDir
     sigprocmask(SIG_SETMASK, &before, nullptr);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("TEMP", tempDir.c_str(), 1);
-    int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(errors, 2);
-    if (chdir(MERIVANTH_BUILD_DIR) != 0) _exit(126);
-    std::vector<std::string> line = {std::string(MERIVANTH_BUILD_DIR) + "merivanth"};
-    line.insert(line.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : line) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    execDemo(args, tempDir, errorsPath);
 }
 
 // The status as a shell reports it: a process ended by signal N before its handlers were in
@@ -61,29 +51,27 @@ int shellStatus(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class StartUpSignals : public ::testing::Test {
-public:
-    ScratchDirectory work;
-    ScratchDirectory temp;
+class StartUpSignals : public DemoRunTest {
+protected:
     std::string errors() const { return work.path + "stderr"; }
-};
-
-// Signals quit, then waits for the run: it must end as a caught signal ends it, leaving nothing.
-void expectEndedBy(pid_t demo, int quit, const StartUpSignals& test) {
-    kill(demo, quit);
-    int status = 0;
-    ASSERT_EQ(waitpid(demo, &status, 0), demo);
-    const std::string said = readWholeFile(test.errors());
-    EXPECT_EQ(shellStatus(status), 128 + quit) << said;
-    EXPECT_EQ(said.find("terminate"), std::string::npos) << said;
-    EXPECT_TRUE(test.temp.entries().empty()) << test.temp.entries().front();
-    // A capture cut short before its first frame leaves no file; after it, one that plays.
-    const std::string video = test.work.path + "run.mp4";
-    if (std::filesystem::exists(video)) {
-        EXPECT_GT(std::filesystem::file_size(video), 0u);
-        std::filesystem::remove(video);
+    // Signals quit, then waits for the run: it must end as a caught signal ends it, leaving
+    // nothing.
+    void expectEndedBy(pid_t demo, int quit) const {
+        kill(demo, quit);
+        int status = 0;
+        ASSERT_EQ(waitpid(demo, &status, 0), demo);
+        const std::string said = readWholeFile(errors());
+        EXPECT_EQ(shellStatus(status), 128 + quit) << said;
+        EXPECT_EQ(said.find("terminate"), std::string::npos) << said;
+        EXPECT_TRUE(nothingLeft());
+        // A capture cut short before its first frame leaves no file; after it, one that plays.
+        const std::string video = work.path + "run.mp4";
+        if (std::filesystem::exists(video)) {
+            EXPECT_GT(std::filesystem::file_size(video), 0u);
+            std::filesystem::remove(video);
+        }
     }
-}
+};
 
 bool canCapture() { return std::filesystem::exists(std::string(MERIVANTH_BUILD_DIR) + "merivanth-capture.so"); }
 
@@ -107,7 +95,7 @@ TEST_F(StartUpSignals, ASignalAtAnyMomentOfTheStartUpEndsTheRunAndLeavesNothing)
             pid_t demo = startDemo(c.args, temp.path, errors());
             ASSERT_GT(demo, 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-            expectEndedBy(demo, quit, *this);
+            expectEndedBy(demo, quit);
         }
     }
 }
@@ -124,7 +112,7 @@ TEST_F(StartUpSignals, ASignalTheMomentThePrivateDirectoryIsMadeEndsTheRunAndRem
         const bool seen = poll(&made, 1, 20000) == 1;
         close(watch);
         EXPECT_TRUE(seen) << "no private directory was made";
-        expectEndedBy(demo, quit, *this);
+        expectEndedBy(demo, quit);
     }
 }
 
@@ -142,7 +130,7 @@ TEST_F(StartUpSignals, ASignalTheRunWasStartedWithIgnoredStaysIgnored) {
         int status = 0;
         ASSERT_EQ(waitpid(demo, &status, 0), demo);
         EXPECT_EQ(shellStatus(status), 0) << readWholeFile(errors());
-        EXPECT_TRUE(temp.entries().empty());
+        EXPECT_TRUE(nothingLeft());
     }
 }
 

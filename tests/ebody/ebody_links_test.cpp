@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "support/recorded_messages.h"
 #include "platform/random.h"
 
 namespace {
@@ -21,13 +22,6 @@ void build(EBody& body, const std::vector<Vector3>& positions, const std::vector
         for (int k = 0; k < 3; k++) face->assignVertex(&body.bodyVertices[faces[j][k]], k);
         face->syncCorners();
     }
-}
-
-std::vector<std::string> takeMessages() {
-    std::vector<std::string> texts;
-    for (const RecordedMessage& m : platformRecordedMessages()) texts.push_back(m.caption + ": " + m.text);
-    platformClearRecordedMessages();
-    return texts;
 }
 
 TEST(EBodyLinks, EmptyBodyGetsNoLinks) {

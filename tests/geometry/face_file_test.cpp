@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "support/recorded_messages.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -21,13 +22,6 @@ const char* const triangle =
     "NVERTEX 3 VERTEX 0 0 0 0 VERTEX 1 1 0 0 VERTEX 2 0 1 0 COLOR 10 20 30 40 NORMAL 0 0 1 ";
 
 std::string block(const std::string& extra = "") { return std::string("PLANAR_FACE ") + triangle + extra + "\n"; }
-
-std::vector<std::string> takeMessages() {
-    std::vector<std::string> texts;
-    for (const RecordedMessage& m : platformRecordedMessages()) texts.push_back(m.caption + ": " + m.text);
-    platformClearRecordedMessages();
-    return texts;
-}
 
 class FaceFileTest : public ::testing::Test {
 protected:

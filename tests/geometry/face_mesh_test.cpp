@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/rigid_body.h"
+#include "support/vector_near.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ PlanarFace* quad(double x0, double y0, double x1, double y1, double z = 0) {
     f->setVertex(x0, y1, z, 3);
     f->normal = Vector3(0, 0, 1);
     return f;
-}
-
-void expectNear(const Vector3& v, double x, double y, double z, double tolerance = 1e-12) {
-    EXPECT_NEAR(v.x, x, tolerance);
-    EXPECT_NEAR(v.y, y, tolerance);
-    EXPECT_NEAR(v.z, z, tolerance);
 }
 
 class FaceMeshTest : public ::testing::Test {

@@ -9,17 +9,11 @@
 #include "geometry/face_file.h"
 #include "geometry/text_scanner.h"
 #include "platform/message_box.h"
+#include "support/recorded_messages.h"
 #include "support/model_text_fuzz.h"
 #include "support/scanf_model_readers.h"
 
 namespace {
-
-std::vector<std::string> takeMessages() {
-    std::vector<std::string> texts;
-    for (const RecordedMessage& m : platformRecordedMessages()) texts.push_back(m.caption + ": " + m.text);
-    platformClearRecordedMessages();
-    return texts;
-}
 
 // Both readers on one text; a failure names the text.
 void expectSameFaces(const std::string& text) {

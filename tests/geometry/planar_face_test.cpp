@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "support/recorded_messages.h"
 
 namespace {
-
-std::vector<std::string> takeMessages() {
-    std::vector<std::string> texts;
-    for (const RecordedMessage& m : platformRecordedMessages()) texts.push_back(m.caption + " " + m.text);
-    platformClearRecordedMessages();
-    return texts;
-}
 
 class PlanarFaceTest : public ::testing::Test {
 protected:
@@ -41,13 +35,13 @@ TEST_F(PlanarFaceTest, VertexCountBelowThreeOrAbsurdIsRefused) {
     for (int n : {2, -1, PlanarFace::maxVertexCount + 1}) {
         EXPECT_EQ(face.setVertexCount(n), -1);
         EXPECT_FALSE(face.initialised);
-        EXPECT_EQ(takeMessages(), std::vector<std::string>{"Error: Número de vértices no válido"});
+        EXPECT_EQ(takeMessages(" "), std::vector<std::string>{"Error: Número de vértices no válido"});
     }
     EXPECT_EQ(face.setVertexCount(3), 0);
     EXPECT_TRUE(face.initialised);
     EXPECT_EQ(face.setVertexCount(5), 0);  // replaces the three slots
     EXPECT_EQ(face.vertexCount, 5);
-    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_TRUE(takeMessages(" ").empty());
 }
 
 TEST_F(PlanarFaceTest, FreeIndexFillsTheFirstEmptySlot) {
@@ -57,7 +51,7 @@ TEST_F(PlanarFaceTest, FreeIndexFillsTheFirstEmptySlot) {
         EXPECT_EQ(face.vertices[i]->x, i);
     }
     EXPECT_EQ(face.setVertex(9, 9, 9, -1), -1);
-    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Error: Error en la asignación del vértice"});
+    EXPECT_EQ(takeMessages(" "), std::vector<std::string>{"Error: Error en la asignación del vértice"});
 
     PlanarFace other;
     ASSERT_EQ(other.setVertexCount(4), 0);
@@ -78,12 +72,12 @@ TEST_F(PlanarFaceTest, OverwritingAVertexKeepsItsTexCoord) {
 
 TEST_F(PlanarFaceTest, RefusalsAndTheirMessages) {
     EXPECT_EQ(face.setVertex(0, 0, 0, 0), -1);  // uninitialised: silent
-    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_TRUE(takeMessages(" ").empty());
     ASSERT_EQ(face.setVertexCount(3), 0);
     EXPECT_EQ(face.setTexCoord(0, 0, 0, 1), -1);
     EXPECT_EQ(face.setTexCoord(0, 0, 0, 3), -1);
     EXPECT_EQ(face.setTexCoord(0, 0, 0, -1), -1);
-    EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Error: El vértice aún no está creado",
+    EXPECT_EQ(takeMessages(" "), (std::vector<std::string>{"Error: El vértice aún no está creado",
                                                         "Error: Ese número de vértice no existe",
                                                         "Error: Ese número de vértice no existe"}));
 }
@@ -117,7 +111,7 @@ TEST_F(PlanarFaceTest, ValidateReportsTheFirstBrokenRule) {
         EXPECT_EQ(f.validate(), c.message ? -1 : 0) << c.broken;
         std::vector<std::string> expected;
         if (c.message) expected.push_back(std::string("Error: ") + c.message);
-        EXPECT_EQ(takeMessages(), expected) << c.broken;
+        EXPECT_EQ(takeMessages(" "), expected) << c.broken;
     }
 }
 

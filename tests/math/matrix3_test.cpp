@@ -6,16 +6,11 @@
 
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "support/vector_near.h"
 
 namespace {
 
 const double pi = 3.14159265358979323846;
-
-void expectNear(const Vector3& v, const Vector3& w, double tolerance = 1e-12) {
-    EXPECT_NEAR(v.x, w.x, tolerance);
-    EXPECT_NEAR(v.y, w.y, tolerance);
-    EXPECT_NEAR(v.z, w.z, tolerance);
-}
 
 void expectMatrixNear(const Matrix3& a, const Matrix3& b, double tolerance = 1e-12) {
     expectNear(a.row0, b.row0, tolerance);

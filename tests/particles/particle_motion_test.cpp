@@ -10,14 +10,12 @@
 #include "particles/particle_pieces.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "support/vector_near.h"
 
 namespace {
 
-void expectNear(const Vector3& v, double x, double y, double z, double tolerance = 1e-9) {
-    EXPECT_NEAR(v.x, x, tolerance);
-    EXPECT_NEAR(v.y, y, tolerance);
-    EXPECT_NEAR(v.z, z, tolerance);
-}
+// How far a step's results may be from the values worked out by hand.
+const double stepTolerance = 1e-9;
 
 // Pieces of side 0.2 centred where asked, as the builders make them.
 class MotionTest : public ::testing::Test {
@@ -61,10 +59,10 @@ TEST_F(MotionTest, StepMovesByVdtPlusAdtSquared) {
         b->acceleration = c.acceleration;
         RigidBody* array[] = {b};
         stepBodies(array, 1, c.dt);
-        expectNear(b->mesh->centre - Vector3(1, 1, 0), c.moved.x, c.moved.y, c.moved.z);
-        expectNear(corner(b, 0) - Vector3(0.9, 0.9, 0), c.moved.x, c.moved.y, c.moved.z);
-        expectNear(b->velocity, c.velocityAfter.x, c.velocityAfter.y, c.velocityAfter.z);
-        expectNear(b->stepDisplacement, c.moved.x, c.moved.y, c.moved.z);
+        expectNear(b->mesh->centre - Vector3(1, 1, 0), c.moved.x, c.moved.y, c.moved.z, stepTolerance);
+        expectNear(corner(b, 0) - Vector3(0.9, 0.9, 0), c.moved.x, c.moved.y, c.moved.z, stepTolerance);
+        expectNear(b->velocity, c.velocityAfter.x, c.velocityAfter.y, c.velocityAfter.z, stepTolerance);
+        expectNear(b->stepDisplacement, c.moved.x, c.moved.y, c.moved.z, stepTolerance);
     }
 }
 
@@ -101,7 +99,7 @@ TEST_F(MotionTest, WanderSteersInsideAndPullsBackOutside) {
     RigidBody* moving = add(Vector3(0, 1, 0), Vector3(2, 0, 0));
     stepWander(bodies.data(), 3, 0.0f);
     expectNear(resting->acceleration, 0, 0, 0, 0);
-    expectNear(outside->acceleration, 0, -10, 0);
+    expectNear(outside->acceleration, 0, -10, 0, stepTolerance);
 
     // Only pieces inside the radius draw: the moving piece gets draws 3 and 4 of the second.
     platformSrand(static_cast<unsigned int>(platformCalendarTime()));
@@ -165,11 +163,11 @@ TEST_F(MotionTest, RevolveDriftsAtHalfSpeedAndKeepsOrientation) {
     turning->angularVelocity = Vector3(0, 0, 3.14159265358979323846);
     turning->acceleration = Vector3(5, 5, 5);
     stepRevolve(bodies.data(), 2, 0.5f);
-    expectNear(still->mesh->centre, 1.5, 1, 4.5);
+    expectNear(still->mesh->centre, 1.5, 1, 4.5, stepTolerance);
     expectNear(still->velocity, 2, -4, 6, 0);
     // A quarter turn, clockwise seen from +z, about the origin: (2, 0) goes to (0, -2), unturned.
-    expectNear(turning->mesh->centre, 0, -2, 0);
-    expectNear(corner(turning, 0), -0.1, -2.1, 0);
+    expectNear(turning->mesh->centre, 0, -2, 0, stepTolerance);
+    expectNear(corner(turning, 0), -0.1, -2.1, 0, stepTolerance);
     expectNear(turning->velocity, 0, 0, 0, 0);
 }
 

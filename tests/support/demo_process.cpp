@@ -86,3 +86,32 @@ std::string jsonString(const std::string& json, const std::string& key) {
     if (open == std::string::npos || close == std::string::npos) return "";
     return json.substr(open + 1, close - open - 1);
 }
+
+::testing::AssertionResult sameShots(const ScratchDirectory& seen, const ScratchDirectory& folder,
+                                     const std::vector<std::string>& labels) {
+    for (const std::string& label : labels) {
+        const std::string expected = shotBytes(folder, label);
+        if (expected.empty()) return ::testing::AssertionFailure() << "no shot at " << label;
+        if (shotBytes(seen, label) != expected) {
+            return ::testing::AssertionFailure() << "the frame at " << label << " differs";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+DemoRun DemoRunTest::run(const std::vector<std::string>& args, bool withStats) const {
+    return runIn(MERIVANTH_BUILD_DIR, args, withStats);
+}
+
+DemoRun DemoRunTest::runIn(const std::string& dir, const std::vector<std::string>& args,
+                           bool withStats) const {
+    return runDemo(args, dir, temp.path, withStats);
+}
+
+::testing::AssertionResult DemoRunTest::nothingLeft() const {
+    const std::vector<std::string> left = temp.entries();
+    if (left.empty()) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult result = ::testing::AssertionFailure() << "left in TEMP:";
+    for (const std::string& entry : left) result << " " << entry;
+    return result;
+}

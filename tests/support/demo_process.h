@@ -1,6 +1,7 @@
 // Runs the built program as a child process, the way a user or CI does, in a scratch directory.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <string>
@@ -39,3 +40,27 @@ size_t countOf(const std::string& text, const std::string& part);
 // Minimal readers for the flat values of the stats file.
 double jsonNumber(const std::string& json, const std::string& key);
 std::string jsonString(const std::string& json, const std::string& key);
+
+// Success when folder holds each of the shots at labels and seen holds the same bytes there;
+// else which label was missing or differs.
+::testing::AssertionResult sameShots(const ScratchDirectory& seen, const ScratchDirectory& folder,
+                                     const std::vector<std::string>& labels);
+
+// A test of whole runs of build/merivanth: a folder for what they write (work) and the one their
+// TEMP points at (temp), which every run must leave empty.
+class DemoRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(work.path.empty());
+        ASSERT_FALSE(temp.path.empty());
+    }
+    // A run with args from the build folder, where the demo finds its archive; with its stats
+    // unless told otherwise.
+    DemoRun run(const std::vector<std::string>& args, bool withStats = true) const;
+    DemoRun runIn(const std::string& dir, const std::vector<std::string>& args,
+                  bool withStats = true) const;
+    // Success when the runs left nothing in temp; else what they left.
+    ::testing::AssertionResult nothingLeft() const;
+    ScratchDirectory work;
+    ScratchDirectory temp;
+};
