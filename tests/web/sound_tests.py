@@ -1,9 +1,12 @@
 """The browser build's sound off the page's thread: played by an AudioWorklet, never by the
 deprecated ScriptProcessorNode (nor its console warning), with no gap when the page's thread is
-held for 100 ms at a time, and a master volume the page can set; where the page has no
-AudioWorklet, played all the same, still without a ScriptProcessorNode.
+held for 100 ms at a time, each beep heard soon after the frame that started it though a quarter
+of a second is queued, and a master volume the page can set; where the
+page has no AudioWorklet, played all the same, still without a ScriptProcessorNode.
 Usage: sound_tests.py WEB_BUILD_DIR"""
+import json
 import os
+import statistics
 import sys
 import time
 
@@ -35,6 +38,15 @@ HIDE_WORKLET = """Object.defineProperty(BaseAudioContext.prototype, 'audioWorkle
                                      {get: function() { return undefined; }});"""
 HOLD_PAGE = "(function(){var t=performance.now();while(performance.now()-t<100){}})()"
 LONG_FRAMES = 6
+# Between the frame that starts a beep and the audio clock's time of its first sample: a chunk
+# and a margin, not the queue (a quarter of a second); wide for a busy machine.
+MOST_LAG = 0.060
+BEEPS = 7  # of the beeps at 1 to 10 s
+# The audio clock's times at which the demo changed a sound and at which a sound began after a
+# silence, and the output's own latency.
+TIMES = """JSON.stringify({asks: Module.merivanthSoundAsks, onsets: Module.merivanthAudioOnsets,
+    late: Module.merivanthAudioLate, output: Module.merivanthAudio.context.outputLatency || 0,
+    base: Module.merivanthAudio.context.baseLatency || 0})"""
 
 failures = []
 
@@ -55,6 +67,21 @@ def mentions_script_processor(event):
     if event.get("method") == "Audits.issueAdded":
         return "ScriptProcessor" in str(params)
     return False
+
+
+def beep_lags(times):
+    """For each sound begun after a silence, the audio clock's time from the last change before it."""
+    if not times:
+        return []
+    lags = []
+    for onset in times["onsets"]:
+        asked = [a for a in times["asks"] if a <= onset]
+        if asked:
+            lags.append(onset - asked[-1])
+    print("beeps heard %s ms after their frames (output latency %.0f ms, base %.0f ms, %d late cuts)" % (
+        [round(1000 * lag) for lag in lags], 1000 * times["output"], 1000 * times["base"], times["late"]),
+        flush=True)
+    return lags
 
 
 def main():
@@ -81,6 +108,8 @@ def main():
             time.sleep(0.3)
             after = b.evaluate(STARVED)
             seen["starved"] = None if before is None or after is None else after - before
+            b.wait_for("Module.merivanthAudioOnsets.length >= %d" % BEEPS, 15)
+            seen["times"] = json.loads(b.evaluate(TIMES))
             seen["muted gain"] = b.evaluate("""(function(){if (!Module._merivanthSetVolume) return null;
                 Module._merivanthSetVolume(0); return true})()""") and b.wait_for(
                 "Module.merivanthAudio.gain.gain.value < 0.01", 2)
@@ -99,6 +128,11 @@ def main():
         check(seen.get("starved") == 0, "%s render quanta found nothing queued after %d frames of 100 ms" % (
             seen.get("starved"), LONG_FRAMES))
         check(seen.get("muted gain"), "Module._merivanthSetVolume(0) did not bring the gain to 0")
+        lags = beep_lags(seen.get("times"))
+        check(len(lags) >= BEEPS, "%d beeps heard after the frames that started them, not %d" % (len(lags), BEEPS))
+        if lags:
+            check(statistics.median(lags) < MOST_LAG, "a beep is heard %.0f ms (median) after its frame" % (
+                1000 * statistics.median(lags)))
 
         print("== sound without an AudioWorklet: scheduled buffers, still no ScriptProcessorNode", flush=True)
         browser.call("Page.addScriptToEvaluateOnNewDocument", source=HIDE_WORKLET)
