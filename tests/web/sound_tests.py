@@ -1,7 +1,7 @@
 """The browser build's sound off the page's thread: played by an AudioWorklet, never by the
 deprecated ScriptProcessorNode (nor its console warning), with no gap when the page's thread is
 held for 100 ms at a time, each beep heard soon after the frame that started it though a quarter
-of a second is queued, and a master volume the page can set; where the
+of a second is queued, and a master volume the page can set and the page's mute sets; where the
 page has no AudioWorklet, played all the same, still without a ScriptProcessorNode.
 Usage: sound_tests.py WEB_BUILD_DIR"""
 import json
@@ -113,6 +113,12 @@ def main():
             seen["muted gain"] = b.evaluate("""(function(){if (!Module._merivanthSetVolume) return null;
                 Module._merivanthSetVolume(0); return true})()""") and b.wait_for(
                 "Module.merivanthAudio.gain.gain.value < 0.01", 2)
+            b.evaluate("Module._merivanthSetVolume(1)")
+            b.wait_for("Module.merivanthAudio.gain.gain.value > 0.99", 2)
+            b.press("m", 77)
+            seen["m mutes"] = b.wait_for("Module.merivanthAudio.gain.gain.value < 0.01", 2)
+            b.press("m", 77)
+            seen["m unmutes"] = b.wait_for("Module.merivanthAudio.gain.gain.value > 0.99", 2)
             b.press("Escape", 27)
 
         print("== sound through an AudioWorklet, held page, volume", flush=True)
@@ -128,6 +134,7 @@ def main():
         check(seen.get("starved") == 0, "%s render quanta found nothing queued after %d frames of 100 ms" % (
             seen.get("starved"), LONG_FRAMES))
         check(seen.get("muted gain"), "Module._merivanthSetVolume(0) did not bring the gain to 0")
+        check(seen.get("m mutes") and seen.get("m unmutes"), "M did not mute and unmute the module's gain")
         lags = beep_lags(seen.get("times"))
         check(len(lags) >= BEEPS, "%d beeps heard after the frames that started them, not %d" % (len(lags), BEEPS))
         if lags:
