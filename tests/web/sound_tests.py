@@ -2,7 +2,8 @@
 deprecated ScriptProcessorNode (nor its console warning), with no gap when the page's thread is
 held for 100 ms at a time, each beep heard soon after the frame that started it though a quarter
 of a second is queued, and a master volume the page can set and the page's mute sets; where the
-page has no AudioWorklet, played all the same, still without a ScriptProcessorNode.
+page has no AudioWorklet, played all the same, still without a ScriptProcessorNode, and its
+beeps' buffers still start soon after their frames.
 Usage: sound_tests.py WEB_BUILD_DIR"""
 import json
 import os
@@ -70,7 +71,8 @@ def mentions_script_processor(event):
 
 
 def beep_lags(times):
-    """For each sound begun after a silence, the audio clock's time from the last change before it."""
+    """For each sound begun after a silence (without a worklet: the frames mixed after a change),
+    the audio clock's time from the last change before it."""
     if not times:
         return []
     lags = []
@@ -78,7 +80,7 @@ def beep_lags(times):
         asked = [a for a in times["asks"] if a <= onset]
         if asked:
             lags.append(onset - asked[-1])
-    print("beeps heard %s ms after their frames (output latency %.0f ms, base %.0f ms, %d late cuts)" % (
+    print("beeps %s ms after their frames (output latency %.0f ms, base %.0f ms, %d late cuts)" % (
         [round(1000 * lag) for lag in lags], 1000 * times["output"], 1000 * times["base"], times["late"]),
         flush=True)
     return lags
@@ -148,6 +150,8 @@ def main():
             b.wait_for("merivanth.state === 'playing'", 60)
             seen["heard without"] = b.wait_for("(Module.merivanthAudioPeak || 0) > 1000", 10)
             seen["scheduled"] = b.evaluate("!!Module.merivanthAudio && !Module.merivanthAudio.node")
+            b.wait_for("Module.merivanthAudioOnsets.length >= %d" % BEEPS, 15)
+            seen["times without"] = json.loads(b.evaluate(TIMES))
             b.press("Escape", 27)
 
         run = PageRun(browser, server.url("?until=20"), 60, during=listen)
@@ -156,6 +160,11 @@ def main():
         check(seen.get("scheduled"), "without a worklet: the sound did not take the scheduled buffers")
         check(seen.get("heard without"), "without a worklet: no sound played (peak %s)" % run.page["audioPeak"])
         check(browser.evaluate("window.scriptProcessorsMade") == 0, "without a worklet: a ScriptProcessorNode was made")
+        lags = beep_lags(seen.get("times without"))
+        check(len(lags) >= BEEPS, "without a worklet: %d beeps started after their frames, not %d" % (len(lags), BEEPS))
+        if lags:
+            check(statistics.median(lags) < MOST_LAG, "without a worklet: a beep starts %.0f ms (median) after its frame" % (
+                1000 * statistics.median(lags)))
     finally:
         browser.close()
         server.close()

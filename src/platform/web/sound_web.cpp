@@ -50,14 +50,17 @@ EM_JS(int, webOpenAudio, (int rate, float volume), {
     var chunkFrames = 256;  // the grain at which queued frames are taken back
     var aheadFrames = Math.round(rate * 0.25);
     // Between the play position and the first frame taken back: the new frames must reach the
-    // audio thread before it plays there, and it renders a few quanta at a time.
-    var marginFrames = Math.round(rate * 0.012);
+    // audio thread before it plays there, and it renders a few quanta at a time; a buffer needs
+    // the lead it is always started with.
+    var lead = context.audioWorklet ? 0.012 : 0.02;
+    var marginFrames = Math.round(rate * lead);
     var audio = {context: context, gain: gain, node: null, sent: 0, reported: 0, reportedAt: 0,
                  nextStart: 0, scheduled: [], frameStart: -1, timer: 0, open: true};
     // What the page can tell of it: whether the browser let it play, the loudest sample the
     // audio thread played, the render quanta it found nothing queued for once started, the
     // audio clock's times at which the demo changed a sound and at which a sound began after
-    // silence, and how often frames taken back had already begun to play.
+    // silence (without a worklet: at which the frames mixed after a change start), and how often
+    // frames taken back had already begun to play.
     Module.merivanthAudioStates = [context.state];
     Module.merivanthAudioPeak = 0;
     Module.merivanthAudioStarved = 0;
@@ -106,7 +109,7 @@ EM_JS(int, webOpenAudio, (int rate, float volume), {
         var source = context.createBufferSource();
         source.buffer = buffer;
         source.connect(gain);
-        audio.nextStart = Math.max(audio.nextStart, context.currentTime + 0.02);
+        audio.nextStart = Math.max(audio.nextStart, context.currentTime + lead);
         source.start(audio.nextStart);
         audio.scheduled.push({start: start, at: audio.nextStart, frames: frames, source: source});
         audio.nextStart += frames / rate;
@@ -145,8 +148,12 @@ EM_JS(int, webOpenAudio, (int rate, float volume), {
         var samples = mix(chunks);
         audio.sent += chunks * chunkFrames;
         // The worklet replaces what it has queued from start on, if anything, with these.
-        if (audio.node) audio.node.port.postMessage({start: start, samples: samples}, [samples.buffer]);
-        else schedule(start, samples);
+        if (audio.node) {
+            audio.node.port.postMessage({start: start, samples: samples}, [samples.buffer]);
+        } else {
+            schedule(start, samples);
+            if (from >= 0) Module.merivanthAudioOnsets.push(audio.scheduled[audio.scheduled.length - 1].at);
+        }
     }
     // Right after the demo's turns, so that a sound a frame starts is mixed in at once.
     audio.afterFrame = function(frameStart) {
