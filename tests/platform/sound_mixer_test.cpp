@@ -280,6 +280,47 @@ TEST_F(MixerTest, APauseHoldsBothVoicesWhereTheyAre) {
     EXPECT_EQ(expected, heard);
 }
 
+// Mixed ahead, taken back to a mark and changed there: the same frames as a mixer changed at
+// the mark itself. A voice the change leaves goes on from where it stood at the mark, one it
+// starts starts at the mark.
+TEST_F(MixerTest, ARewindToAMarkIsAChangeMadeThere) {
+    std::vector<int16_t> wave(2 * 20000);
+    for (size_t i = 0; i < wave.size(); i++) wave[i] = static_cast<int16_t>(i % 3000);
+    const std::vector<int16_t> other = constantStereo(3000, -500, 700);
+    const struct {
+        const char* what;
+        void (*change)(SoundMixer* m, const std::vector<int16_t>& other);
+    } cases[] = {
+        {"a new wave", [](SoundMixer* m, const std::vector<int16_t>& o) { std::vector<int16_t> c = o; m->playWave(&c); }},
+        {"the wave stopped", [](SoundMixer* m, const std::vector<int16_t>&) { std::vector<int16_t> n; m->playWave(&n); }},
+        {"a new beep", [](SoundMixer* m, const std::vector<int16_t>&) { m->startTone(1200, 30); }},
+        {"a pause", [](SoundMixer* m, const std::vector<int16_t>&) { m->paused = true; }},
+        {"nothing", [](SoundMixer*, const std::vector<int16_t>&) {}},
+    };
+    const int before = 4000, ahead = 6000, after = 9000;
+    for (const auto& c : cases) {
+        SoundMixer changedThere;
+        std::vector<int16_t> copy = wave;
+        changedThere.playWave(&copy);
+        changedThere.startTone(800, 300);
+        std::vector<int16_t> expected(2 * (before + after));
+        changedThere.mix(expected.data(), before);
+        c.change(&changedThere, other);
+        changedThere.mix(expected.data() + 2 * before, after);
+
+        startWaveAndTone(wave, 800, 300, 1);
+        std::vector<int16_t> heard = pull(before);
+        const SoundMixerMark mark = mixer.mark();
+        pull(ahead);  // queued, then taken back
+        c.change(&mixer, other);
+        mixer.rewind(mark);
+        std::vector<int16_t> rest = pull(after);
+        heard.insert(heard.end(), rest.begin(), rest.end());
+        EXPECT_EQ(expected, heard) << c.what;
+        mixer = SoundMixer();
+    }
+}
+
 WavSound makeSound(int channels, int rate, std::vector<int16_t> samples) {
     WavSound s;
     s.channels = channels;

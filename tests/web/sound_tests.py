@@ -1,9 +1,13 @@
 """The browser build's sound off the page's thread: played by an AudioWorklet, never by the
 deprecated ScriptProcessorNode (nor its console warning), with no gap when the page's thread is
-held for 100 ms at a time, and a master volume the page can set; where the page has no
-AudioWorklet, played all the same, still without a ScriptProcessorNode.
+held for 100 ms at a time, each beep heard soon after the frame that started it though a quarter
+of a second is queued, and a master volume the page can set and the page's mute sets; where the
+page has no AudioWorklet, played all the same, still without a ScriptProcessorNode, and its
+beeps' buffers still start soon after their frames.
 Usage: sound_tests.py WEB_BUILD_DIR"""
+import json
 import os
+import statistics
 import sys
 import time
 
@@ -35,6 +39,15 @@ HIDE_WORKLET = """Object.defineProperty(BaseAudioContext.prototype, 'audioWorkle
                                      {get: function() { return undefined; }});"""
 HOLD_PAGE = "(function(){var t=performance.now();while(performance.now()-t<100){}})()"
 LONG_FRAMES = 6
+# Between the frame that starts a beep and the audio clock's time of its first sample: a chunk
+# and a margin, not the queue (a quarter of a second); wide for a busy machine.
+MOST_LAG = 0.060
+BEEPS = 7  # of the beeps at 1 to 10 s
+# The audio clock's times at which the demo changed a sound and at which a sound began after a
+# silence, and the output's own latency.
+TIMES = """JSON.stringify({asks: Module.merivanthSoundAsks, onsets: Module.merivanthAudioOnsets,
+    late: Module.merivanthAudioLate, output: Module.merivanthAudio.context.outputLatency || 0,
+    base: Module.merivanthAudio.context.baseLatency || 0})"""
 
 failures = []
 
@@ -55,6 +68,22 @@ def mentions_script_processor(event):
     if event.get("method") == "Audits.issueAdded":
         return "ScriptProcessor" in str(params)
     return False
+
+
+def beep_lags(times):
+    """For each sound begun after a silence (without a worklet: the frames mixed after a change),
+    the audio clock's time from the last change before it."""
+    if not times:
+        return []
+    lags = []
+    for onset in times["onsets"]:
+        asked = [a for a in times["asks"] if a <= onset]
+        if asked:
+            lags.append(onset - asked[-1])
+    print("beeps %s ms after their frames (output latency %.0f ms, base %.0f ms, %d late cuts)" % (
+        [round(1000 * lag) for lag in lags], 1000 * times["output"], 1000 * times["base"], times["late"]),
+        flush=True)
+    return lags
 
 
 def main():
@@ -81,9 +110,17 @@ def main():
             time.sleep(0.3)
             after = b.evaluate(STARVED)
             seen["starved"] = None if before is None or after is None else after - before
+            b.wait_for("Module.merivanthAudioOnsets.length >= %d" % BEEPS, 15)
+            seen["times"] = json.loads(b.evaluate(TIMES))
             seen["muted gain"] = b.evaluate("""(function(){if (!Module._merivanthSetVolume) return null;
                 Module._merivanthSetVolume(0); return true})()""") and b.wait_for(
                 "Module.merivanthAudio.gain.gain.value < 0.01", 2)
+            b.evaluate("Module._merivanthSetVolume(1)")
+            b.wait_for("Module.merivanthAudio.gain.gain.value > 0.99", 2)
+            b.press("m", 77)
+            seen["m mutes"] = b.wait_for("Module.merivanthAudio.gain.gain.value < 0.01", 2)
+            b.press("m", 77)
+            seen["m unmutes"] = b.wait_for("Module.merivanthAudio.gain.gain.value > 0.99", 2)
             b.press("Escape", 27)
 
         print("== sound through an AudioWorklet, held page, volume", flush=True)
@@ -99,6 +136,12 @@ def main():
         check(seen.get("starved") == 0, "%s render quanta found nothing queued after %d frames of 100 ms" % (
             seen.get("starved"), LONG_FRAMES))
         check(seen.get("muted gain"), "Module._merivanthSetVolume(0) did not bring the gain to 0")
+        check(seen.get("m mutes") and seen.get("m unmutes"), "M did not mute and unmute the module's gain")
+        lags = beep_lags(seen.get("times"))
+        check(len(lags) >= BEEPS, "%d beeps heard after the frames that started them, not %d" % (len(lags), BEEPS))
+        if lags:
+            check(statistics.median(lags) < MOST_LAG, "a beep is heard %.0f ms (median) after its frame" % (
+                1000 * statistics.median(lags)))
 
         print("== sound without an AudioWorklet: scheduled buffers, still no ScriptProcessorNode", flush=True)
         browser.call("Page.addScriptToEvaluateOnNewDocument", source=HIDE_WORKLET)
@@ -107,6 +150,8 @@ def main():
             b.wait_for("merivanth.state === 'playing'", 60)
             seen["heard without"] = b.wait_for("(Module.merivanthAudioPeak || 0) > 1000", 10)
             seen["scheduled"] = b.evaluate("!!Module.merivanthAudio && !Module.merivanthAudio.node")
+            b.wait_for("Module.merivanthAudioOnsets.length >= %d" % BEEPS, 15)
+            seen["times without"] = json.loads(b.evaluate(TIMES))
             b.press("Escape", 27)
 
         run = PageRun(browser, server.url("?until=20"), 60, during=listen)
@@ -115,6 +160,11 @@ def main():
         check(seen.get("scheduled"), "without a worklet: the sound did not take the scheduled buffers")
         check(seen.get("heard without"), "without a worklet: no sound played (peak %s)" % run.page["audioPeak"])
         check(browser.evaluate("window.scriptProcessorsMade") == 0, "without a worklet: a ScriptProcessorNode was made")
+        lags = beep_lags(seen.get("times without"))
+        check(len(lags) >= BEEPS, "without a worklet: %d beeps started after their frames, not %d" % (len(lags), BEEPS))
+        if lags:
+            check(statistics.median(lags) < MOST_LAG, "without a worklet: a beep starts %.0f ms (median) after its frame" % (
+                1000 * statistics.median(lags)))
     finally:
         browser.close()
         server.close()

@@ -30,12 +30,14 @@ double fadeGain(int64_t framesFromEdge, int64_t fade) {
 void SoundMixer::playWave(std::vector<int16_t>* stereo) {
     wave.swap(*stereo);
     wavePosition = 0;
+    waveSerial++;
 }
 
 void SoundMixer::startTone(int hz, int ms) {
     toneHz = 0;
     toneFrames = 0;
     tonePosition = 0;
+    toneSerial++;
     if (hz < 1 || hz >= rate / 2 || ms <= 0) return;
     toneHz = hz;
     toneFrames = static_cast<int64_t>(ms) * rate / 1000;
@@ -81,6 +83,21 @@ void SoundMixer::mix(int16_t* out, int frames) {
 
 bool SoundMixer::active() const {
     return wavePosition < wave.size() / 2 || tonePosition < toneFrames;
+}
+
+SoundMixerMark SoundMixer::mark() const {
+    SoundMixerMark m;
+    m.waveSerial = waveSerial;
+    m.wavePosition = wavePosition;
+    m.toneSerial = toneSerial;
+    m.tonePosition = tonePosition;
+    m.paused = paused;
+    return m;
+}
+
+void SoundMixer::rewind(const SoundMixerMark& mark) {
+    if (mark.waveSerial == waveSerial) wavePosition = mark.wavePosition;
+    if (mark.toneSerial == toneSerial) tonePosition = mark.tonePosition;
 }
 
 int resampleForMixer(const WavSound& sound, std::vector<int16_t>* stereo, int mixRate) {

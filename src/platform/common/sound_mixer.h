@@ -16,6 +16,16 @@ enum {
     MIXER_MAX_WAVE_SECONDS = 600,    // longer decoded sounds are refused
 };
 
+// Where both voices stand, to take back frames mixed ahead: rewinding to a mark puts every voice
+// still the one it was there back where it stood, and leaves one started since at its start.
+struct SoundMixerMark {
+    uint64_t waveSerial = 0;
+    size_t wavePosition = 0;
+    uint64_t toneSerial = 0;
+    int64_t tonePosition = 0;
+    bool paused = false;  // as it was; a rewind keeps the pause as it is now
+};
+
 class SoundMixer {
 public:
     int rate = PLATFORM_MIX_RATE;  // frames per second of the output and of every voice
@@ -25,6 +35,8 @@ public:
     int64_t toneFrames = 0;     // length of the current tone in frames
     int64_t tonePosition = 0;   // next frame of the tone; it sounds while below toneFrames
     bool paused = false;        // mixes silence and keeps both voices where they are
+    uint64_t waveSerial = 0;    // counts the waves played, and toneSerial the tones, for marks
+    uint64_t toneSerial = 0;
 
     virtual ~SoundMixer() {}
 
@@ -38,6 +50,8 @@ public:
     // with the voices held, while paused.
     void mix(int16_t* out, int frames);
     bool active() const;
+    SoundMixerMark mark() const;
+    void rewind(const SoundMixerMark& mark);
     // The tone's value at a frame: sine under the fade envelope, computed from the frame index
     // alone so that the output does not depend on how the mixer is pulled.
     int toneSample(int64_t frame) const;

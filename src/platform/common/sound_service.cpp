@@ -69,6 +69,16 @@ void pullSoundMixer(int16_t* out, int frames) {
     mixer.mix(out, frames);
 }
 
+SoundMixerMark markSoundMixer() {
+    MixerLock lock(mixerMutex);
+    return mixer.mark();
+}
+
+void rewindSoundMixer(const SoundMixerMark& mark) {
+    MixerLock lock(mixerMutex);
+    mixer.rewind(mark);
+}
+
 int platformPlaySoundMemory(const void* data, size_t size) {
     WavSound sound;
     std::vector<int16_t> stereo;

@@ -40,24 +40,29 @@ bool slotDue(double now) {
     return true;
 }
 
-void animationFrame() {
-    const double start = emscripten_get_now();
+// Runs the demo's turns until a frame is shown; false once the run has ended.
+bool runTurns(double start) {
     const bool fixedStep = platformClockIsVirtual() && platformSimulatedDisplayHz() == 0;
-    if (!fixedStep && !slotDue(start)) return;
+    if (!fixedStep && !slotDue(start)) return true;
     frameShown = false;
     for (;;) {
         int result = loopTurn(loopData);
         if (result >= 0) {
             emscripten_cancel_main_loop();
             webRunEnded(result);
-            return;
+            return false;
         }
         if (frameShown) {
-            if (!fixedStep) return;
+            if (!fixedStep) return true;
             frameShown = false;
         }
-        if (emscripten_get_now() - start > shareMs) return;
+        if (emscripten_get_now() - start > shareMs) return true;
     }
+}
+
+void animationFrame() {
+    const double start = emscripten_get_now();
+    if (runTurns(start)) topUpSoundAfterFrame(start);
 }
 
 }  // namespace

@@ -5,3 +5,6 @@
 void noteFrameShown();
 // Puts a message box on the page.
 void showMessageOnPage(const char* caption, const char* text);
+// The demo's turns of an animation frame (begun at frameStartMs, the page's clock) are done: the
+// sound mixes in what they started.
+void topUpSoundAfterFrame(double frameStartMs);

@@ -1,5 +1,5 @@
-// The picture at 4:3 (or at --size's shape) in the space the page gives it, and the sound out
-// through the page's own gain, for mute and volume.
+// The picture at 4:3 (or at --size's shape) in the space the page gives it, and the page's mute
+// and volume.
 // One of the page's scripts (shell.html): they share one scope, in the order the build joins them.
 
 function stageBox() {
@@ -56,33 +56,12 @@ function layout() {
 window.addEventListener('resize', layout);
 if (window.ResizeObserver) new ResizeObserver(layout).observe($('stage'));
 
-// ---- sound out through the page's own gain, for mute and volume ----
+// ---- mute and volume: the module's master gain, kept for a sound opened later ----
 
-var sound = {volume: 1, muted: false, gains: []};
-function gainOf(context) {
-  if (!context.merivanthGain) {
-    var gain = context.createGain();
-    gain.merivanthOut = true;
-    nativeConnect.call(gain, context.destination);
-    context.merivanthGain = gain;
-    sound.gains.push(gain);
-    applyVolume();
-  }
-  return context.merivanthGain;
-}
-var nativeConnect = window.AudioNode ? AudioNode.prototype.connect : null;
-if (nativeConnect) {
-  AudioNode.prototype.connect = function(target) {
-    if (window.AudioDestinationNode && target instanceof AudioDestinationNode && !this.merivanthOut) {
-      var rest = Array.prototype.slice.call(arguments, 1);
-      return nativeConnect.apply(this, [gainOf(target.context)].concat(rest));
-    }
-    return nativeConnect.apply(this, arguments);
-  };
-}
+var sound = {volume: 1, muted: false};
 function applyVolume() {
   var level = sound.muted ? 0 : sound.volume;
-  sound.gains.forEach(function(gain) { gain.gain.value = level; });
+  if (Module._merivanthSetVolume) Module._merivanthSetVolume(level);
   setIcon($('muteButton'), sound.muted || sound.volume === 0 ? 'muted' : 'sound');
   $('muteButton').setAttribute('aria-pressed', sound.muted ? 'true' : 'false');
   $('muteButton').setAttribute('aria-label', sound.muted ? 'Unmute' : 'Mute');

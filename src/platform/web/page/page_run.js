@@ -5,6 +5,7 @@ function run() {
   merivanth.clickedAt = performance.now();
   merivanth.lines = [];
   $('card').hidden = true;
+  applyVolume();  // the module is in now: its gain takes the volume before the sound opens
   var status = Module.callMain(optionsFromAddress(address));
   // main returned before playing: a refused option, --help, --version.
   if (merivanth.state !== 'playing') ended(status);
