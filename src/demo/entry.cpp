@@ -1,62 +1,20 @@
 #include "demo/entry.h"
 
-#include "demo/capture.h"
-#include "demo/demo_window.h"
-#include "demo/fast_forward.h"
-#include "demo/frame_pacing.h"
-#include "demo/loop.h"
-#include "demo/player.h"
-#include "demo/progress.h"
-#include "demo/restart.h"
-#include "demo/quit_reason.h"
-#include "demo/run_controls.h"
-#include "demo/stall.h"
-#include "demo/stats.h"
-#include "demo/timeline.h"
-#include "demo/warm_up.h"
-#include "platform/clock.h"
-#include "platform/gl.h"
+#include "demo/core/quit_reason.h"
+#include "demo/core/run_state.h"
+#include "demo/output/capture.h"
+#include "demo/output/progress.h"
+#include "demo/play/fast_forward.h"
+#include "demo/play/pump_turn.h"
+#include "demo/play/restart.h"
+#include "demo/start/demo_window.h"
+#include "demo/start/options.h"
+#include "demo/start/start_up.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "platform/window.h"
 
 namespace {
-
-// One turn of the pump: draws when the queue is empty and the window is visible, waits only
-// while minimised. False once it has taken WM_QUIT.
-bool pumpTurn(WindowState* state) {
-    PlatformMessage message;
-    if (platformPeekMessage(&message)) {
-        if (message.message == WM_QUIT) return false;
-        platformDispatchMessage(message);
-        return true;
-    }
-    if (state->visible != 1) {
-        platformWaitMessage();
-        return true;
-    }
-    if (runPlayerTurn(state)) return true;
-    if (runHiddenFrame(state)) return true;
-    waitForFrameSlot(state->window);
-    statsBeginFrame();
-    takeStallAsPause(state, platformTickCount());
-    updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
-    warmUpBeforeFrame();
-    drawDemoFrame();
-    if (timeline.frameScene >= 0) warmUpAfterFrame();
-    platformResolveFrame(state->window);
-    runControlsAfterFrame(state);
-    if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
-    captureAfterFrame(state);        // before the swap: the back buffer is the frame
-    platformSwapBuffers(state->window);
-    statsEndFrame(timeline.frameScene);
-    progressAfterFrame();
-    if (passEnded() && startNextPass(state) != 1) {
-        noteQuitReason(QUIT_STARTUP_FAILURE);
-        quitDemo(state);
-    }
-    return true;
-}
 
 // The run as turns of the platform's loop, so that a platform that owns its loop (the browser's
 // frame callbacks) can drive it.
@@ -124,6 +82,14 @@ int runTurn(void*) {
 }
 
 }  // namespace
+
+void applyRunOptions(RunOptions* options) {
+    RunState& state = runState();
+    state.options = options;
+    state.loopAfterCredits = options->loop;
+    state.fastForward.startTime = options->from;
+    fastForwardAfterRestart(options->from, options->fps);
+}
 
 int runDemo(bool windowed, int32_t width, int32_t height, int (*finish)(int entryResult)) {
     static Application application;
