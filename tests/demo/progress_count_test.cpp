@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "demo/core/demo_end.h"
-#include "demo/output/progress_count.h"
+#include "demo/core/progress_count.h"
 
 namespace {
 

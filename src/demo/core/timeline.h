@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "demo/core/scene_index.h"
 #include "demo/core/window_state.h"
 #include "platform/gl.h"
 #include "services/demo_clock.h"
@@ -29,17 +30,5 @@ extern TimelineState& timeline;  // kept by the conductor, which resets it
 void updateClockAndKeys(int32_t milliseconds);
 void drawDemoFrame();
 
-// The scene that the given demo time belongs to, as an index into the scene table.
-enum SceneIndex {
-    SCENE_COUNTDOWN,
-    SCENE_LOGO,
-    SCENE_PRESENTS,
-    SCENE_CHAOS,
-    SCENE_WORDS,
-    SCENE_TITLE,
-    SCENE_DUEL,
-    SCENE_CREDITS,
-    SCENE_COUNT
-};
 SceneIndex sceneAt(float time);
 const char* sceneName(SceneIndex scene);

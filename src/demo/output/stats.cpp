@@ -14,41 +14,10 @@
 
 namespace {
 
-struct SoundRecord {
-    float time;
-    std::string sound;
-    int hz;
-    int ms;
-};
+// This file's part of the run state.
+StatsRecord& stats() { return runState().stats; }
 
-// What a run has recorded; statsEnable starts it afresh.
-struct StatsRecord {
-    bool enabled = false;
-    long frameCount = 0;
-    double frameStart = 0.0;
-    double frameCpuStart = 0.0;
-    double frameExcludedMs = 0.0;
-    bool captureRecorded = false;
-    CaptureStats capture;
-    // Process start to the end of the first drawn frame, and that frame, which is no scene's: it
-    // builds what the scenes' frames then find.
-    double startupMs = -1.0;
-    double firstFrameMs = 0.0;
-    double shotStart = 0.0;
-    double shotsMs = 0.0;
-    long pauses = 0;
-    long jumps = 0;
-    long stalls = 0;
-    double stalledMs = 0.0;
-    int lastFrameScene = -1;  // where the last frame's time went, or -1
-    std::vector<float> sceneFrameMs[SCENE_COUNT];
-    std::vector<float> sceneFrameTimes[SCENE_COUNT];  // the demo time of each frame above
-    // The main thread's processor time in each frame above: a slow frame that used little of
-    // it waited (for the GL's threads, or for a core). Shots and captures are not taken out.
-    std::vector<float> sceneFrameCpuMs[SCENE_COUNT];
-    std::vector<SoundRecord> sounds;
-};
-StatsRecord stats;
+
 
 // JSON string contents: quotes, backslashes and control characters escaped; UTF-8 kept.
 std::string jsonText(const std::string& text) {
@@ -81,7 +50,7 @@ void writeScenes(FILE* file) {
     std::fprintf(file, "  \"scenes\": [");
     bool first = true;
     for (int scene = 0; scene < SCENE_COUNT; ++scene) {
-        const std::vector<float>& times = stats.sceneFrameMs[scene];
+        const std::vector<float>& times = stats().sceneFrameMs[scene];
         if (times.empty()) continue;
         std::fprintf(file,
                      "%s\n    { \"name\": \"%s\", \"frames\": %zu, \"median_ms\": %.3f, "
@@ -100,7 +69,7 @@ void writeSlowestFrames(FILE* file) {
     std::fprintf(file, "  \"slowest_frames\": [");
     bool first = true;
     for (int scene = 0; scene < SCENE_COUNT; ++scene) {
-        const std::vector<float>& times = stats.sceneFrameMs[scene];
+        const std::vector<float>& times = stats().sceneFrameMs[scene];
         std::vector<size_t> order(times.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         size_t count = std::min(perScene, order.size());
@@ -111,8 +80,8 @@ void writeSlowestFrames(FILE* file) {
                          "%s\n    { \"scene\": \"%s\", \"at\": %.3f, \"ms\": %.3f, "
                          "\"cpu_ms\": %.3f }",
                          first ? "" : ",", sceneName(static_cast<SceneIndex>(scene)),
-                         stats.sceneFrameTimes[scene][order[k]], times[order[k]],
-                         stats.sceneFrameCpuMs[scene][order[k]]);
+                         stats().sceneFrameTimes[scene][order[k]], times[order[k]],
+                         stats().sceneFrameCpuMs[scene][order[k]]);
             first = false;
         }
     }
@@ -121,8 +90,8 @@ void writeSlowestFrames(FILE* file) {
 
 void writeSounds(FILE* file) {
     std::fprintf(file, "  \"sounds\": [");
-    for (size_t i = 0; i < stats.sounds.size(); ++i) {
-        const SoundRecord& s = stats.sounds[i];
+    for (size_t i = 0; i < stats().sounds.size(); ++i) {
+        const StatsSound& s = stats().sounds[i];
         std::fprintf(file, "%s\n    { \"t\": %.3f, \"sound\": \"%s\"", i ? "," : "", s.time,
                      jsonText(s.sound).c_str());
         if (s.hz > 0) std::fprintf(file, ", \"hz\": %d, \"ms\": %d", s.hz, s.ms);
@@ -132,16 +101,17 @@ void writeSounds(FILE* file) {
 }
 
 void writeCapture(FILE* file) {
-    if (!stats.captureRecorded) return;
+    if (!stats().captureRecorded) return;
+    const CaptureStats& capture = stats().capture;
     std::fprintf(file,
                  "  \"capture\": { \"file\": \"%s\", \"codec\": \"%s\", \"frames\": %lld, "
                  "\"samples\": %lld, \"wall_s\": %.2f, \"speed\": %.2f,\n"
                  "    \"draw_s\": %.2f, \"readback_s\": %.2f, \"wait_s\": %.2f, "
                  "\"convert_s\": %.2f, \"encode_s\": %.2f },\n",
-                 jsonText(stats.capture.file).c_str(), jsonText(stats.capture.codec).c_str(), stats.capture.frames,
-                 stats.capture.samples, stats.capture.wallSeconds, stats.capture.speed, stats.capture.drawSeconds,
-                 stats.capture.readbackSeconds, stats.capture.waitSeconds, stats.capture.convertSeconds,
-                 stats.capture.encodeSeconds);
+                 jsonText(capture.file).c_str(), jsonText(capture.codec).c_str(), capture.frames,
+                 capture.samples, capture.wallSeconds, capture.speed, capture.drawSeconds,
+                 capture.readbackSeconds, capture.waitSeconds, capture.convertSeconds,
+                 capture.encodeSeconds);
 }
 
 void writeMessages(FILE* file) {
@@ -157,73 +127,76 @@ void writeMessages(FILE* file) {
 }  // namespace
 
 void statsEnable() {
-    stats = StatsRecord{};
-    stats.enabled = true;
+    stats() = StatsRecord{};
+    stats().enabled = true;
     routeDemoSounds(statsRecordSound);
 }
-bool statsEnabled() { return stats.enabled; }
+bool statsEnabled() { return stats().enabled; }
 
 void statsBeginFrame() {
-    if (!stats.enabled) return;
-    stats.frameStart = platformProcessMilliseconds();
-    stats.frameCpuStart = platformThreadCpuMilliseconds();
-    stats.frameExcludedMs = 0.0;
+    if (!stats().enabled) return;
+    stats().frameStart = platformProcessMilliseconds();
+    stats().frameCpuStart = platformThreadCpuMilliseconds();
+    stats().frameExcludedMs = 0.0;
 }
 
-void statsExcludeFromFrame(double ms) { stats.frameExcludedMs += ms; }
+void statsExcludeFromFrame(double ms) { stats().frameExcludedMs += ms; }
 
 void statsRecordCapture(const CaptureStats& record) {
-    stats.capture = record;
-    stats.captureRecorded = true;
+    stats().capture = record;
+    stats().captureRecorded = true;
 }
 
 void statsBeginShot() {
-    if (stats.enabled) stats.shotStart = platformProcessMilliseconds();
+    if (stats().enabled) stats().shotStart = platformProcessMilliseconds();
 }
 
 void statsEndShot() {
-    if (!stats.enabled) return;
-    double spent = platformProcessMilliseconds() - stats.shotStart;
-    stats.frameExcludedMs += spent;
-    stats.shotsMs += spent;
+    if (!stats().enabled) return;
+    double spent = platformProcessMilliseconds() - stats().shotStart;
+    stats().frameExcludedMs += spent;
+    stats().shotsMs += spent;
 }
 
 void statsEndFrame(int scene) {
-    if (!stats.enabled) return;
-    ++stats.frameCount;
-    stats.lastFrameScene = -1;
+    if (!stats().enabled) return;
+    ++stats().frameCount;
+    stats().lastFrameScene = -1;
     if (scene < 0 || scene >= SCENE_COUNT) return;
     double now = platformProcessMilliseconds();
-    double frameMs = now - stats.frameStart - stats.frameExcludedMs;
-    if (stats.startupMs < 0.0) {
-        stats.startupMs = now;
-        stats.firstFrameMs = frameMs;
+    double frameMs = now - stats().frameStart - stats().frameExcludedMs;
+    if (stats().startupMs < 0.0) {
+        stats().startupMs = now;
+        stats().firstFrameMs = frameMs;
         return;
     }
-    stats.sceneFrameMs[scene].push_back(static_cast<float>(frameMs));
-    stats.sceneFrameTimes[scene].push_back(demoClock.demoTime);
-    stats.sceneFrameCpuMs[scene].push_back(
-        static_cast<float>(platformThreadCpuMilliseconds() - stats.frameCpuStart));
-    stats.lastFrameScene = scene;
+    stats().sceneFrameMs[scene].push_back(static_cast<float>(frameMs));
+    stats().sceneFrameTimes[scene].push_back(demoClock.demoTime);
+    stats().sceneFrameCpuMs[scene].push_back(
+        static_cast<float>(platformThreadCpuMilliseconds() - stats().frameCpuStart));
+    stats().lastFrameScene = scene;
 }
 
-void statsRecordPause() { ++stats.pauses; }
-void statsRecordJump() { ++stats.jumps; }
+void statsRecordPause() { ++stats().pauses; }
+void statsRecordJump() { ++stats().jumps; }
 
 void statsRecordStall(int ms) {
-    if (!stats.enabled) return;
-    ++stats.stalls;
-    stats.stalledMs += ms;
-    const int scene = stats.lastFrameScene;
-    stats.lastFrameScene = -1;
-    if (scene < 0 || stats.sceneFrameMs[scene].back() <= static_cast<float>(stallThresholdMs)) return;
-    stats.sceneFrameMs[scene].pop_back();
-    stats.sceneFrameTimes[scene].pop_back();
-    stats.sceneFrameCpuMs[scene].pop_back();
+    if (!stats().enabled) return;
+    ++stats().stalls;
+    stats().stalledMs += ms;
+    const int scene = stats().lastFrameScene;
+    stats().lastFrameScene = -1;
+    if (scene < 0 || stats().sceneFrameMs[scene].back() <= static_cast<float>(stallThresholdMs)) {
+        return;
+    }
+    stats().sceneFrameMs[scene].pop_back();
+    stats().sceneFrameTimes[scene].pop_back();
+    stats().sceneFrameCpuMs[scene].pop_back();
 }
 
 void statsRecordSound(const char* sound, int hz, int ms) {
-    if (stats.enabled) stats.sounds.push_back(SoundRecord{demoClock.demoTime, sound ? sound : "", hz, ms});
+    if (!stats().enabled) return;
+    stats().sounds.push_back(StatsSound{demoClock.demoTime, sound ? sound : "", hz, ms});
 }
 
 int statsWrite(const std::string& path, const char* exitReason, float endDemoTime,
@@ -231,20 +204,22 @@ int statsWrite(const std::string& path, const char* exitReason, float endDemoTim
     FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return -1;
     std::fprintf(file, "{\n  \"frames\": %ld,\n  \"end_demo_time\": %.3f,\n  \"exit\": \"%s\",\n",
-                 stats.frameCount, endDemoTime, exitReason);
+                 stats().frameCount, endDemoTime, exitReason);
     if (signalName) {
         std::fprintf(file, "  \"signal\": \"%s\",\n  \"signal_number\": %d,\n", signalName,
                      signalNumber);
     }
-    std::fprintf(file, "  \"startup_ms\": %.1f,\n", stats.startupMs < 0.0 ? 0.0 : stats.startupMs);
-    std::fprintf(file, "  \"first_frame_ms\": %.1f,\n", stats.firstFrameMs);
-    std::fprintf(file, "  \"shots_ms\": %.1f,\n", stats.shotsMs);
-    std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", runState().fastForward.startTime,
-                 runState().fastForward.reachedAfterMs);
-    std::fprintf(file, "  \"pauses\": %ld,\n  \"jumps\": %ld,\n", stats.pauses,
-                 stats.jumps);
-    std::fprintf(file, "  \"stalls\": %ld,\n  \"stalled_ms\": %.1f,\n", stats.stalls,
-                 stats.stalledMs);
+    const double startupMs = stats().startupMs < 0.0 ? 0.0 : stats().startupMs;
+    std::fprintf(file, "  \"startup_ms\": %.1f,\n", startupMs);
+    std::fprintf(file, "  \"first_frame_ms\": %.1f,\n", stats().firstFrameMs);
+    std::fprintf(file, "  \"shots_ms\": %.1f,\n", stats().shotsMs);
+    const FastForward& fastForward = runState().fastForward;
+    std::fprintf(file, "  \"from\": %.3f,\n  \"from_ms\": %.1f,\n", fastForward.startTime,
+                 fastForward.reachedAfterMs);
+    std::fprintf(file, "  \"pauses\": %ld,\n  \"jumps\": %ld,\n", stats().pauses,
+                 stats().jumps);
+    std::fprintf(file, "  \"stalls\": %ld,\n  \"stalled_ms\": %.1f,\n", stats().stalls,
+                 stats().stalledMs);
     writeScenes(file);
     writeSlowestFrames(file);
     writeSounds(file);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "demo/core/run_state.h"
+
 // Starts recording afresh (off by default: a plain run keeps nothing).
 void statsEnable();
 bool statsEnabled();
@@ -20,20 +22,6 @@ void statsEndShot();
 // Time spent in the current frame on work that is not the frame's own (writing a capture).
 void statsExcludeFromFrame(double ms);
 
-// What a capture wrote and where its time went, for the "capture" record.
-struct CaptureStats {
-    std::string file;
-    std::string codec;
-    long long frames = 0;
-    long long samples = 0;
-    double wallSeconds = 0.0;
-    double speed = 0.0;  // demo seconds captured per second of wall time
-    double drawSeconds = 0.0;
-    double readbackSeconds = 0.0;
-    double waitSeconds = 0.0;
-    double convertSeconds = 0.0;
-    double encodeSeconds = 0.0;
-};
 void statsRecordCapture(const CaptureStats& capture);
 
 // The player's keys: a pause that held the picture, a jump (Right, Left, Home).

@@ -2,9 +2,14 @@
 // faster or unsynchronised swaps wait for the next 1/60 s.
 #include "demo/play/frame_pacing.h"
 
+#include "demo/core/run_state.h"
+
 #include "platform/clock.h"
 
 namespace {
+
+// This file's part of the run state.
+FramePacing& pacing() { return runState().pacing; }
 
 const double slotMilliseconds = 1000.0 / 60.0;
 // Displays sold as 60 Hz run a little either side of it.
@@ -15,14 +20,6 @@ const double shortestSyncedFrameMs = 1000.0 / 66.0;
 const int fastFramesToBelieve = 12;
 const double freshStartGapMs = 250.0;
 
-// The slots, the swaps seen and the window they were seen in.
-struct FramePacing {
-    FrameSchedule schedule;
-    SwapPaceWatch swapPace;
-    PlatformWindow* watchedWindow = nullptr;
-    bool lastFrameWaited = false;
-};
-FramePacing pacing;
 
 }  // namespace
 
@@ -64,18 +61,18 @@ void waitForFrameSlot(PlatformWindow* window) {
     const bool fixedStep = platformClockIsVirtual() && platformSimulatedDisplayHz() == 0;
     const double now = platformClockMilliseconds();
     // A new window, perhaps new swaps.
-    if (window != pacing.watchedWindow) pacing.swapPace = SwapPaceWatch{};
-    pacing.watchedWindow = window;
-    pacing.swapPace.frameStarting(now, pacing.lastFrameWaited);
-    pacing.lastFrameWaited = false;
+    if (window != pacing().watchedWindow) pacing().swapPace = SwapPaceWatch{};
+    pacing().watchedWindow = window;
+    pacing().swapPace.frameStarting(now, pacing().lastFrameWaited);
+    pacing().lastFrameWaited = false;
     if (!framePacingNeeded(platformSwapRate(window), fixedStep) &&
-        (fixedStep || !pacing.swapPace.tooFast)) {
-        pacing.schedule.anchored = false;  // a later change of display starts afresh
+        (fixedStep || !pacing().swapPace.tooFast)) {
+        pacing().schedule.anchored = false;  // a later change of display starts afresh
         return;
     }
-    const double slot = pacing.schedule.nextSlot(now);
+    const double slot = pacing().schedule.nextSlot(now);
     if (slot > now) {
         platformSleepUntil(slot);
-        pacing.lastFrameWaited = true;
+        pacing().lastFrameWaited = true;
     }
 }

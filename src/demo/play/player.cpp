@@ -15,56 +15,44 @@
 
 namespace {
 
-enum PlayerKey { KEY_SPACE, KEY_RIGHT, KEY_LEFT, KEY_HOME, KEY_COUNT };
+// This file's part of the run state.
+Player& player() { return runState().player; }
+
 const uintptr_t keyCodes[KEY_COUNT] = {VK_SPACE, VK_RIGHT, VK_LEFT, VK_HOME};
 
-// What the viewer has asked for and what the keys were last turn.
-struct Player {
-    int32_t wasDown[KEY_COUNT] = {};
-    bool paused = false;       // asked for by Space
-    bool holding = false;      // no frames run: the pause has begun
-    uint32_t heldSince = 0;    // tick count the clock origin has been moved up to
-    bool refusalSaid = false;
-    // Asked for by the page's controls, acted on at the next turn as a key would be.
-    bool pauseToggleAsked = false;
-    float seekAsked = -1.0f;
-    bool pausedByPage = false;  // the page was hidden while playing
-    WindowState* state = nullptr;  // the last turn's, for a pause that cannot wait for one
-};
-Player player;
 
 // Key-downs since the last turn: a held key (or its auto-repeat) acts once.
 bool newlyPressed(const KeyState* keys, PlayerKey key) {
     int32_t down = keys->keyDown[keyCodes[key]];
-    bool pressed = down == 1 && player.wasDown[key] != 1;
-    player.wasDown[key] = down;
+    bool pressed = down == 1 && player().wasDown[key] != 1;
+    player().wasDown[key] = down;
     return pressed;
 }
 
 // The picture held is kept, for a window the system asks to paint again.
 void beginHold(WindowState* state) {
-    player.holding = true;
-    player.heldSince = platformTickCount();
+    player().holding = true;
+    player().heldSince = platformTickCount();
     platformKeepShownFrame(state->window);
     platformPauseSound(true);
     statsRecordPause();
 }
 
 void endHold() {
-    player.holding = false;
+    player().holding = false;
     platformDropKeptFrame();
     platformPauseSound(false);
 }
 
 void endPause() {
-    player.paused = false;
-    if (player.holding) endHold();
+    player().paused = false;
+    if (player().holding) endHold();
 }
 
 // The pause begins on the picture of a shown frame: after a jump, the one it lands on (the
 // hidden frames hand over to the shown ones only on the turn after the last of them).
 void holdWhenDue(WindowState* state) {
-    if (player.paused && !player.holding && !fastForwardRunning() && timeline.frameScene >= 0) {
+    if (player().paused && !player().holding && !fastForwardRunning() && timeline.frameScene >= 0) {
         beginHold(state);
     }
 }
@@ -82,7 +70,7 @@ void seek(WindowState* state, float target) {
     platformBeep(0, 0);
     statsRecordJump();
     // Held no more while the frames up to target run; the pause begins again where they land.
-    if (player.holding) endHold();
+    if (player().holding) endHold();
     // The frames still to run towards target are ahead of the last one run: go on from there.
     float at = timeline.clockStarted ? demoClock.demoTime : 0.0f;
     if (target > 0.0f && target > at) {
@@ -99,10 +87,10 @@ void seek(WindowState* state, float target) {
 // A capture records the demo as it plays; the simulated display has no unseen frames.
 bool keysRefused(bool anyPressed) {
     bool refused = captureActive() || (runState().options && runState().options->displayHz > 0);
-    if (refused && anyPressed && !player.refusalSaid) {
+    if (refused && anyPressed && !player().refusalSaid) {
         std::fprintf(stderr, "merivanth: Space, Right, Left and Home do nothing %s\n",
                      captureActive() ? "while capturing" : "with --display-hz");
-        player.refusalSaid = true;
+        player().refusalSaid = true;
     }
     return refused;
 }
@@ -111,8 +99,8 @@ bool keysRefused(bool anyPressed) {
 // and F1 keep working; the presses of the paused time come; then the pump waits for a message.
 void holdTurn(WindowState* state) {
     uint32_t now = platformTickCount();
-    state->clockOrigin += now - player.heldSince;
-    player.heldSince = now;
+    state->clockOrigin += now - player().heldSince;
+    player().heldSince = now;
     // F1 makes a new window, where the demo starts again from 0 (unpaused).
     if (state->keys->keyDown[VK_F1] == 1) endPause();
     updateClockAndKeys(static_cast<int32_t>(now - state->clockOrigin));
@@ -121,31 +109,31 @@ void holdTurn(WindowState* state) {
 
 }  // namespace
 
-bool playerPaused() { return player.paused; }
+bool playerPaused() { return player().paused; }
 
 bool runPlayerTurn(WindowState* state) {
     if (!state->keys) return false;
-    player.state = state;
+    player().state = state;
     bool pressed[KEY_COUNT];
     bool any = false;
     for (int key = 0; key < KEY_COUNT; ++key) {
         pressed[key] = newlyPressed(state->keys, static_cast<PlayerKey>(key));
         any = any || pressed[key];
     }
-    const bool toggleAsked = player.pauseToggleAsked;
-    const float seekTarget = player.seekAsked;
-    player.pauseToggleAsked = false;
-    player.seekAsked = -1.0f;
+    const bool toggleAsked = player().pauseToggleAsked;
+    const float seekTarget = player().seekAsked;
+    player().pauseToggleAsked = false;
+    player().seekAsked = -1.0f;
     if (keysRefused(any || toggleAsked || seekTarget >= 0.0f)) return false;
 
     holdWhenDue(state);
     if (toggleAsked) pressed[KEY_SPACE] = !pressed[KEY_SPACE];
     if (pressed[KEY_SPACE]) {
-        player.pausedByPage = false;
-        if (player.paused) {
+        player().pausedByPage = false;
+        if (player().paused) {
             endPause();
         } else {
-            player.paused = true;
+            player().paused = true;
         }
     }
     if (seekTarget >= 0.0f) {
@@ -158,14 +146,14 @@ bool runPlayerTurn(WindowState* state) {
         seek(state, shownTime() - playerJumpSeconds);
     }
     holdWhenDue(state);
-    if (!player.holding) return false;
+    if (!player().holding) return false;
     holdTurn(state);
     return true;
 }
 
-void playerAskPauseToggle() { player.pauseToggleAsked = true; }
+void playerAskPauseToggle() { player().pauseToggleAsked = true; }
 
-void playerAskSeek(float target) { player.seekAsked = target < 0.0f ? 0.0f : target; }
+void playerAskSeek(float target) { player().seekAsked = target < 0.0f ? 0.0f : target; }
 
 float playerShownTime() { return shownTime(); }
 
@@ -173,18 +161,18 @@ float playerShownTime() { return shownTime(); }
 // the turns that come when it is shown again see a pause that began when it was hidden.
 void playerPageHidden(bool hidden) {
     if (hidden) {
-        if (player.paused || !player.state || keysRefused(false)) return;
-        player.paused = true;
-        player.pausedByPage = true;
-        holdWhenDue(player.state);
+        if (player().paused || !player().state || keysRefused(false)) return;
+        player().paused = true;
+        player().pausedByPage = true;
+        holdWhenDue(player().state);
         return;
     }
-    if (!player.pausedByPage) return;
-    player.pausedByPage = false;
-    if (player.holding && player.state) {
+    if (!player().pausedByPage) return;
+    player().pausedByPage = false;
+    if (player().holding && player().state) {
         uint32_t now = platformTickCount();
-        player.state->clockOrigin += now - player.heldSince;
-        player.heldSince = now;
+        player().state->clockOrigin += now - player().heldSince;
+        player().heldSince = now;
     }
     endPause();
 }

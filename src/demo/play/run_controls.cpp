@@ -12,6 +12,9 @@
 
 namespace {
 
+// This file's part of the run state.
+RunControls& controls() { return runState().controls; }
+
 
 // Reads the back buffer (the frame about to be shown) and writes it top row first.
 // 0 when written, -1 otherwise.
@@ -31,7 +34,7 @@ int saveShot(WindowState* state, const TimedShot& shot) {
         std::copy(from, from + row, &topDown[static_cast<size_t>(y) * row]);
     }
     std::string name = "shot-" + shot.label;
-    if (runState().options->loop) name += "-pass" + std::to_string(runState().controls.pass);
+    if (runState().options->loop) name += "-pass" + std::to_string(controls().pass);
     std::string path = runState().options->shotDir + "/" + name + ".png";
     if (platformWritePng(path.c_str(), width, height, topDown.data()) != 0) {
         std::fprintf(stderr, "merivanth: could not write the shot %s\n", path.c_str());
@@ -51,7 +54,7 @@ void saveDueShots(WindowState* state) {
         if (!finished && statsEnabled()) glFinish();  // the frame's own GL work stays in its time
         finished = true;
         statsBeginShot();
-        if (saveShot(state, shot) != 0) ++runState().controls.lostShots;
+        if (saveShot(state, shot) != 0) ++controls().lostShots;
         statsEndShot();
         shot.taken = true;
     }
@@ -83,15 +86,15 @@ bool injectPresses(WindowState* state) {
 
 }  // namespace
 
-int shotsNotWritten() { return runState().controls.lostShots; }
+int shotsNotWritten() { return controls().lostShots; }
 
 void runControlsNextPass(float endedAt) {
-    ++runState().controls.pass;
-    runState().controls.earlierPasses += endedAt;
+    ++controls().pass;
+    controls().earlierPasses += endedAt;
     if (!runState().options) return;
-    runState().controls.takenInEarlierPass.resize(runState().options->shots.size(), false);
+    controls().takenInEarlierPass.resize(runState().options->shots.size(), false);
     for (size_t i = 0; i < runState().options->shots.size(); ++i) {
-        if (runState().options->shots[i].taken) runState().controls.takenInEarlierPass[i] = true;
+        if (runState().options->shots[i].taken) controls().takenInEarlierPass[i] = true;
         runState().options->shots[i].taken = runState().options->shots[i].skipped = false;
     }
     for (TimedPress& press : runState().options->presses) {
@@ -116,7 +119,7 @@ int reportShotsNotReached() {
     for (size_t i = 0; i < runState().options->shots.size(); ++i) {
         const TimedShot& shot = runState().options->shots[i];
         if (shot.taken ||
-            (i < runState().controls.takenInEarlierPass.size() && runState().controls.takenInEarlierPass[i])) {
+            (i < controls().takenInEarlierPass.size() && controls().takenInEarlierPass[i])) {
             continue;
         }
         std::fprintf(stderr, "merivanth: the run ended at demo time %.3f s, before the shot at %s s\n",

@@ -1,5 +1,7 @@
 #include "demo/start/first_frames_work.h"
 
+#include "demo/core/run_state.h"
+
 #include "demo/core/timeline.h"
 #include "demo/start/shader_warm_thread.h"
 #include "demo/start/warm_up_states.h"
@@ -9,30 +11,24 @@
 
 namespace {
 
-// Where the warm-up is; startWarmUp begins it again.
-struct WarmUp {
-    bool started = false;
-    int nextState = 0;
-    int nextTexture = 0;
-    // The first drawn frame ends the start-up: nothing is added to it.
-    bool firstFrameDrawn = true;
-};
-WarmUp warmUp;
+// This file's part of the run state.
+WarmUp& warmUp() { return runState().warmUp; }
+
 
 }  // namespace
 
 void startWarmUp() {
-    warmUp.started = true;
-    warmUp.nextState = 0;
-    warmUp.nextTexture = 0;
-    warmUp.firstFrameDrawn = false;
+    warmUp().started = true;
+    warmUp().nextState = 0;
+    warmUp().nextTexture = 0;
+    warmUp().firstFrameDrawn = false;
     drawCountdownStates();
 }
 
 int warmUpStatesLeft() {
-    if (!warmUp.started) return 0;
-    int left = -warmUp.nextTexture;
-    for (int state = warmUp.nextState; state < warmUpStateCount; ++state) {
+    if (!warmUp().started) return 0;
+    int left = -warmUp().nextTexture;
+    for (int state = warmUp().nextState; state < warmUpStateCount; ++state) {
         left += warmUpTextureCount(state);
     }
     return left;
@@ -46,18 +42,19 @@ void warmUpBeforeFrame() {
 }
 
 void warmUpAfterFrame() {
-    if (!warmUp.firstFrameDrawn) {
-        warmUp.firstFrameDrawn = true;
+    if (!warmUp().firstFrameDrawn) {
+        warmUp().firstFrameDrawn = true;
         return;
     }
     if (uploadHeldTexture()) return;
     // Every texture is up: the states can be drawn on the side.
-    if (warmUp.started) startShaderWarmThread();
+    if (warmUp().started) startShaderWarmThread();
     // About a millisecond of the font's lists.
     if (buildHeldGlyphs(8)) return;
-    if (!warmUp.started || warmUp.nextState >= warmUpStateCount || !shaderWarmThreadDone()) return;
-    drawWarmUpState(warmUp.nextState, warmUp.nextTexture);
-    if (++warmUp.nextTexture < warmUpTextureCount(warmUp.nextState)) return;
-    warmUp.nextTexture = 0;
-    ++warmUp.nextState;
+    if (!warmUp().started || warmUp().nextState >= warmUpStateCount) return;
+    if (!shaderWarmThreadDone()) return;
+    drawWarmUpState(warmUp().nextState, warmUp().nextTexture);
+    if (++warmUp().nextTexture < warmUpTextureCount(warmUp().nextState)) return;
+    warmUp().nextTexture = 0;
+    ++warmUp().nextState;
 }

@@ -1,5 +1,7 @@
 #include "demo/start/model_read_thread.h"
 
+#include "demo/core/run_state.h"
+
 #include <new>
 #include <string>
 #include <system_error>
@@ -13,16 +15,10 @@
 
 namespace {
 
-// A run that ends before the start-up has taken the work (no window, say) still waits for it.
-struct ModelReadThread {
-    virtual ~ModelReadThread() { finish(); }
-    void finish() {
-        if (worker.joinable()) worker.join();
-    }
-    std::thread worker;
-};
+// This file's part of the run state.
+ModelReadThread& ahead() { return runState().modelReadThread; }
 
-ModelReadThread ahead;
+
 
 void work() {
     // Short of memory the work is dropped, and the steps do it in their turn.
@@ -41,19 +37,19 @@ void work() {
 }  // namespace
 
 void startModelReadThread() {
-    if (platformWorkerThreads() == 0 || ahead.worker.joinable()) return;
+    if (platformWorkerThreads() == 0 || ahead().worker.joinable()) return;
     try {
-        ahead.worker = std::thread(work);
+        ahead().worker = std::thread(work);
     } catch (const std::system_error&) {
         // No thread to spare: the steps do the work themselves.
     } catch (const std::bad_alloc&) {
     }
 }
 
-void finishModelReadThread() { ahead.finish(); }
+void finishModelReadThread() { ahead().finish(); }
 
 void discardModelReadThread() {
-    ahead.finish();
+    ahead().finish();
     discardPreparedElasticBodies();
     discardPreparedDuelModels();
 }

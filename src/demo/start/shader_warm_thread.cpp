@@ -1,5 +1,7 @@
 #include "demo/start/shader_warm_thread.h"
 
+#include "demo/core/run_state.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,36 +18,17 @@
 
 namespace {
 
+// This file's part of the run state.
+ShaderWarmThread& ahead() { return runState().shaderWarmThread; }
+
 // Mesa writes its cache on a thread of its own: a little time for the last states' code to land.
 const std::chrono::milliseconds cacheWriteTime(250);
 
-struct ShaderWarmThread {
-    virtual ~ShaderWarmThread() { finish(); }
-    // Stops the drawing between two states (or in its wait for the cache) and ends it.
-    void finish() {
-        {
-            std::lock_guard<std::mutex> lock(stopLock);
-            stopping = true;
-        }
-        stopped.notify_all();
-        if (worker.joinable()) worker.join();
-        platformDeleteSideContext(side);
-        side = nullptr;
-    }
-    bool started = false;
-    PlatformSideContext* side = nullptr;
-    std::thread worker;
-    std::atomic<bool> drawn{false};
-    std::mutex stopLock;
-    std::condition_variable stopped;
-    bool stopping = false;  // under stopLock
-};
 
-ShaderWarmThread ahead;
 
 bool stopping() {
-    std::lock_guard<std::mutex> lock(ahead.stopLock);
-    return ahead.stopping;
+    std::lock_guard<std::mutex> lock(ahead().stopLock);
+    return ahead().stopping;
 }
 
 void drawAhead(PlatformSideContext* side) {
@@ -61,35 +44,35 @@ void drawAhead(PlatformSideContext* side) {
         }
         glFinish();
         platformLeaveSideContext();
-        std::unique_lock<std::mutex> lock(ahead.stopLock);
-        ahead.stopped.wait_for(lock, cacheWriteTime, [] { return ahead.stopping; });
+        std::unique_lock<std::mutex> lock(ahead().stopLock);
+        ahead().stopped.wait_for(lock, cacheWriteTime, [] { return ahead().stopping; });
     }
-    ahead.drawn = true;
+    ahead().drawn = true;
 }
 
 }  // namespace
 
 void startShaderWarmThread() {
-    if (ahead.started) return;
-    ahead.started = true;
+    if (ahead().started) return;
+    ahead().started = true;
     if (platformWorkerThreads() < 2) return;
-    ahead.side = platformCreateSideContext();
-    if (!ahead.side) return;
+    ahead().side = platformCreateSideContext();
+    if (!ahead().side) return;
     try {
-        ahead.worker = std::thread(drawAhead, ahead.side);
+        ahead().worker = std::thread(drawAhead, ahead().side);
     } catch (const std::system_error&) {
         // No thread to spare: the frames' warm-up builds every state itself.
-        ahead.finish();
+        ahead().finish();
     } catch (const std::bad_alloc&) {
-        ahead.finish();
+        ahead().finish();
     }
 }
 
 bool shaderWarmThreadDone() {
-    if (!ahead.worker.joinable()) return true;
-    if (!ahead.drawn) return false;
-    ahead.finish();
+    if (!ahead().worker.joinable()) return true;
+    if (!ahead().drawn) return false;
+    ahead().finish();
     return true;
 }
 
-void finishShaderWarmThread() { ahead.finish(); }
+void finishShaderWarmThread() { ahead().finish(); }

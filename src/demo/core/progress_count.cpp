@@ -1,4 +1,4 @@
-#include "demo/output/progress_count.h"
+#include "demo/core/progress_count.h"
 
 #include <cstdio>
 
