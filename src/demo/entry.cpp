@@ -18,27 +18,20 @@ namespace {
 
 // The run as turns of the platform's loop, so that a platform that owns its loop (the browser's
 // frame callbacks) can drive it.
-struct Run {
-    WindowState* state = nullptr;
-    KeyState* keys = nullptr;
-    int (*finish)(int entryResult) = nullptr;
-    bool pumping = false;
-};
-
-Run run;
+Generations& run() { return runState().generations; }
 
 // Opens a window generation and starts the demo in it; false when no window could be made.
 bool beginGeneration() {
-    WindowState& state = *run.state;
+    WindowState& state = run().window;
     state.init.fullScreen = fullScreenRequested;
-    startupInProgress = true;
+    runState().quit.startupInProgress = true;
     // With no display at all there is no mode to switch to either: only the window fails.
     if (!platformVideoReady() || openDemoWindow(&state) != 1) {
         platformMessageBox("Error al crear la ventana de OpenGL", "Error",
                            MB_OK | MB_ICONEXCLAMATION);
         noteQuitReason(QUIT_STARTUP_FAILURE);
         keepRunning = 0;
-        startupInProgress = false;
+        runState().quit.startupInProgress = false;
         return false;
     }
     keepStartingGlState();
@@ -47,36 +40,36 @@ bool beginGeneration() {
     // after the failure not run.
     const bool signalled = platformQuitSignal() != 0;
     if (signalled) noteQuitReason(QUIT_CLOSE);
-    if (signalled || startDemo(&state, run.keys) != 1) {
+    if (signalled || startDemo(&state, &run().keys) != 1) {
         quitDemo(&state);
-        startupInProgress = false;
-        run.pumping = false;
+        runState().quit.startupInProgress = false;
+        run().pumping = false;
     } else {
-        startupInProgress = false;
-        run.pumping = true;
+        runState().quit.startupInProgress = false;
+        run().pumping = true;
         platformAudioHeard();
     }
     return true;
 }
 
 void endGeneration() {
-    run.pumping = false;
+    run().pumping = false;
     captureWindowClosing();
     progressWindowClosed();
     stopDemo();
-    closeDemoWindow(run.state);
+    closeDemoWindow(&run().window);
 }
 
 int runTurn(void*) {
-    if (run.pumping) {
-        if (pumpTurn(run.state)) return -1;
+    if (run().pumping) {
+        if (pumpTurn(&run().window)) return -1;
         endGeneration();
-        if (keepRunning != 1) return run.finish(0);
+        if (keepRunning != 1) return run().finish(0);
     }
-    if (!beginGeneration()) return run.finish(0);
-    if (!run.pumping) {
+    if (!beginGeneration()) return run().finish(0);
+    if (!run().pumping) {
         endGeneration();
-        if (keepRunning != 1) return run.finish(0);
+        if (keepRunning != 1) return run().finish(0);
     }
     return -1;
 }
@@ -84,33 +77,33 @@ int runTurn(void*) {
 }  // namespace
 
 void applyRunOptions(RunOptions* options) {
-    RunState& state = runState();
-    state.options = options;
-    state.loopAfterCredits = options->loop;
-    state.fastForward.startTime = options->from;
+    RunState& run = runState();
+    run.options = options;
+    run.loopAfterCredits = options->loop;
+    run.fastForward.startTime = options->from;
     fastForwardAfterRestart(options->from, options->fps);
 }
 
 int runDemo(bool windowed, int32_t width, int32_t height, int (*finish)(int entryResult)) {
-    static Application application;
-    static KeyState keys;
-    static WindowState state;
+    Generations& generations = run();
+    WindowState& state = generations.window;
     state = WindowState{};
-    state.keys = &keys;
-    state.init.application = &application;
+    state.keys = &generations.keys;
+    state.init.application = &generations.application;
     state.init.fullScreen = windowed ? 0 : 1;
     state.init.width = width;
     state.init.height = height;
     sceneWidth = width;
     sceneHeight = height;
 
-    if (!registerMainWindowClass(&application)) {
+    if (!registerMainWindowClass(&generations.application)) {
         platformMessageBox("Error Registering Window Class!", "Error", MB_OK | MB_ICONEXCLAMATION);
         return finish(-1);
     }
     keepRunning = 1;
     fullScreenRequested = state.init.fullScreen;
 
-    run = Run{&state, &keys, finish, false};
+    generations.finish = finish;
+    generations.pumping = false;
     return platformRunLoop(runTurn, nullptr);
 }

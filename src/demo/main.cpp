@@ -42,19 +42,20 @@ int finishRun(int entryResult) {
     progressFinish();
     int captureResult = captureFinish();
 
-    bool startupFailed = entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE;
+    const QuitState& quit = runState().quit;
+    bool startupFailed = entryResult != 0 || quit.reason == QUIT_STARTUP_FAILURE;
     bool outputLost = shotsNotWritten() > 0 || (!startupFailed && reportShotsNotReached() > 0);
-    const bool bySignal = quitReason == QUIT_SIGNAL;
+    const bool bySignal = quit.reason == QUIT_SIGNAL;
     if (!options.statsPath.empty() &&
-        statsWrite(options.statsPath, quitReasonName(quitReason), demoClock.demoTime,
-                   bySignal ? signalName(quitSignalNumber) : nullptr, quitSignalNumber) != 0) {
+        statsWrite(options.statsPath, quitReasonName(quit.reason), demoClock.demoTime,
+                   bySignal ? signalName(quit.signalNumber) : nullptr, quit.signalNumber) != 0) {
         std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
         outputLost = true;
     }
     platformCloseAudio();
     platformShutdownVideo();
     if (startupFailed) return 1;
-    return exitStatusFor(quitReason, quitSignalNumber, outputLost || captureResult != 0);
+    return exitStatusFor(quit.reason, quit.signalNumber, outputLost || captureResult != 0);
 }
 
 // The standard containers say a lack of memory by throwing; caught here, it ends the run as a

@@ -3,21 +3,25 @@
 #include <cstdio>
 
 #include "platform/window.h"
+#include "services/archive.h"
 
-QuitReason quitReason = QUIT_NONE;
-int quitSignalNumber = 0;
-bool startupInProgress = false;
+namespace {
+
+// This file's part of the run state.
+QuitState& quit() { return runState().quit; }
+
+}  // namespace
 
 void noteQuitReason(QuitReason reason) {
-    if (quitReason != QUIT_NONE) return;
+    if (quit().reason != QUIT_NONE) return;
     // Whatever ends the run after a signal (a close, a start-up step it cut short) is its doing.
     int signal = platformQuitSignal();
     if (signal != 0) {
-        quitReason = QUIT_SIGNAL;
-        quitSignalNumber = signal;
+        quit().reason = QUIT_SIGNAL;
+        quit().signalNumber = signal;
         return;
     }
-    quitReason = reason;
+    quit().reason = reason;
 }
 
 const char* quitReasonName(QuitReason reason) {
@@ -50,4 +54,15 @@ int exitStatusFor(QuitReason reason, int signalNumber, bool outputLost) {
     if (reason == QUIT_STARTUP_FAILURE) return 1;
     if (reason == QUIT_SIGNAL) return 128 + signalNumber;
     return outputLost ? 3 : 0;
+}
+
+void quitDemo(WindowState* state) {
+    if (quit().startupInProgress) noteQuitReason(QUIT_STARTUP_FAILURE);
+    deleteUnpackedFiles();
+    if (state && state->window) platformPostMessage(state->window, WM_QUIT, 0, 0);
+    keepRunning = 0;
+}
+
+void requestModeToggle(WindowState* state) {
+    if (state && state->window) platformPostMessage(state->window, WM_TOGGLE_MODE, 0, 0);
 }

@@ -8,6 +8,10 @@ RunState theRunState;
 
 }  // namespace
 
+// Bound before any code runs (constant initialisation).
+int32_t& keepRunning = theRunState.windowRequest.keepRunning;
+int32_t& fullScreenRequested = theRunState.windowRequest.fullScreen;
+
 RunState& runState() { return theRunState; }
 
 bool frameIsHidden() { return theRunState.fastForward.inHiddenFrame; }

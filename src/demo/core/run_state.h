@@ -63,6 +63,42 @@ struct StallWatch {
     bool clockWasStarted = true;
 };
 
+// Why the run ended (core/quit_reason.h).
+enum QuitReason {
+    QUIT_NONE,
+    QUIT_CREDITS,
+    QUIT_ESCAPE,
+    QUIT_CLOSE,
+    QUIT_UNTIL,
+    QUIT_STARTUP_FAILURE,
+    QUIT_SIGNAL,
+};
+
+struct QuitState {
+    QuitReason reason = QUIT_NONE;
+    int signalNumber = 0;  // the signal's when reason is QUIT_SIGNAL, else 0
+    // Set while a window is being opened and the start-up sequence runs: a quit then means a
+    // start-up step failed.
+    bool startupInProgress = false;
+};
+
+// Whether another window generation follows, and in which display mode (keepRunning and
+// fullScreenRequested, window_state.h).
+struct WindowRequest {
+    int32_t keepRunning = 0;
+    int32_t fullScreen = 0;
+};
+
+// The run as window generations (entry.h): the window's record and keys, kept from one
+// generation to the next, what ends the run, and whether the pump is turning.
+struct Generations {
+    Application application;
+    KeyState keys;
+    WindowState window;
+    int (*finish)(int entryResult) = nullptr;
+    bool pumping = false;
+};
+
 // The player's keys, as the player reads them.
 enum PlayerKey { KEY_SPACE, KEY_RIGHT, KEY_LEFT, KEY_HOME, KEY_COUNT };
 
@@ -245,6 +281,12 @@ struct RunState {
     // The command line's, applied once before the first window (applyRunOptions); its shots and
     // presses keep what the run did with them. Null until then: no shots, presses or loop.
     RunOptions* options = nullptr;
+    // Found once, at the first start-up, so that later start-ups (after F1) open the same file
+    // although the current directory has moved to the unpacked files.
+    std::string archivePath;
+    Generations generations;
+    WindowRequest windowRequest;
+    QuitState quit;
     // With --loop the end of the credits ends the pass (timeline.passEnded) instead of the run.
     bool loopAfterCredits = false;
     FastForward fastForward;

@@ -1,5 +1,5 @@
-// The demo's window as the rest of the conductor sees it: its record, its keys, the way out
-// through quitDemo and the request for the other display mode.
+// The demo's window as the rest of the conductor sees it: its record, its keys, and the window
+// request (whether another window generation follows, and in which display mode).
 #pragma once
 
 #include <cstdint>
@@ -36,11 +36,9 @@ struct WindowState {
 
 enum : uint32_t { WM_TOGGLE_MODE = WM_USER + 1 };
 
+// The window request's two values, fields of the run state (RunState::windowRequest) under the
+// names the window code has always read them by.
 // The create / start / pump / teardown cycle repeats while this is 1.
-extern int32_t keepRunning;
+extern int32_t& keepRunning;
 // The display mode for the next window creation; flipped by WM_TOGGLE_MODE.
-extern int32_t fullScreenRequested;
-
-// Deletes the unpacked files, posts WM_QUIT and clears keepRunning.
-void quitDemo(WindowState* state);
-void requestModeToggle(WindowState* state);
+extern int32_t& fullScreenRequested;

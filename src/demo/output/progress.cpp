@@ -69,7 +69,8 @@ void progressAfterFrame() {
 }
 
 void progressFinish() {
-    bool whole = quitReason == QUIT_CREDITS || quitReason == QUIT_UNTIL;
+    const QuitReason reason = runState().quit.reason;
+    bool whole = reason == QUIT_CREDITS || reason == QUIT_UNTIL;
     if (progressCountEnd(&line().count, &line().last, whole) && line().shownOnce) show(line().last);
     if (line().lineOpen) std::fputc('\n', stderr);
     line().lineOpen = false;

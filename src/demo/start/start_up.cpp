@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/core/run_state.h"
 #include "demo/core/timeline.h"
 #include "demo/start/first_frames_work.h"
 #include "demo/start/gl_start_state.h"
@@ -20,10 +21,6 @@
 #include "services/textures.h"
 
 namespace {
-
-// Found once, at the first start-up, so that later start-ups (after F1) open the same file
-// although the current directory has moved to the unpacked files.
-std::string archivePath;
 
 // Every step of the start-up after the archive, in order; stops at the first that fails.
 int buildDemo() {
@@ -62,6 +59,7 @@ int startDemo(WindowState* state, KeyState* keys) {
     timeline.mainWindow = state;
     timeline.mainKeys = keys;
 
+    std::string& archivePath = runState().archivePath;
     if (archivePath.empty()) archivePath = resolveArchivePath("merivanth.dat");
     // A failed step has shown its box; every later one would fail for want of its files.
     int unpacked = unpackArchive(archivePath.c_str());
