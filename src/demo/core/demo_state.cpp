@@ -31,9 +31,9 @@ EBody& pibaBody = theDemoState.pibaBody;
 DemoState& demoState() { return theDemoState; }
 
 void resetDemoState(DemoState& state) {
-    releaseLogoShards();
-    releaseParticleFields();
-    releaseDuel();
+    releaseLogoShards(state.particleFields);
+    releaseParticleFields(state.particleFields);
+    releaseDuel(state.duelSetup);
     state.ellipsoidBody.release();
     state.pibaBody.release();
     if (state.demoClock.sharedQuadric) gluDeleteQuadric(state.demoClock.sharedQuadric);

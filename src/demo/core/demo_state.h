@@ -1,5 +1,6 @@
 // The demo's state, one structure per subsystem: every value that a scene, a loader or the frame
-// step keeps between frames, all in the one DemoState of the process. Each subsystem reaches its
+// step keeps between frames, all in the one DemoState of the process (the conductor's own values
+// are in RunState, run_state.h, beside it). Each subsystem reaches its
 // own structure through the reference its header declares (countdown, duel, particleFields...)
 // and knows nothing of the others; one call puts everything back as at process start (--loop, and
 // a restart).

@@ -3,15 +3,19 @@
 // fields' initial values are those of a run that has not begun.
 //
 // What stays process-wide outside the two structures, and why:
-// - the quit signal's flag and number (platform/window.h), set by a signal handler, which may
-//   touch nothing else;
-// - each backend's own device and window records (the sound device, the GL contexts, the virtual
-//   clock), which belong to the platform layer and outlive a run state's reset;
-// - the unpacking ahead and the pictures read ahead (services/archive.cpp,
-//   services/picture_preload.cpp), threads started before the run state has its options;
-// - the services' tables the scenes share (the archive's entries, the face table, the held
-//   textures), whose reset is the services' own;
-// - signalName's buffer for an unnamed signal's name, which it returns.
+// - the quit signal's flag and number (the platform's), set by a signal handler, which may touch
+//   nothing else;
+// - each backend's own records (the sound device, the windows and GL contexts, the clocks), which
+//   belong to the platform layer and outlive a reset of either structure;
+// - the services' values, which the scenes share and which are the services' to keep: the
+//   archive's entries and unpacked directory, the unpacking ahead and the pictures read ahead
+//   (threads main starts before the first window), the held textures, the sounds' route, the
+//   view size (sceneWidth, sceneHeight), the face batching switch;
+// - the scenes' and loaders' own few (the duel's burst centre, the helix's points, the bodies and
+//   models read ahead), which belong with their subsystems, not with the conductor;
+// - signalName's buffer for an unnumbered signal's name, which it returns;
+// - in main.cpp, not in the core: the parsed options and the capture switch, kept for a run that
+//   ends after main has returned to a platform that owns the loop.
 #pragma once
 
 #include <atomic>
