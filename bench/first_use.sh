@@ -1,7 +1,8 @@
 #!/bin/sh
 # Every combination of drawing state and vertex layout the demo draws with, each with the first
 # frame that uses it: the software rasteriser compiles code for each on first use, so these are
-# the frames that can stall. The warm-up's table (src/demo/warm_up.cpp) comes from this list.
+# the frames that can stall. The warm-up's table (src/demo/start/warm_up_states.cpp) comes from
+# this list.
 # Usage: bench/first_use.sh [PROGRAM] (after a build); headless, --fps 60, the whole demo.
 set -eu
 build="$(dirname "$0")/../build"

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "services/archive.h"
-#include "demo/demo_window.h"
+#include "demo/start/demo_window.h"
 #include "services/text.h"
-#include "demo/timeline.h"
+#include "demo/core/timeline.h"
+#include "demo/start/start_up.h"
 #include "platform/clock.h"
 #include "platform/cpu_time.h"
 #include "platform/gl.h"

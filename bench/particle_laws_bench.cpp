@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "demo/timeline.h"
+#include "demo/core/timeline.h"
 #include "particles/particle_fields.h"
 #include "particles/particle_motion.h"
 

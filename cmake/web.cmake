@@ -37,8 +37,8 @@ add_library(merivanth_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(merivanth_platform PUBLIC ${SRC})
 
 file(GLOB CORE_SOURCES CONFIGURE_DEPENDS
-    ${SRC}/demo/*.cpp ${SRC}/services/*.cpp ${SRC}/math/*.cpp ${SRC}/geometry/*.cpp
-    ${SRC}/particles/*.cpp ${SRC}/ebody/*.cpp ${SRC}/scenes/*.cpp)
+    ${SRC}/demo/*.cpp ${SRC}/demo/*/*.cpp ${SRC}/services/*.cpp ${SRC}/math/*.cpp
+    ${SRC}/geometry/*.cpp ${SRC}/particles/*.cpp ${SRC}/ebody/*.cpp ${SRC}/scenes/*.cpp)
 list(REMOVE_ITEM CORE_SOURCES ${SRC}/demo/main.cpp)
 add_library(merivanth_core STATIC ${CORE_SOURCES})
 target_include_directories(merivanth_core PUBLIC ${SRC})
@@ -85,7 +85,7 @@ target_link_options(merivanth PRIVATE
     -sEXIT_RUNTIME=0
     -sFORCE_FILESYSTEM=1
     "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,addRunDependency,removeRunDependency,ccall,UTF8ToString]"
-    # The page's controls (src/demo/page_controls.cpp) and the window's calls (window_web.cpp).
+    # The page's controls (src/demo/play/page_controls.cpp), the window's calls (window_web.cpp).
     "-sEXPORTED_FUNCTIONS=[_main,_merivanthSceneCount,_merivanthSceneName,_merivanthSceneStart,_merivanthDemoLength,_merivanthShownTime,_merivanthPaused,_merivanthTogglePause,_merivanthSeek,_merivanthPageHidden,_merivanthIsOption,_merivanthMaxSide,_merivanthMaxPixels,_merivanthResize,_merivanthRebuildWindow,_merivanthFullScreenLeft]")
 
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/merivanth.dat

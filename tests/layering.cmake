@@ -1,6 +1,13 @@
 # The layers of src/, top to bottom. A folder may include its own headers and those of any folder
 # on a lower row, never one on its own row or above:
-#   demo        the conductor: start-up, the frame step, the window, options, run controls
+#   demo        the conductor's program: main, and the run as window generations (entry)
+#   demo/play   the pump's turn and what a frame plays: pacing, player keys, jumps, the loop and
+#               restart, stalls, shots and presses
+#   demo/start  the options, the window, the start-up sequence and the work of the first frames
+#               and of the threads beside them
+#   demo/output what a run writes: stats, capture, progress
+#   demo/core   what every phase shares: the frame step and scene table, the window's record,
+#               the demo's and the run's state, the quit reason
 #   scenes      one per interval of the timeline
 #   particles ebody   the simulations the scenes move
 #   services    archive, textures, text, sounds, the demo clock's values, the scene views
@@ -15,7 +22,8 @@
 # Windows' headers. The null backend (src/platform/null), the one to copy, sees no system header
 # and no other backend: only the contract's headers, its own and the standard library's.
 # Run with -DSOURCE_DIR=<the project>.
-set(layers "demo" "scenes" "particles ebody" "services" "geometry" "math" "platform")
+set(layers "demo" "demo/play" "demo/start" "demo/output" "demo/core"
+    "scenes" "particles ebody" "services" "geometry" "math" "platform")
 set(level 0)
 foreach(row ${layers})
     string(REPLACE " " ";" folders "${row}")
@@ -33,12 +41,19 @@ set(upward "")
 foreach(source ${sources})
     file(RELATIVE_PATH relative "${SOURCE_DIR}/src" "${source}")
     string(REGEX REPLACE "/.*" "" own "${relative}")
+    # The conductor's subfolders are rows of their own.
+    if(relative MATCHES "^demo/([a-z_]+)/")
+        set(own "demo/${CMAKE_MATCH_1}")
+    endif()
 
     # Includes between the demo's own folders run down the table.
     if(DEFINED level_of_${own})
         file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
         foreach(line ${includes})
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" target "${line}")
+            if(line MATCHES "#[ \t]*include[ \t]*\"demo/([a-z_]+)/")
+                set(target "demo/${CMAKE_MATCH_1}")
+            endif()
             if(target STREQUAL own OR NOT DEFINED level_of_${target})
                 continue()
             endif()

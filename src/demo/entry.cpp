@@ -1,86 +1,37 @@
 #include "demo/entry.h"
 
-#include "demo/capture.h"
-#include "demo/demo_window.h"
-#include "demo/fast_forward.h"
-#include "demo/frame_pacing.h"
-#include "demo/loop.h"
-#include "demo/player.h"
-#include "demo/progress.h"
-#include "demo/restart.h"
-#include "demo/quit_reason.h"
-#include "demo/run_controls.h"
-#include "demo/stall.h"
-#include "demo/stats.h"
-#include "demo/timeline.h"
-#include "demo/warm_up.h"
-#include "platform/clock.h"
-#include "platform/gl.h"
+#include "demo/core/quit_reason.h"
+#include "demo/core/run_state.h"
+#include "demo/output/capture.h"
+#include "demo/output/progress.h"
+#include "demo/play/fast_forward.h"
+#include "demo/play/pump_turn.h"
+#include "demo/play/restart.h"
+#include "demo/start/demo_window.h"
+#include "demo/start/options.h"
+#include "demo/start/start_up.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "platform/window.h"
 
 namespace {
 
-// One turn of the pump: draws when the queue is empty and the window is visible, waits only
-// while minimised. False once it has taken WM_QUIT.
-bool pumpTurn(WindowState* state) {
-    PlatformMessage message;
-    if (platformPeekMessage(&message)) {
-        if (message.message == WM_QUIT) return false;
-        platformDispatchMessage(message);
-        return true;
-    }
-    if (state->visible != 1) {
-        platformWaitMessage();
-        return true;
-    }
-    if (runPlayerTurn(state)) return true;
-    if (runHiddenFrame(state)) return true;
-    waitForFrameSlot(state->window);
-    statsBeginFrame();
-    takeStallAsPause(state, platformTickCount());
-    updateClockAndKeys(static_cast<int32_t>(platformTickCount() - state->clockOrigin));
-    warmUpBeforeFrame();
-    drawDemoFrame();
-    if (timeline.frameScene >= 0) warmUpAfterFrame();
-    platformResolveFrame(state->window);
-    runControlsAfterFrame(state);
-    if (statsEnabled()) glFinish();  // so the frame's time includes the GL work
-    captureAfterFrame(state);        // before the swap: the back buffer is the frame
-    platformSwapBuffers(state->window);
-    statsEndFrame(timeline.frameScene);
-    progressAfterFrame();
-    if (passEnded() && startNextPass(state) != 1) {
-        noteQuitReason(QUIT_STARTUP_FAILURE);
-        quitDemo(state);
-    }
-    return true;
-}
-
 // The run as turns of the platform's loop, so that a platform that owns its loop (the browser's
 // frame callbacks) can drive it.
-struct Run {
-    WindowState* state = nullptr;
-    KeyState* keys = nullptr;
-    int (*finish)(int entryResult) = nullptr;
-    bool pumping = false;
-};
-
-Run run;
+Generations& run() { return runState().generations; }
 
 // Opens a window generation and starts the demo in it; false when no window could be made.
 bool beginGeneration() {
-    WindowState& state = *run.state;
+    WindowState& state = run().window;
     state.init.fullScreen = fullScreenRequested;
-    startupInProgress = true;
+    runState().quit.startupInProgress = true;
     // With no display at all there is no mode to switch to either: only the window fails.
     if (!platformVideoReady() || openDemoWindow(&state) != 1) {
         platformMessageBox("Error al crear la ventana de OpenGL", "Error",
                            MB_OK | MB_ICONEXCLAMATION);
         noteQuitReason(QUIT_STARTUP_FAILURE);
         keepRunning = 0;
-        startupInProgress = false;
+        runState().quit.startupInProgress = false;
         return false;
     }
     keepStartingGlState();
@@ -89,62 +40,70 @@ bool beginGeneration() {
     // after the failure not run.
     const bool signalled = platformQuitSignal() != 0;
     if (signalled) noteQuitReason(QUIT_CLOSE);
-    if (signalled || startDemo(&state, run.keys) != 1) {
+    if (signalled || startDemo(&state, &run().keys) != 1) {
         quitDemo(&state);
-        startupInProgress = false;
-        run.pumping = false;
+        runState().quit.startupInProgress = false;
+        run().pumping = false;
     } else {
-        startupInProgress = false;
-        run.pumping = true;
+        runState().quit.startupInProgress = false;
+        run().pumping = true;
         platformAudioHeard();
     }
     return true;
 }
 
 void endGeneration() {
-    run.pumping = false;
+    run().pumping = false;
     captureWindowClosing();
     progressWindowClosed();
     stopDemo();
-    closeDemoWindow(run.state);
+    closeDemoWindow(&run().window);
 }
 
 int runTurn(void*) {
-    if (run.pumping) {
-        if (pumpTurn(run.state)) return -1;
+    if (run().pumping) {
+        if (pumpTurn(&run().window)) return -1;
         endGeneration();
-        if (keepRunning != 1) return run.finish(0);
+        if (keepRunning != 1) return run().finish(0);
     }
-    if (!beginGeneration()) return run.finish(0);
-    if (!run.pumping) {
+    if (!beginGeneration()) return run().finish(0);
+    if (!run().pumping) {
         endGeneration();
-        if (keepRunning != 1) return run.finish(0);
+        if (keepRunning != 1) return run().finish(0);
     }
     return -1;
 }
 
 }  // namespace
 
+void applyRunOptions(RunOptions* options) {
+    RunState& run = runState();
+    run.options = options;
+    run.loopAfterCredits = options->loop;
+    run.fastForward.startTime = options->from;
+    fastForwardAfterRestart(options->from, options->fps);
+}
+
 int runDemo(bool windowed, int32_t width, int32_t height, int (*finish)(int entryResult)) {
-    static Application application;
-    static KeyState keys;
-    static WindowState state;
+    Generations& generations = run();
+    WindowState& state = generations.window;
     state = WindowState{};
-    state.keys = &keys;
-    state.init.application = &application;
+    state.keys = &generations.keys;
+    state.init.application = &generations.application;
     state.init.fullScreen = windowed ? 0 : 1;
     state.init.width = width;
     state.init.height = height;
     sceneWidth = width;
     sceneHeight = height;
 
-    if (!registerMainWindowClass(&application)) {
+    if (!registerMainWindowClass(&generations.application)) {
         platformMessageBox("Error Registering Window Class!", "Error", MB_OK | MB_ICONEXCLAMATION);
         return finish(-1);
     }
     keepRunning = 1;
     fullScreenRequested = state.init.fullScreen;
 
-    run = Run{&state, &keys, finish, false};
+    generations.finish = finish;
+    generations.pumping = false;
     return platformRunLoop(runTurn, nullptr);
 }

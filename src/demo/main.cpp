@@ -2,21 +2,18 @@
 #include <cstdio>
 #include <new>
 
-#include "services/archive.h"
-#include "demo/capture.h"
+#include "demo/core/quit_reason.h"
+#include "demo/core/timeline.h"
 #include "demo/entry.h"
-#include "demo/fast_forward.h"
-#include "demo/loop.h"
-#include "demo/options.h"
-#include "demo/player.h"
+#include "demo/output/capture.h"
+#include "demo/output/progress.h"
+#include "demo/output/stats.h"
+#include "demo/play/run_controls.h"
+#include "demo/start/model_read_thread.h"
+#include "demo/start/options.h"
+#include "services/archive.h"
 #include "services/picture_preload.h"
-#include "demo/progress.h"
-#include "demo/quit_reason.h"
-#include "demo/run_controls.h"
-#include "demo/stats.h"
 #include "services/text.h"
-#include "demo/timeline.h"
-#include "demo/work_ahead.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/heap.h"
@@ -39,25 +36,26 @@ bool capturing = false;
 
 // What follows the run: files removed, outputs written; the exit status.
 int finishRun(int entryResult) {
-    discardWorkAhead();
+    discardModelReadThread();
     discardPreparedPictures();
     deleteUnpackedFiles();  // whatever way the run ended, it leaves nothing behind
     progressFinish();
     int captureResult = captureFinish();
 
-    bool startupFailed = entryResult != 0 || quitReason == QUIT_STARTUP_FAILURE;
+    const QuitState& quit = runState().quit;
+    bool startupFailed = entryResult != 0 || quit.reason == QUIT_STARTUP_FAILURE;
     bool outputLost = shotsNotWritten() > 0 || (!startupFailed && reportShotsNotReached() > 0);
-    const bool bySignal = quitReason == QUIT_SIGNAL;
+    const bool bySignal = quit.reason == QUIT_SIGNAL;
     if (!options.statsPath.empty() &&
-        statsWrite(options.statsPath, quitReasonName(quitReason), demoClock.demoTime,
-                   bySignal ? signalName(quitSignalNumber) : nullptr, quitSignalNumber) != 0) {
+        statsWrite(options.statsPath, quitReasonName(quit.reason), demoClock.demoTime,
+                   bySignal ? signalName(quit.signalNumber) : nullptr, quit.signalNumber) != 0) {
         std::fprintf(stderr, "merivanth: could not write %s\n", options.statsPath.c_str());
         outputLost = true;
     }
     platformCloseAudio();
     platformShutdownVideo();
     if (startupFailed) return 1;
-    return exitStatusFor(quitReason, quitSignalNumber, outputLost || captureResult != 0);
+    return exitStatusFor(quit.reason, quit.signalNumber, outputLost || captureResult != 0);
 }
 
 // The standard containers say a lack of memory by throwing; caught here, it ends the run as a
@@ -114,19 +112,16 @@ int main(int argc, char** argv) {
 
     platformUseVirtualClock(options.fps);
     if (options.displayHz > 0) platformUseSimulatedDisplay(options.displayHz);
-    setFastForward(options.from, options.fps);
+    applyRunOptions(&options);
     platformSetDialogsEnabled(!options.headless);
     if (!options.statsPath.empty()) statsEnable();
-    setRunOptions(&options);
-    setLoop(&options);
-    setPlayerOptions(&options);
     if (capturing && captureStart(options.capturePath, options.fps) != 0) return 2;
     if (capturing || options.headless) progressStart(options.until, options.loop, capturing, options.fps);
 
     prepareOutlineFont();
     preparePictures(resolveArchivePath("merivanth.dat"));
     prepareUnpack(resolveArchivePath("merivanth.dat"));  // while the window is made
-    startWorkAhead();
+    startModelReadThread();
     // A failure here shows up as the window that cannot be made.
     platformInitVideo(options.headless);
     // A capture pulls the mixer itself, in demo time.

@@ -17,22 +17,22 @@ int reportArrayFailure(const char* message) {
 
 }  // namespace
 
-void releaseParticleFields() {
-    for (int32_t i = 0; i < particleFields.builtPieceCount; i++) {
-        releasePiece(particleFields.builtPieces[i]);
+void releaseParticleFields(ParticleFieldsState& fields) {
+    for (int32_t i = 0; i < fields.builtPieceCount; i++) {
+        releasePiece(fields.builtPieces[i]);
     }
-    delete[] particleFields.builtPieces;
-    delete[] particleFields.chaosParticles;
-    delete[] particleFields.lifeParticles;
-    particleFields.builtPieces = nullptr;
-    particleFields.builtPieceCount = 0;
-    particleFields.chaosParticles = nullptr;
-    particleFields.lifeParticles = nullptr;
-    particleFields.lifeParticleCapacity = 0;
+    delete[] fields.builtPieces;
+    delete[] fields.chaosParticles;
+    delete[] fields.lifeParticles;
+    fields.builtPieces = nullptr;
+    fields.builtPieceCount = 0;
+    fields.chaosParticles = nullptr;
+    fields.lifeParticles = nullptr;
+    fields.lifeParticleCapacity = 0;
 }
 
 int buildParticleFields() {
-    releaseParticleFields();
+    releaseParticleFields(particleFields);
     int32_t count = particleFields.chaosParticleCount > 0 ? particleFields.chaosParticleCount : 0;
 
     particleFields.chaosParticles = new (std::nothrow) RigidBody*[count + 1]();

@@ -18,14 +18,14 @@ int reportShardFailure() {
 
 }  // namespace
 
-void releaseLogoShards() {
-    if (!particleFields.logoShards) return;
-    for (int32_t g = 0; g < particleFields.logoShardCount; g++) {
-        releasePiece(particleFields.logoShards[g]);
+void releaseLogoShards(ParticleFieldsState& fields) {
+    if (!fields.logoShards) return;
+    for (int32_t g = 0; g < fields.logoShardCount; g++) {
+        releasePiece(fields.logoShards[g]);
     }
-    delete[] particleFields.logoShards;
-    particleFields.logoShards = nullptr;
-    particleFields.logoShardCount = 0;
+    delete[] fields.logoShards;
+    fields.logoShards = nullptr;
+    fields.logoShardCount = 0;
 }
 
 int buildLogoShards() {
@@ -33,7 +33,7 @@ int buildLogoShards() {
     float step = particleFields.sceneScale * 0.1;
     float jitter = step * 0.4;
 
-    releaseLogoShards();
+    releaseLogoShards(particleFields);
     particleFields.logoShards = new (std::nothrow) RigidBody*[400]();
     if (!particleFields.logoShards) return reportShardFailure();
     particleFields.logoShardCount = 400;

@@ -34,8 +34,9 @@ int buildLogoShards();
 // Builds particleFields.chaosParticleCount chaos particles and an empty life array of that size,
 // releasing the pieces and arrays of an earlier call. 0, or -1 after its box when memory ran out.
 int buildParticleFields();
-// Release what the builds above made, leaving the fields empty; harmless when called again.
-void releaseLogoShards();
-void releaseParticleFields();
+// Release what the builds above made in the given fields, leaving them empty; harmless when
+// called again.
+void releaseLogoShards(ParticleFieldsState& fields);
+void releaseParticleFields(ParticleFieldsState& fields);
 // 2u - 1 from one draw of the generator, uniform in [-1, 1].
 float randomSigned();

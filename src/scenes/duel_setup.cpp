@@ -149,14 +149,14 @@ int loadStepSound() {
 
 }  // namespace
 
-void releaseDuel() {
-    releaseModels(duelSetup);
-    if (duelSetup.duelQuadric)
-        gluDeleteQuadric(duelSetup.duelQuadric);  // made in the last window's context
-    duelSetup.duelQuadric = nullptr;
-    std::free(duelSetup.stepSound);
-    duelSetup.stepSound = nullptr;
-    duelSetup.stepSoundSize = 0;
+void releaseDuel(DuelSetupState& setup) {
+    releaseModels(setup);
+    if (setup.duelQuadric)
+        gluDeleteQuadric(setup.duelQuadric);  // made in the last window's context
+    setup.duelQuadric = nullptr;
+    std::free(setup.stepSound);
+    setup.stepSound = nullptr;
+    setup.stepSoundSize = 0;
 }
 
 void armPiece(FaceMesh* mesh, RigidBody** pieces, int32_t k) {
@@ -172,7 +172,7 @@ void armPiece(FaceMesh* mesh, RigidBody** pieces, int32_t k) {
 }
 
 int loadDuel() {
-    releaseDuel();
+    releaseDuel(duelSetup);
 
     if (loadOrComplain(&duelSetup.floorTexture, "suelo.bmp",
                        "No he podido cargar la textura del suelo") != 0 ||

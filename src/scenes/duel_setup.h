@@ -76,9 +76,9 @@ int loadDuel();
 // counted; if any came they are dropped, and loadDuel reads the files in its turn.
 void prepareDuelModels(const std::string& directory);
 void discardPreparedDuelModels();
-// Releases every face, mesh and piece, the quadric and the step sound (not the textures, which go
-// with their GL context); harmless when called again.
-void releaseDuel();
+// Releases every face, mesh and piece of the setup, its quadric and its step sound (not the
+// textures, which go with their GL context); harmless when called again.
+void releaseDuel(DuelSetupState& setup);
 
 // Sets up the body in slot k for mesh m: centre, gravity, launch away from the burst centre and a
 // spin drawn from the shared random generator.

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "demo/demo_window.h"
+#include "demo/start/demo_window.h"
 #include "platform/gl.h"
 #include "platform/window.h"
 #include "support/gl_test_context.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "demo/frame_pacing.h"
+#include "demo/play/frame_pacing.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 

@@ -1,6 +1,6 @@
 // The bar shown while frames run unseen: it must leave nothing behind for the frame after it,
 // neither GL state, nor pixels, nor a step of the virtual clock.
-#include "demo/progress_bar.h"
+#include "demo/output/progress_bar.h"
 
 #include <gtest/gtest.h>
 

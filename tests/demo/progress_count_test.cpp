@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "demo/demo_end.h"
-#include "demo/progress_count.h"
+#include "demo/core/demo_end.h"
+#include "demo/core/progress_count.h"
 
 namespace {
 

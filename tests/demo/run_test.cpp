@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "demo/demo_end.h"
+#include "demo/core/demo_end.h"
 #include "support/command_output.h"
 #include "support/demo_process.h"
 

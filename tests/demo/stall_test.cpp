@@ -8,8 +8,8 @@
 #include <chrono>
 #include <thread>
 
-#include "demo/stall.h"
-#include "demo/timeline.h"
+#include "demo/play/stall.h"
+#include "demo/core/timeline.h"
 #include "platform/clock.h"
 #include "support/demo_process.h"
 #include "support/png_pixels.h"

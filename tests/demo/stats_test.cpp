@@ -5,9 +5,9 @@
 #include <string>
 #include <thread>
 
-#include "demo/stall.h"
-#include "demo/stats.h"
-#include "demo/timeline.h"
+#include "demo/play/stall.h"
+#include "demo/output/stats.h"
+#include "demo/core/timeline.h"
 #include "platform/clock.h"
 #include "support/demo_process.h"
 

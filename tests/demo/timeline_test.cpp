@@ -4,7 +4,8 @@
 
 #include "scenes/title_and_credits.h"
 #include "services/archive.h"
-#include "demo/timeline.h"
+#include "demo/core/timeline.h"
+#include "demo/start/start_up.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/window.h"

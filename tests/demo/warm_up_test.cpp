@@ -1,6 +1,6 @@
 // The warm-up draws every state the scenes use while the frames go on: it must leave each
 // frame's pixels and the GL state exactly as it found them.
-#include "demo/warm_up.h"
+#include "demo/start/first_frames_work.h"
 
 #include <gtest/gtest.h>
 

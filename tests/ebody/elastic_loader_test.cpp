@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "demo/demo_window.h"
+#include "demo/start/demo_window.h"
 #include "ebody/fac_text.h"
 #include "platform/clock.h"
 #include "platform/files.h"

@@ -3,7 +3,7 @@
 // one process.
 #include <gtest/gtest.h>
 
-#include "demo/demo_state.h"
+#include "demo/core/demo_state.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <vector>
 
-#include "demo/demo_window.h"
+#include "demo/start/demo_window.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "demo/core/timeline.h"
 #include "geometry/face_batch.h"
 #include "particles/particle_fields.h"
 #include "platform/gl.h"

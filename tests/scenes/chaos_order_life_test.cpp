@@ -12,7 +12,7 @@
 #include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "demo/core/timeline.h"
 #include "particles/particle_fields.h"
 #include "platform/gl.h"
 #include "scenes/chaos_order_life.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "demo/demo_window.h"
-#include "demo/stats.h"
-#include "demo/timeline.h"
+#include "demo/start/demo_window.h"
+#include "demo/output/stats.h"
+#include "demo/core/timeline.h"
 #include "platform/gl.h"
 #include "scenes/countdown.h"
 #include "scenes/scene_phases.h"

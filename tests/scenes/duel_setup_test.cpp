@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "demo/demo_window.h"
+#include "demo/start/demo_window.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/random.h"

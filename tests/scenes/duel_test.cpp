@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "demo/stats.h"
-#include "demo/timeline.h"
+#include "demo/output/stats.h"
+#include "demo/core/timeline.h"
 #include "scenes/duel.h"
 #include "scenes/duel_fixture.h"
 #include "scenes/duel_setup.h"

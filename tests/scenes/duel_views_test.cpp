@@ -10,7 +10,7 @@
 #include "scenes/scene_texts.h"
 #include "services/text.h"
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "demo/core/timeline.h"
 #include "platform/gl.h"
 #include "scenes/duel.h"
 #include "scenes/duel_fixture.h"

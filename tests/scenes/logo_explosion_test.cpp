@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "demo/stats.h"
-#include "demo/timeline.h"
+#include "demo/output/stats.h"
+#include "demo/core/timeline.h"
 #include "particles/particle_fields.h"
 #include "platform/gl.h"
 #include "scenes/logo_explosion.h"

@@ -7,7 +7,7 @@
 
 #include "scenes/scene_texts.h"
 #include "services/text.h"
-#include "demo/timeline.h"
+#include "demo/core/timeline.h"
 #include "platform/gl.h"
 #include "scenes/presents_card.h"
 #include "scenes/scene_phases.h"

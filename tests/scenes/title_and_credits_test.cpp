@@ -6,7 +6,7 @@
 #include "scenes/title_and_credits.h"
 #include "scenes/scene_texts.h"
 #include "services/text.h"
-#include "demo/timeline.h"
+#include "demo/core/timeline.h"
 #include "platform/gl.h"
 #include "scenes/scenes.h"
 #include "support/gl_test_context.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "services/textures.h"
-#include "demo/timeline.h"
+#include "demo/core/timeline.h"
 #include "ebody/elastic_loader.h"
 #include "platform/files.h"
 #include "platform/gl.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "scenes/scene_texts.h"
-#include "demo/demo_window.h"
+#include "demo/start/demo_window.h"
 #include "services/text.h"
-#include "demo/timeline.h"
+#include "demo/core/timeline.h"
 #include "platform/gl.h"
 #include "scenes/scenes.h"
 #include "scenes/words_fixture.h"

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "services/archive.h"
-#include "demo/demo_window.h"
+#include "demo/start/demo_window.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "support/scratch_directory.h"

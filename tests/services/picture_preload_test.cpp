@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "services/archive.h"
-#include "demo/demo_window.h"
+#include "demo/start/demo_window.h"
 #include "services/textures.h"
 #include "platform/files.h"
 #include "platform/message_box.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "demo/demo_window.h"
+#include "demo/start/demo_window.h"
 #include "platform/files.h"
 #include "platform/gl.h"
 #include "platform/message_box.h"
