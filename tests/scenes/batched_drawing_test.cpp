@@ -167,9 +167,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(context.ok());
         setPiFloat();
-        glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
+        setSceneTestGlState();
         glLineWidth(1.0f);
     }
     void TearDown() override { faceBatching = true; }

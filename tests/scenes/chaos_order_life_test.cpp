@@ -53,9 +53,7 @@ protected:
         particleFields.chaosParticleCount = 200;  // a field the size of a first start-up's
         setPiFloat();
         buildOutlineFont(sceneTexts());
-        glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
+        setSceneTestGlState();
         glDisable(GL_LIGHTING);
         startupTextures.particleTexture = makeGlowTexture();
         buildParticleFields();

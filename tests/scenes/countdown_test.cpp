@@ -65,9 +65,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(context.ok());
         setPiFloat();
-        glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
+        setSceneTestGlState();
         statsEnable();
     }
     // Frame k of a 60 fps run, as the virtual clock times it.

@@ -35,3 +35,9 @@ std::vector<unsigned char> readFrameRgb(int x, int y, int width, int height) {
     glReadPixels(x, y, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
 }
+
+void setSceneTestGlState() {
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}

@@ -13,5 +13,8 @@ public:
     PlatformWindow* window = nullptr;
 };
 
+// What the scenes' tests draw over: a black clear and the depth test as the frames have them.
+void setSceneTestGlState();
+
 // The RGB pixels of a rectangle of the frame being drawn, bottom row first, rows packed.
 std::vector<unsigned char> readFrameRgb(int x = 0, int y = 0, int width = 800, int height = 600);
