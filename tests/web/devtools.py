@@ -3,6 +3,7 @@ script in them and clicks, for the browser tests."""
 import json
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import tempfile
@@ -30,7 +31,7 @@ class Browser:
              "--disable-backgrounding-occluded-windows", "--window-size=1024,768",
              "--remote-debugging-port=%d" % self.port, "--user-data-dir=" + self.profile,
              "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         self.ws = None
         self.next_id = 0
         self.events = []
@@ -111,4 +112,27 @@ class Browser:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+            # Chromium's helper processes outlive the browser for a moment and write into the
+            # profile as they go: the folder is removed once the whole group has gone.
+            end_group(self.process.pid)
             shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def end_group(group, timeout=10):
+    """Asks every process of the group to end, kills what is left after timeout, and waits a
+    little more for the killed (a zombie nobody reaps would count for ever)."""
+    try:
+        os.killpg(group, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    deadline = time.time() + timeout
+    killed = False
+    while time.time() < deadline + 2:
+        try:
+            os.killpg(group, 0)
+        except ProcessLookupError:
+            return
+        if not killed and time.time() > deadline:
+            os.killpg(group, signal.SIGKILL)
+            killed = True
+        time.sleep(0.05)
