@@ -88,6 +88,17 @@ void main() {
 
 const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
+// A shader that did not compile or a program that did not link says so with the GL's log.
+void sayIfRefused(GLuint object, GLenum status, void (*get)(GLuint, GLenum, GLint*),
+                  void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* what) {
+    GLint ok = 0;
+    get(object, status, &ok);
+    if (ok) return;
+    char log[1024] = "";
+    getLog(object, sizeof log, nullptr, log);
+    std::fprintf(stderr, "merivanth: the GL layer's %s: %s\n", what, log);
+}
+
 GLuint compile(GLenum type, const char* source, int variant) {
     GLuint shader = emscripten_glCreateShader(type);
     const char* defines[4] = {"#define LIGHTING 0\n#define TEXTURING 0\n", "#define LIGHTING 0\n#define TEXTURING 1\n",
@@ -95,13 +106,8 @@ GLuint compile(GLenum type, const char* source, int variant) {
     const char* sources[2] = {defines[variant], source};
     emscripten_glShaderSource(shader, 2, sources, nullptr);
     emscripten_glCompileShader(shader);
-    GLint ok = 0;
-    emscripten_glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = "";
-        emscripten_glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "merivanth: the GL layer's shader did not compile: %s\n", log);
-    }
+    sayIfRefused(shader, GL_COMPILE_STATUS, emscripten_glGetShaderiv, emscripten_glGetShaderInfoLog,
+                 "shader did not compile");
     return shader;
 }
 
@@ -240,13 +246,8 @@ LayerProgram makeProgram(int variant) {
     emscripten_glBindAttribLocation(program, 2, "aColour");
     emscripten_glBindAttribLocation(program, 3, "aTexCoord");
     emscripten_glLinkProgram(program);
-    GLint ok = 0;
-    emscripten_glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = "";
-        emscripten_glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        std::fprintf(stderr, "merivanth: the GL layer's program did not link: %s\n", log);
-    }
+    sayIfRefused(program, GL_LINK_STATUS, emscripten_glGetProgramiv, emscripten_glGetProgramInfoLog,
+                 "program did not link");
     emscripten_glUseProgram(program);
     auto at = [program](const char* name) { return emscripten_glGetUniformLocation(program, name); };
     made.uniforms = LayerUniforms{at("uProjection"), at("uModelView"), at("uNormalMatrix"), at("uNormalize"),
