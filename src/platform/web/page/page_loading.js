@@ -44,7 +44,7 @@ function showLoading() {
 }
 
 function introduction() {
-  return element('p', 'A real-time 3D demo of about five minutes, with music and sound. ' +
+  return element('p', 'A real-time 3D demo of about five minutes, with sound. ' +
                  'It has flashing light.');
 }
 
