@@ -184,6 +184,20 @@ void setUniforms(const float* projection, const float* modelView, const float* n
     }
 }
 
+// Whether the colour and texture coordinates are read from arrays (else the current values).
+void useColourArrays(bool on) {
+    LayerGpu& gpu = glLayer().gpu;
+    if (gpu.colourArrays == on) return;
+    gpu.colourArrays = on;
+    if (on) {
+        emscripten_glEnableVertexAttribArray(2);
+        emscripten_glEnableVertexAttribArray(3);
+    } else {
+        emscripten_glDisableVertexAttribArray(2);
+        emscripten_glDisableVertexAttribArray(3);
+    }
+}
+
 // The attributes read from the batch's buffer (all four) or from the lists' (position and normal,
 // the colour and texture coordinates then the current ones).
 void useLayout(LayerLayout layout) {
@@ -197,19 +211,29 @@ void useLayout(LayerLayout layout) {
         emscripten_glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
         emscripten_glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(28));
         emscripten_glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(44));
-        emscripten_glEnableVertexAttribArray(2);
-        emscripten_glEnableVertexAttribArray(3);
+        useColourArrays(true);
         return;
     }
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.listBuffer);
     const GLsizei stride = sizeof(ListVertex);
     emscripten_glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
     emscripten_glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
-    emscripten_glDisableVertexAttribArray(2);
-    emscripten_glDisableVertexAttribArray(3);
+    useColourArrays(false);
     // The constant values stand for the arrays' from here: sent again when next needed.
     std::memset(gpu.listColour, 0xff, sizeof gpu.listColour);
     std::memset(gpu.listTexCoord, 0xff, sizeof gpu.listTexCoord);
+}
+
+// A kept primitive's buffer holds every attribute; each has its own, pointed at for each draw.
+void pointAtKept(GLuint buffer) {
+    glLayer().gpu.layout = LAYOUT_KEPT;
+    emscripten_glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const GLsizei stride = sizeof(GivenVertex);
+    emscripten_glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    emscripten_glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+    emscripten_glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+    emscripten_glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(40));
+    useColourArrays(true);
 }
 
 // What was added to a list buffer since the last draw reaches it; it grows by a new upload of all.
@@ -275,6 +299,7 @@ void makeLayerResources() {
     emscripten_glGenBuffers(1, &gpu.streamBuffer);
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer);
     for (GLuint i = 0; i < 4; ++i) emscripten_glEnableVertexAttribArray(i);
+    gpu.colourArrays = true;
     useLayout(LAYOUT_BATCH);
 }
 
@@ -323,4 +348,48 @@ void drawListRange(GLint first, GLsizei count) {
     if (changed(gpu.listTexCoord, s.texCoord, 2)) emscripten_glVertexAttrib2f(3, s.texCoord[0], s.texCoord[1]);
     emscripten_glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                               reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+}
+
+void makeKeptBuffers(KeptPrimitive* kept, const std::vector<GivenVertex>& vertices,
+                     const std::vector<uint32_t>& indices) {
+    LayerGpu& gpu = glLayer().gpu;
+    emscripten_glGenBuffers(1, &kept->vertexBuffer);
+    emscripten_glGenBuffers(1, &kept->indexBuffer);
+    // The array buffer is no longer the layout's: bound again at its next use.
+    gpu.layout = LAYOUT_NONE;
+    emscripten_glBindBuffer(GL_ARRAY_BUFFER, kept->vertexBuffer);
+    emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GivenVertex)),
+                            vertices.data(), GL_STATIC_DRAW);
+    emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept->indexBuffer);
+    kept->indexCount = static_cast<GLsizei>(indices.size());
+    // Two-byte indices where they reach: a software WebGL reads half as much.
+    if (vertices.size() <= 0xffff) {
+        std::vector<uint16_t> shorts(indices.begin(), indices.end());
+        kept->indexType = GL_UNSIGNED_SHORT;
+        emscripten_glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(uint16_t)),
+                                shorts.data(), GL_STATIC_DRAW);
+    } else {
+        kept->indexType = GL_UNSIGNED_INT;
+        emscripten_glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                                indices.data(), GL_STATIC_DRAW);
+    }
+    emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.listIndexBuffer);
+}
+
+void drawKeptBuffers(const KeptPrimitive& kept) {
+    GlLayer& l = glLayer();
+    flushBatch();
+    const LayerState& s = l.state;
+    setUniforms(currentMatrix(1).m, currentMatrix(0).m, eyeNormalMatrix(), s.normalize, s.lighting);
+    pointAtKept(kept.vertexBuffer);
+    emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept.indexBuffer);
+    emscripten_glDrawElements(GL_TRIANGLES, kept.indexCount, kept.indexType, nullptr);
+    emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, l.gpu.listIndexBuffer);
+}
+
+void releaseKeptBuffers(KeptPrimitive* kept) {
+    if (kept->vertexBuffer != 0) emscripten_glDeleteBuffers(1, &kept->vertexBuffer);
+    if (kept->indexBuffer != 0) emscripten_glDeleteBuffers(1, &kept->indexBuffer);
+    kept->vertexBuffer = 0;
+    kept->indexBuffer = 0;
 }
