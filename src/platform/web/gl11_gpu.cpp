@@ -4,6 +4,9 @@
 // buffers, filled once. Only the uniforms that changed since a program's last draw are sent.
 //   DEPENDENCIES: WebGL 2 (or 1, with 32-bit indices) through emscripten.
 //   LIMITATIONS: one texture unit; a list's colour and texture coordinates are the current ones.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -121,13 +124,17 @@ bool changed(T* sent, const T* now, size_t n) {
 
 bool changed(int* sent, int now) { return changed(sent, &now, 1); }
 
+bool textured() {
+    const LayerState& s = layer();
+    return s.texturing && s.boundTexture != 0;
+}
+
 // The program's uniforms for a draw: vertices in eye space (the batch's) take an identity
 // model-view; a list's are carried there by the current one.
 void setUniforms(const float* projection, const float* modelView, const float* normals,
-                 bool normalize, bool lighting) {
+                 bool normalize, bool lighting, bool texturing = textured()) {
     LayerState& s = layer();
     LayerGpu& gpu = glLayer().gpu;
-    const bool texturing = s.texturing && s.boundTexture != 0;
     const int variant = (lighting ? 2 : 0) + (texturing ? 1 : 0);
     if (gpu.current != variant) {
         gpu.current = variant;
@@ -285,6 +292,15 @@ LayerProgram makeProgram(int variant) {
     return made;
 }
 
+// Whether the context is SwiftShader's, which stops its whole pipeline for a clear.
+EM_JS(int, webRendererIsSwiftShader, (), {
+    var gl = Module.ctx;
+    if (!gl) return 0;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER);
+    return /SwiftShader/.test(String(name)) ? 1 : 0;
+});
+
 }  // namespace
 
 void makeLayerResources() {
@@ -298,6 +314,7 @@ void makeLayerResources() {
     emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.listIndexBuffer);
     emscripten_glGenBuffers(1, &gpu.streamBuffer);
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer);
+    gpu.clearsByDrawing = webRendererIsSwiftShader() != 0;
     for (GLuint i = 0; i < 4; ++i) emscripten_glEnableVertexAttribArray(i);
     gpu.colourArrays = true;
     useLayout(LAYOUT_BATCH);
@@ -392,4 +409,48 @@ void releaseKeptBuffers(KeptPrimitive* kept) {
     if (kept->indexBuffer != 0) emscripten_glDeleteBuffers(1, &kept->indexBuffer);
     kept->vertexBuffer = 0;
     kept->indexBuffer = 0;
+}
+
+// SwiftShader waits for all the drawing asked for before a clear, then clears on one thread: the
+// duel spent a quarter of its frame there. Two triangles over the whole drawing buffer, at the
+// far plane in the clear colour, write the same values through its threads like any draw, and
+// honour the scissor box and the colour and depth masks as the clear does. A clear to another
+// depth than 1 (whose value the drawing could round) or of depth alone is a clear.
+bool clearByDrawing(GLbitfield mask) {
+    GlLayer& l = glLayer();
+    const LayerState& s = l.state;
+    const bool depth = (mask & GL_DEPTH_BUFFER_BIT) != 0;
+    if (!l.gpu.clearsByDrawing || !(mask & GL_COLOR_BUFFER_BIT) || (depth && s.clearDepth != 1.0f)) return false;
+    int width = 0, height = 0;
+    emscripten_webgl_get_drawing_buffer_size(emscripten_webgl_get_current_context(), &width, &height);
+    flushBatch();
+    if (s.blend) emscripten_glDisable(GL_BLEND);
+    if (s.cullFace) emscripten_glDisable(GL_CULL_FACE);
+    if (depth) {
+        if (!s.depthTest) emscripten_glEnable(GL_DEPTH_TEST);
+        if (s.depthFunction != GL_ALWAYS) emscripten_glDepthFunc(GL_ALWAYS);
+    } else if (s.depthTest) {
+        emscripten_glDisable(GL_DEPTH_TEST);
+    }
+    emscripten_glViewport(0, 0, width, height);
+    setUniforms(identityMatrix().m, identityMatrix().m, identity3, false, false, false);
+    useLayout(LAYOUT_BATCH);
+    const float* c = s.clearColour;
+    const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    LayerVertex quad[6];
+    for (int i = 0; i < 6; ++i) quad[i] = LayerVertex{{corners[i][0], corners[i][1], 1, 1}, {0, 0, 1}, {c[0], c[1], c[2], c[3]}, {0, 0}};
+    emscripten_glBufferData(GL_ARRAY_BUFFER, sizeof quad, nullptr, GL_STREAM_DRAW);
+    emscripten_glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    emscripten_glDrawArrays(GL_TRIANGLES, 0, 6);
+    const int* v = s.viewport;
+    emscripten_glViewport(v[0], v[1], v[2], v[3]);
+    if (s.blend) emscripten_glEnable(GL_BLEND);
+    if (s.cullFace) emscripten_glEnable(GL_CULL_FACE);
+    if (depth) {
+        if (!s.depthTest) emscripten_glDisable(GL_DEPTH_TEST);
+        if (s.depthFunction != GL_ALWAYS) emscripten_glDepthFunc(s.depthFunction);
+    } else if (s.depthTest) {
+        emscripten_glEnable(GL_DEPTH_TEST);
+    }
+    return true;
 }

@@ -183,6 +183,7 @@ struct LayerGpu {
     size_t listUploaded = 0, listIndicesUploaded = 0;
     LayerLayout layout = LAYOUT_NONE;
     bool colourArrays = false;  // attributes 2 and 3 read from the layout's buffer
+    bool clearsByDrawing = false;
 };
 
 struct GlLayer {
@@ -290,6 +291,8 @@ void makeKeptBuffers(KeptPrimitive* kept, const std::vector<GivenVertex>& vertic
                      const std::vector<uint32_t>& indices);
 void drawKeptBuffers(const KeptPrimitive& kept);
 void releaseKeptBuffers(KeptPrimitive* kept);
+// A clear made by drawing where that is faster; false where glClear is to clear.
+bool clearByDrawing(GLbitfield mask);
 // The program and buffers, made in the current context; forgotten with it.
 void makeLayerResources();
 // A context is gone: its state, lists and resources with it.
