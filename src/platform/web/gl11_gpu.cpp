@@ -292,10 +292,13 @@ LayerProgram makeProgram(int variant) {
     return made;
 }
 
-// Whether the context is SwiftShader's, which stops its whole pipeline for a clear.
-EM_JS(int, webRendererIsSwiftShader, (), {
+// Whether clears are drawn: SwiftShader's, with a thread a core, on eight cores or more. Its clear
+// waits for all the drawing asked for before and runs on one thread while the others wait; with
+// fewer threads that costs less than the drawn clear's pixels (the duel held to 2, 4, 8 and 15
+// cores: drawn, 1.2 and 0.5 ms a frame slower, the same, 0.2 ms faster).
+EM_JS(int, webClearsByDrawing, (), {
     var gl = Module.ctx;
-    if (!gl) return 0;
+    if (!gl || (navigator.hardwareConcurrency || 1) < 8) return 0;
     var info = gl.getExtension('WEBGL_debug_renderer_info');
     var name = gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER);
     return /SwiftShader/.test(String(name)) ? 1 : 0;
@@ -314,7 +317,7 @@ void makeLayerResources() {
     emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.listIndexBuffer);
     emscripten_glGenBuffers(1, &gpu.streamBuffer);
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer);
-    gpu.clearsByDrawing = webRendererIsSwiftShader() != 0;
+    gpu.clearsByDrawing = webClearsByDrawing() != 0;
     for (GLuint i = 0; i < 4; ++i) emscripten_glEnableVertexAttribArray(i);
     gpu.colourArrays = true;
     useLayout(LAYOUT_BATCH);
@@ -411,11 +414,11 @@ void releaseKeptBuffers(KeptPrimitive* kept) {
     kept->indexBuffer = 0;
 }
 
-// SwiftShader waits for all the drawing asked for before a clear, then clears on one thread: the
-// duel spent a quarter of its frame there. Two triangles over the whole drawing buffer, at the
-// far plane in the clear colour, write the same values through its threads like any draw, and
-// honour the scissor box and the colour and depth masks as the clear does. A clear to another
-// depth than 1 (whose value the drawing could round) or of depth alone is a clear.
+// Where SwiftShader's clear keeps most of its threads waiting (the duel spent a quarter of its
+// frame there at 15 cores): two triangles over the whole drawing buffer, at the far plane in the
+// clear colour, write the same values through all its threads like any draw, and honour the
+// scissor box and the colour and depth masks as the clear does. A clear to another depth than 1
+// (whose value the drawing could round) or of depth alone is a clear.
 bool clearByDrawing(GLbitfield mask) {
     GlLayer& l = glLayer();
     const LayerState& s = l.state;
