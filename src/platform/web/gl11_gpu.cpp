@@ -313,6 +313,7 @@ void makeLayerResources() {
     gpu.current = 3;
     emscripten_glGenBuffers(1, &gpu.listBuffer);
     emscripten_glGenBuffers(1, &gpu.listIndexBuffer);
+    emscripten_glGenBuffers(1, &gpu.visibleIndexBuffer);
     // Nothing else draws from indices: it stays bound.
     emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.listIndexBuffer);
     emscripten_glGenBuffers(1, &gpu.streamBuffer);
@@ -396,14 +397,28 @@ void makeKeptBuffers(KeptPrimitive* kept, const std::vector<GivenVertex>& vertic
     emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.listIndexBuffer);
 }
 
-void drawKeptBuffers(const KeptPrimitive& kept) {
+void drawKeptBuffers(const KeptPrimitive& kept, const std::vector<uint32_t>* visible) {
     GlLayer& l = glLayer();
     flushBatch();
     const LayerState& s = l.state;
     setUniforms(currentMatrix(1).m, currentMatrix(0).m, eyeNormalMatrix(), s.normalize, s.lighting);
     pointAtKept(kept.vertexBuffer);
-    emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept.indexBuffer);
-    emscripten_glDrawElements(GL_TRIANGLES, kept.indexCount, kept.indexType, nullptr);
+    if (!visible) {
+        emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept.indexBuffer);
+        emscripten_glDrawElements(GL_TRIANGLES, kept.indexCount, kept.indexType, nullptr);
+    } else if (!visible->empty()) {
+        emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, l.gpu.visibleIndexBuffer);
+        const GLsizei count = static_cast<GLsizei>(visible->size());
+        if (kept.indexType == GL_UNSIGNED_SHORT) {
+            std::vector<uint16_t> shorts(visible->begin(), visible->end());
+            emscripten_glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(uint16_t)),
+                                    shorts.data(), GL_STREAM_DRAW);
+        } else {
+            emscripten_glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(visible->size() * sizeof(uint32_t)),
+                                    visible->data(), GL_STREAM_DRAW);
+        }
+        emscripten_glDrawElements(GL_TRIANGLES, count, kept.indexType, nullptr);
+    }
     emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, l.gpu.listIndexBuffer);
 }
 

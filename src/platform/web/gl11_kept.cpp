@@ -1,12 +1,15 @@
 // Web: kept primitives. Much of a scene is given again each frame exactly as before (the duel's
 // corridor, the sky, a quadric): a filled primitive of many vertices that comes back the same in
 // the next frame is made once into buffers of its own, each distinct vertex once, and drawn from
-// them from then on, so that WebGL is not sent it again each frame. One that changes (a moving
-// piece) stays in the batch; one not given in a frame is let go at its end.
+// them from then on, so that WebGL is not sent it again each frame, only which of its triangles
+// are in view. One that changes (a moving piece) stays in the batch; one not given in a frame is
+// let go at its end.
 //   DEPENDENCIES: none beyond the layer.
 //   LIMITATIONS: triangles only (lines and points are drawn as the batch draws them).
 #include <emscripten.h>
 
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -36,6 +39,15 @@ uint64_t hashOf(GLenum mode, const std::vector<GivenVertex>& given) {
     return hash;
 }
 
+// Seen once: kept if given the same in the next frame.
+KeptPrimitive candidate(GLenum mode, const std::vector<GivenVertex>& given, unsigned frame) {
+    KeptPrimitive kept;
+    kept.mode = mode;
+    kept.given = given;
+    kept.lastFrame = frame;
+    return kept;
+}
+
 bool sameAs(const KeptPrimitive& kept, GLenum mode, const std::vector<GivenVertex>& given) {
     return kept.mode == mode && kept.given.size() == given.size() &&
            std::memcmp(kept.given.data(), given.data(), given.size() * sizeof(GivenVertex)) == 0;
@@ -62,7 +74,46 @@ void makeBuffers(KeptPrimitive* kept) {
         indices.push_back(indexOf(given[c]));
     });
     makeKeptBuffers(kept, vertices, indices);
+    kept->positions.clear();
+    for (const GivenVertex& v : vertices) kept->positions.insert(kept->positions.end(), v.position, v.position + 3);
+    kept->indices.swap(indices);
     webKeptMade();
+}
+
+// Which of the clip volume's six sides a point is beyond, with a margin for the GL's own rounding.
+unsigned outside(const float* clip) {
+    const float w = clip[3] + std::fabs(clip[3]) * 1e-4f + 1e-6f;
+    unsigned sides = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (clip[k] < -w) sides |= 1u << (2 * k);
+        if (clip[k] > w) sides |= 2u << (2 * k);
+    }
+    return sides;
+}
+
+// The triangles not wholly beyond one side of the clip volume, in their order; false where that
+// is all of them. One beyond a side makes no fragment: leaving it out changes no pixel, and
+// SwiftShader is spared shading its vertices and clipping it.
+bool inView(const KeptPrimitive& kept, std::vector<uint32_t>* visible) {
+    const Mat4 clip = multiply(currentMatrix(1), currentMatrix(0));
+    const float* m = clip.m;
+    const size_t count = kept.positions.size() / 3;
+    std::vector<unsigned char> sides(count);
+    for (size_t i = 0; i < count; ++i) {
+        const float* p = &kept.positions[i * 3];
+        float c[4];
+        for (int r = 0; r < 4; ++r) c[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
+        sides[i] = static_cast<unsigned char>(outside(c));
+    }
+    visible->clear();
+    const std::vector<uint32_t>& t = kept.indices;
+    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        if ((sides[t[i]] & sides[t[i + 1]] & sides[t[i + 2]]) == 0) {
+            visible->insert(visible->end(), t.begin() + static_cast<std::ptrdiff_t>(i),
+                            t.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        }
+    }
+    return visible->size() < t.size();
 }
 
 }  // namespace
@@ -76,13 +127,13 @@ bool drawKeptPrimitive(GLenum mode, const std::vector<GivenVertex>& given) {
     const uint64_t hash = hashOf(mode, given);
     auto found = l.kept.find(hash);
     if (found == l.kept.end()) {
-        l.kept.emplace(hash, KeptPrimitive{mode, given, l.frame});
+        l.kept.emplace(hash, candidate(mode, given, l.frame));
         return false;
     }
     KeptPrimitive& kept = found->second;
     if (!sameAs(kept, mode, given)) {
         releaseKeptBuffers(&kept);
-        kept = KeptPrimitive{mode, given, l.frame};
+        kept = candidate(mode, given, l.frame);
         return false;
     }
     if (kept.vertexBuffer == 0) {
@@ -91,7 +142,7 @@ bool drawKeptPrimitive(GLenum mode, const std::vector<GivenVertex>& given) {
         makeBuffers(&kept);
     }
     kept.lastFrame = l.frame;
-    drawKeptBuffers(kept);
+    drawKeptBuffers(kept, inView(kept, &l.visibleIndices) ? &l.visibleIndices : nullptr);
     return true;
 }
 

@@ -45,6 +45,9 @@ struct KeptPrimitive {
     GLuint vertexBuffer = 0, indexBuffer = 0;  // 0 until it has come back a frame later
     GLsizei indexCount = 0;
     GLenum indexType = GL_UNSIGNED_SHORT;
+    // The distinct vertices' positions and the triangles' indices, to leave out those out of view.
+    std::vector<float> positions;
+    std::vector<uint32_t> indices;
 };
 
 // A filled primitive of fewer vertices is not worth telling again.
@@ -179,6 +182,7 @@ struct LayerGpu {
     GLuint streamBuffer = 0;  // the batch's
     // Every list's vertices and indices, uploaded as lists are made and drawn from from then on.
     GLuint listBuffer = 0, listIndexBuffer = 0;
+    GLuint visibleIndexBuffer = 0;  // a kept primitive's triangles in view, written each draw
     size_t listCapacity = 0, listIndexCapacity = 0;
     size_t listUploaded = 0, listIndicesUploaded = 0;
     LayerLayout layout = LAYOUT_NONE;
@@ -207,6 +211,7 @@ struct GlLayer {
     // Kept primitives by a hash of what was given; the frames shown so far.
     std::unordered_map<uint64_t, KeptPrimitive> kept;
     unsigned frame = 0;
+    std::vector<uint32_t> visibleIndices;
 
     // The batch: one kind of primitive (triangles, lines or points) and whether it is pre-projected.
     std::vector<LayerVertex> batch;
@@ -289,7 +294,8 @@ void keptFrameEnds();
 // drawn with the current matrices and lighting, released.
 void makeKeptBuffers(KeptPrimitive* kept, const std::vector<GivenVertex>& vertices,
                      const std::vector<uint32_t>& indices);
-void drawKeptBuffers(const KeptPrimitive& kept);
+// Of its triangles, all or (where some are out of view) those in visible.
+void drawKeptBuffers(const KeptPrimitive& kept, const std::vector<uint32_t>* visible);
 void releaseKeptBuffers(KeptPrimitive* kept);
 // A clear made by drawing where that is faster; false where glClear is to clear.
 bool clearByDrawing(GLbitfield mask);
