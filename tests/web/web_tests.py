@@ -22,6 +22,9 @@ import page_checks  # noqa: E402
 # Mesa does, 0.007.
 SHOT_LIMIT = 0.03
 LATE_MOMENTS = ["75", "90", "154", "195", "216", "250", "284"]
+# A second of frames before each shot: the words' sphere and the duel's sky and corridor, given the
+# same frame after frame, are drawn by then from the buffers the GL layer keeps for them.
+KEPT_MOMENTS = [("154", "155"), ("245", "246")]
 EARLY_SHOTS = ["3", "25.3", "40"]
 
 failures = []
@@ -181,6 +184,19 @@ def main():
             run = PageRun(browser, server.url("?%sfps=60&from=%s&until=%s&shots=%s" % (NATIVE_SIZE, moment, moment, moment)), 600)
             page_ok(run, "from " + moment)
             check(run.status == 0, "from %s: exit status %s" % (moment, run.status))
+            compare_shot(run, native_dir, moment, work, figures)
+
+        print("== geometry given again each frame, drawn from kept buffers", flush=True)
+        for start, moment in KEPT_MOMENTS:
+            native_dir = os.path.join(work, "native-" + moment)
+            os.mkdir(native_dir)
+            native_run(native, ["--fps", "60", "--from", start, "--until", moment, "--shots", moment,
+                                "--shot-dir", native_dir], work)
+            run = PageRun(browser, server.url("?%sfps=60&from=%s&until=%s&shots=%s" % (NATIVE_SIZE, start, moment, moment)), 600)
+            page_ok(run, "from %s to %s" % (start, moment))
+            check(run.status == 0, "from %s to %s: exit status %s" % (start, moment, run.status))
+            check(browser.evaluate("Module.merivanthKeptMade || 0") > 0,
+                  "from %s to %s: the GL layer kept no primitive" % (start, moment))
             compare_shot(run, native_dir, moment, work, figures)
 
         print("== keys on the page: F1 to full screen and back, each a new window, Escape ends it; the beeps heard", flush=True)

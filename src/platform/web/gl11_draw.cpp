@@ -1,5 +1,6 @@
-// Web: immediate mode over WebGL. Vertices are carried to eye space as they are given, so that
-// everything between two changes that count goes to WebGL in one draw (gl11_gpu.cpp draws it).
+// Web: immediate mode over WebGL. A primitive's vertices are carried to eye space at its end, so
+// that everything between two changes that count goes to WebGL in one draw (gl11_gpu.cpp draws
+// it); a primitive given the same frame after frame is drawn from buffers instead (gl11_kept.cpp).
 //   DEPENDENCIES: none beyond the layer.
 //   LIMITATIONS: wide and smooth lines are drawn as rectangles, as Mesa does, unlit and with no
 //   ramp of coverage at their ends; points
@@ -9,6 +10,29 @@
 #include "platform/web/gl11_layer.h"
 
 namespace {
+
+// The matrices cannot change between glBegin and glEnd: the vertices go to eye space at glEnd.
+LayerVertex inEyeSpace(const GivenVertex& given) {
+    const LayerState& s = layer();
+    LayerVertex v;
+    const float* m = currentMatrix(0).m;
+    const float* p = given.position;
+    for (int r = 0; r < 4; ++r) v.position[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
+    const float* n = eyeNormalMatrix();
+    const float* g = given.normal;
+    for (int r = 0; r < 3; ++r) v.normal[r] = n[r] * g[0] + n[3 + r] * g[1] + n[6 + r] * g[2];
+    if (s.normalize) {
+        float length = std::sqrt(v.normal[0] * v.normal[0] + v.normal[1] * v.normal[1] +
+                                 v.normal[2] * v.normal[2]);
+        if (length > 0.0f) {
+            for (float& c : v.normal) c /= length;
+        }
+    }
+    for (int k = 0; k < 4; ++k) v.colour[k] = given.colour[k];
+    v.texCoord[0] = given.texCoord[0];
+    v.texCoord[1] = given.texCoord[1];
+    return v;
+}
 
 void addToBatch(GLenum mode, bool projected, const LayerVertex* vertices, size_t count) {
     GlLayer& l = glLayer();
@@ -145,7 +169,10 @@ void glEnd() {
     GlLayer& l = glLayer();
     if (!l.inPrimitive) return;
     l.inPrimitive = false;
-    submitPrimitive(l.primitive, l.primitiveVertices);
+    if (drawKeptPrimitive(l.primitive, l.primitiveVertices)) return;
+    l.eyeVertices.clear();
+    for (const GivenVertex& given : l.primitiveVertices) l.eyeVertices.push_back(inEyeSpace(given));
+    submitPrimitive(l.primitive, l.eyeVertices);
 }
 
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
@@ -156,24 +183,10 @@ void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     GlLayer& l = glLayer();
     if (!l.inPrimitive) return;
     const LayerState& s = l.state;
-    LayerVertex v;
-    const float* m = currentMatrix(0).m;
-    for (int r = 0; r < 4; ++r) v.position[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
-    const float* n = eyeNormalMatrix();
-    for (int r = 0; r < 3; ++r) {
-        v.normal[r] = n[r] * s.normal[0] + n[3 + r] * s.normal[1] + n[6 + r] * s.normal[2];
-    }
-    if (s.normalize) {
-        float length = std::sqrt(v.normal[0] * v.normal[0] + v.normal[1] * v.normal[1] +
-                                 v.normal[2] * v.normal[2]);
-        if (length > 0.0f) {
-            for (float& c : v.normal) c /= length;
-        }
-    }
-    for (int k = 0; k < 4; ++k) v.colour[k] = s.colour[k];
-    v.texCoord[0] = s.texCoord[0];
-    v.texCoord[1] = s.texCoord[1];
-    l.primitiveVertices.push_back(v);
+    l.primitiveVertices.push_back(GivenVertex{{x, y, z},
+                                              {s.normal[0], s.normal[1], s.normal[2]},
+                                              {s.colour[0], s.colour[1], s.colour[2], s.colour[3]},
+                                              {s.texCoord[0], s.texCoord[1]}});
 }
 
 void glVertex2f(GLfloat x, GLfloat y) { glVertex3f(x, y, 0.0f); }

@@ -4,6 +4,9 @@
 // buffers, filled once. Only the uniforms that changed since a program's last draw are sent.
 //   DEPENDENCIES: WebGL 2 (or 1, with 32-bit indices) through emscripten.
 //   LIMITATIONS: one texture unit; a list's colour and texture coordinates are the current ones.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -121,13 +124,17 @@ bool changed(T* sent, const T* now, size_t n) {
 
 bool changed(int* sent, int now) { return changed(sent, &now, 1); }
 
+bool textured() {
+    const LayerState& s = layer();
+    return s.texturing && s.boundTexture != 0;
+}
+
 // The program's uniforms for a draw: vertices in eye space (the batch's) take an identity
 // model-view; a list's are carried there by the current one.
 void setUniforms(const float* projection, const float* modelView, const float* normals,
-                 bool normalize, bool lighting) {
+                 bool normalize, bool lighting, bool texturing = textured()) {
     LayerState& s = layer();
     LayerGpu& gpu = glLayer().gpu;
-    const bool texturing = s.texturing && s.boundTexture != 0;
     const int variant = (lighting ? 2 : 0) + (texturing ? 1 : 0);
     if (gpu.current != variant) {
         gpu.current = variant;
@@ -184,6 +191,20 @@ void setUniforms(const float* projection, const float* modelView, const float* n
     }
 }
 
+// Whether the colour and texture coordinates are read from arrays (else the current values).
+void useColourArrays(bool on) {
+    LayerGpu& gpu = glLayer().gpu;
+    if (gpu.colourArrays == on) return;
+    gpu.colourArrays = on;
+    if (on) {
+        emscripten_glEnableVertexAttribArray(2);
+        emscripten_glEnableVertexAttribArray(3);
+    } else {
+        emscripten_glDisableVertexAttribArray(2);
+        emscripten_glDisableVertexAttribArray(3);
+    }
+}
+
 // The attributes read from the batch's buffer (all four) or from the lists' (position and normal,
 // the colour and texture coordinates then the current ones).
 void useLayout(LayerLayout layout) {
@@ -197,19 +218,29 @@ void useLayout(LayerLayout layout) {
         emscripten_glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
         emscripten_glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(28));
         emscripten_glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(44));
-        emscripten_glEnableVertexAttribArray(2);
-        emscripten_glEnableVertexAttribArray(3);
+        useColourArrays(true);
         return;
     }
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.listBuffer);
     const GLsizei stride = sizeof(ListVertex);
     emscripten_glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
     emscripten_glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
-    emscripten_glDisableVertexAttribArray(2);
-    emscripten_glDisableVertexAttribArray(3);
+    useColourArrays(false);
     // The constant values stand for the arrays' from here: sent again when next needed.
     std::memset(gpu.listColour, 0xff, sizeof gpu.listColour);
     std::memset(gpu.listTexCoord, 0xff, sizeof gpu.listTexCoord);
+}
+
+// A kept primitive's buffer holds every attribute; each has its own, pointed at for each draw.
+void pointAtKept(GLuint buffer) {
+    glLayer().gpu.layout = LAYOUT_KEPT;
+    emscripten_glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const GLsizei stride = sizeof(GivenVertex);
+    emscripten_glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    emscripten_glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+    emscripten_glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+    emscripten_glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(40));
+    useColourArrays(true);
 }
 
 // What was added to a list buffer since the last draw reaches it; it grows by a new upload of all.
@@ -261,6 +292,18 @@ LayerProgram makeProgram(int variant) {
     return made;
 }
 
+// Whether clears are drawn: SwiftShader's, with a thread a core, on eight cores or more. Its clear
+// waits for all the drawing asked for before and runs on one thread while the others wait; with
+// fewer threads that costs less than the drawn clear's pixels (the duel held to 2, 4, 8 and 15
+// cores: drawn, 1.2 and 0.5 ms a frame slower, the same, 0.2 ms faster).
+EM_JS(int, webClearsByDrawing, (), {
+    var gl = Module.ctx;
+    if (!gl || (navigator.hardwareConcurrency || 1) < 8) return 0;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER);
+    return /SwiftShader/.test(String(name)) ? 1 : 0;
+});
+
 }  // namespace
 
 void makeLayerResources() {
@@ -270,11 +313,14 @@ void makeLayerResources() {
     gpu.current = 3;
     emscripten_glGenBuffers(1, &gpu.listBuffer);
     emscripten_glGenBuffers(1, &gpu.listIndexBuffer);
+    emscripten_glGenBuffers(1, &gpu.visibleIndexBuffer);
     // Nothing else draws from indices: it stays bound.
     emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.listIndexBuffer);
     emscripten_glGenBuffers(1, &gpu.streamBuffer);
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer);
+    gpu.clearsByDrawing = webClearsByDrawing() != 0;
     for (GLuint i = 0; i < 4; ++i) emscripten_glEnableVertexAttribArray(i);
+    gpu.colourArrays = true;
     useLayout(LAYOUT_BATCH);
 }
 
@@ -323,4 +369,106 @@ void drawListRange(GLint first, GLsizei count) {
     if (changed(gpu.listTexCoord, s.texCoord, 2)) emscripten_glVertexAttrib2f(3, s.texCoord[0], s.texCoord[1]);
     emscripten_glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                               reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+}
+
+void makeKeptBuffers(KeptPrimitive* kept, const std::vector<GivenVertex>& vertices,
+                     const std::vector<uint32_t>& indices) {
+    LayerGpu& gpu = glLayer().gpu;
+    emscripten_glGenBuffers(1, &kept->vertexBuffer);
+    emscripten_glGenBuffers(1, &kept->indexBuffer);
+    // The array buffer is no longer the layout's: bound again at its next use.
+    gpu.layout = LAYOUT_NONE;
+    emscripten_glBindBuffer(GL_ARRAY_BUFFER, kept->vertexBuffer);
+    emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GivenVertex)),
+                            vertices.data(), GL_STATIC_DRAW);
+    emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept->indexBuffer);
+    kept->indexCount = static_cast<GLsizei>(indices.size());
+    // Two-byte indices where they reach: a software WebGL reads half as much.
+    if (vertices.size() <= 0xffff) {
+        std::vector<uint16_t> shorts(indices.begin(), indices.end());
+        kept->indexType = GL_UNSIGNED_SHORT;
+        emscripten_glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(uint16_t)),
+                                shorts.data(), GL_STATIC_DRAW);
+    } else {
+        kept->indexType = GL_UNSIGNED_INT;
+        emscripten_glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                                indices.data(), GL_STATIC_DRAW);
+    }
+    emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.listIndexBuffer);
+}
+
+void drawKeptBuffers(const KeptPrimitive& kept, const std::vector<uint32_t>* visible) {
+    GlLayer& l = glLayer();
+    flushBatch();
+    const LayerState& s = l.state;
+    setUniforms(currentMatrix(1).m, currentMatrix(0).m, eyeNormalMatrix(), s.normalize, s.lighting);
+    pointAtKept(kept.vertexBuffer);
+    if (!visible) {
+        emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept.indexBuffer);
+        emscripten_glDrawElements(GL_TRIANGLES, kept.indexCount, kept.indexType, nullptr);
+    } else if (!visible->empty()) {
+        emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, l.gpu.visibleIndexBuffer);
+        const GLsizei count = static_cast<GLsizei>(visible->size());
+        if (kept.indexType == GL_UNSIGNED_SHORT) {
+            std::vector<uint16_t> shorts(visible->begin(), visible->end());
+            emscripten_glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(uint16_t)),
+                                    shorts.data(), GL_STREAM_DRAW);
+        } else {
+            emscripten_glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(visible->size() * sizeof(uint32_t)),
+                                    visible->data(), GL_STREAM_DRAW);
+        }
+        emscripten_glDrawElements(GL_TRIANGLES, count, kept.indexType, nullptr);
+    }
+    emscripten_glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, l.gpu.listIndexBuffer);
+}
+
+void releaseKeptBuffers(KeptPrimitive* kept) {
+    if (kept->vertexBuffer != 0) emscripten_glDeleteBuffers(1, &kept->vertexBuffer);
+    if (kept->indexBuffer != 0) emscripten_glDeleteBuffers(1, &kept->indexBuffer);
+    kept->vertexBuffer = 0;
+    kept->indexBuffer = 0;
+}
+
+// Where SwiftShader's clear keeps most of its threads waiting (the duel spent a quarter of its
+// frame there at 15 cores): two triangles over the whole drawing buffer, at the far plane in the
+// clear colour, write the same values through all its threads like any draw, and honour the
+// scissor box and the colour and depth masks as the clear does. A clear to another depth than 1
+// (whose value the drawing could round) or of depth alone is a clear.
+bool clearByDrawing(GLbitfield mask) {
+    GlLayer& l = glLayer();
+    const LayerState& s = l.state;
+    const bool depth = (mask & GL_DEPTH_BUFFER_BIT) != 0;
+    if (!l.gpu.clearsByDrawing || !(mask & GL_COLOR_BUFFER_BIT) || (depth && s.clearDepth != 1.0f)) return false;
+    int width = 0, height = 0;
+    emscripten_webgl_get_drawing_buffer_size(emscripten_webgl_get_current_context(), &width, &height);
+    flushBatch();
+    if (s.blend) emscripten_glDisable(GL_BLEND);
+    if (s.cullFace) emscripten_glDisable(GL_CULL_FACE);
+    if (depth) {
+        if (!s.depthTest) emscripten_glEnable(GL_DEPTH_TEST);
+        if (s.depthFunction != GL_ALWAYS) emscripten_glDepthFunc(GL_ALWAYS);
+    } else if (s.depthTest) {
+        emscripten_glDisable(GL_DEPTH_TEST);
+    }
+    emscripten_glViewport(0, 0, width, height);
+    setUniforms(identityMatrix().m, identityMatrix().m, identity3, false, false, false);
+    useLayout(LAYOUT_BATCH);
+    const float* c = s.clearColour;
+    const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    LayerVertex quad[6];
+    for (int i = 0; i < 6; ++i) quad[i] = LayerVertex{{corners[i][0], corners[i][1], 1, 1}, {0, 0, 1}, {c[0], c[1], c[2], c[3]}, {0, 0}};
+    emscripten_glBufferData(GL_ARRAY_BUFFER, sizeof quad, nullptr, GL_STREAM_DRAW);
+    emscripten_glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    emscripten_glDrawArrays(GL_TRIANGLES, 0, 6);
+    const int* v = s.viewport;
+    emscripten_glViewport(v[0], v[1], v[2], v[3]);
+    if (s.blend) emscripten_glEnable(GL_BLEND);
+    if (s.cullFace) emscripten_glEnable(GL_CULL_FACE);
+    if (depth) {
+        if (!s.depthTest) emscripten_glDisable(GL_DEPTH_TEST);
+        if (s.depthFunction != GL_ALWAYS) emscripten_glDepthFunc(s.depthFunction);
+    } else if (s.depthTest) {
+        emscripten_glEnable(GL_DEPTH_TEST);
+    }
+    return true;
 }

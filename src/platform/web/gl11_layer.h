@@ -27,6 +27,32 @@ struct LayerVertex {
     float texCoord[2];
 };
 
+// A vertex as glVertex gives it, in the model-view's coordinates with the values current then.
+struct GivenVertex {
+    float position[3];
+    float normal[3];
+    float colour[4];
+    float texCoord[2];
+};
+
+// A primitive given again and again the same (the duel's corridor, a quadric): after it has been
+// given in two frames running it is drawn from buffers of its own, each distinct vertex once,
+// with the matrices and lighting of the moment.
+struct KeptPrimitive {
+    GLenum mode = 0;
+    std::vector<GivenVertex> given;  // to tell it again
+    unsigned lastFrame = 0;
+    GLuint vertexBuffer = 0, indexBuffer = 0;  // 0 until it has come back a frame later
+    GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_SHORT;
+    // The distinct vertices' positions and the triangles' indices, to leave out those out of view.
+    std::vector<float> positions;
+    std::vector<uint32_t> indices;
+};
+
+// A filled primitive of fewer vertices is not worth telling again.
+enum { KEPT_MIN_VERTICES = 48 };
+
 // A display list's vertex, in the list's own coordinates: the matrices, colour and texture
 // coordinates of the moment it is called apply to it.
 struct ListVertex {
@@ -146,7 +172,7 @@ struct ListsRun {
     float lastNormal[3] = {0, 0, 1};
 };
 
-enum LayerLayout { LAYOUT_NONE, LAYOUT_BATCH, LAYOUT_LISTS };
+enum LayerLayout { LAYOUT_NONE, LAYOUT_BATCH, LAYOUT_LISTS, LAYOUT_KEPT };
 
 // What the layer made in the current context.
 struct LayerGpu {
@@ -156,9 +182,12 @@ struct LayerGpu {
     GLuint streamBuffer = 0;  // the batch's
     // Every list's vertices and indices, uploaded as lists are made and drawn from from then on.
     GLuint listBuffer = 0, listIndexBuffer = 0;
+    GLuint visibleIndexBuffer = 0;  // a kept primitive's triangles in view, written each draw
     size_t listCapacity = 0, listIndexCapacity = 0;
     size_t listUploaded = 0, listIndicesUploaded = 0;
     LayerLayout layout = LAYOUT_NONE;
+    bool colourArrays = false;  // attributes 2 and 3 read from the layout's buffer
+    bool clearsByDrawing = false;
 };
 
 struct GlLayer {
@@ -172,10 +201,17 @@ struct GlLayer {
     float normalMatrix[9] = {};
     GLenum renderMode = GL_RENDER;
 
-    // Between glBegin and glEnd.
+    // Between glBegin and glEnd: the vertices as given, carried to eye space at glEnd unless
+    // the primitive is a kept one.
     bool inPrimitive = false;
     GLenum primitive = 0;
-    std::vector<LayerVertex> primitiveVertices;
+    std::vector<GivenVertex> primitiveVertices;
+    std::vector<LayerVertex> eyeVertices;
+
+    // Kept primitives by a hash of what was given; the frames shown so far.
+    std::unordered_map<uint64_t, KeptPrimitive> kept;
+    unsigned frame = 0;
+    std::vector<uint32_t> visibleIndices;
 
     // The batch: one kind of primitive (triangles, lines or points) and whether it is pre-projected.
     std::vector<LayerVertex> batch;
@@ -250,6 +286,19 @@ inline void beforeChange(bool counts) {
 void submitPrimitive(GLenum mode, const std::vector<LayerVertex>& vertices);
 // Draws count indices of the list buffers from first, with the current matrices and values.
 void drawListRange(GLint first, GLsizei count);
+// A finished primitive drawn from its kept buffers; false where it is not (yet) a kept one.
+bool drawKeptPrimitive(GLenum mode, const std::vector<GivenVertex>& given);
+// A frame has been shown: the kept primitives it did not give are let go.
+void keptFrameEnds();
+// What WebGL holds for a kept primitive: made from its distinct vertices and their indices,
+// drawn with the current matrices and lighting, released.
+void makeKeptBuffers(KeptPrimitive* kept, const std::vector<GivenVertex>& vertices,
+                     const std::vector<uint32_t>& indices);
+// Of its triangles, all or (where some are out of view) those in visible.
+void drawKeptBuffers(const KeptPrimitive& kept, const std::vector<uint32_t>* visible);
+void releaseKeptBuffers(KeptPrimitive* kept);
+// A clear made by drawing where that is faster; false where glClear is to clear.
+bool clearByDrawing(GLbitfield mask);
 // The program and buffers, made in the current context; forgotten with it.
 void makeLayerResources();
 // A context is gone: its state, lists and resources with it.

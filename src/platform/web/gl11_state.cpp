@@ -520,6 +520,7 @@ void glClearDepth(GLclampd depth) {
 void glClear(GLbitfield mask) {
     flushBatch();
     if (glLayer().renderMode != GL_RENDER) return;  // as Mesa: selection clears nothing
+    if (clearByDrawing(mask)) return;
     emscripten_glClear(mask & (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
 }
 

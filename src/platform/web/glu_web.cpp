@@ -1,8 +1,11 @@
 // Web: the GLU calls the demo makes: the perspective and the quadrics' spheres and cylinders,
-// drawn through immediate mode with GLU's own vertex order, normals and texture coordinates.
+// with GLU's own vertex order, normals and texture coordinates. A quadric's strips go through
+// immediate mode as the triangles GL makes of them, all in one primitive, so that a quadric drawn
+// the same each frame is one kept primitive of the layer, made once.
 //   DEPENDENCIES: none beyond the layer.
 //   LIMITATIONS: quadrics fill only (GLU_FILL); no tessellator, no gluLookAt.
 #include <cmath>
+#include <vector>
 
 #include "platform/web/gl11_layer.h"
 
@@ -11,6 +14,57 @@ struct GLUquadric {
     GLenum orientation = GLU_OUTSIDE;
     bool textured = false;
 };
+
+namespace {
+
+struct StripVertex {
+    float normal[3];
+    float texCoord[2];
+    float position[3];
+};
+
+// The strips' vertices, each strip's in GLU's order, as one primitive of their triangles; the
+// current normal and texture coordinates are then the last vertex's, as after the strips.
+class Strips {
+public:
+    explicit Strips(const GLUquadric* q) : smooth(q->normals != GLU_NONE), textured(q->textured) {}
+
+    void begin() { starts.push_back(vertices.size()); }
+    void add(float nx, float ny, float nz, float s, float t, float x, float y, float z) {
+        vertices.push_back(StripVertex{{nx, ny, nz}, {s, t}, {x, y, z}});
+    }
+
+    void draw() const {
+        if (vertices.empty()) return;
+        glBegin(GL_TRIANGLES);
+        for (size_t k = 0; k < starts.size(); ++k) {
+            const size_t first = starts[k];
+            const size_t end = k + 1 < starts.size() ? starts[k + 1] : vertices.size();
+            forEachTriangle(GL_QUAD_STRIP, end - first, [&](size_t a, size_t b, size_t c) {
+                send(vertices[first + a]);
+                send(vertices[first + b]);
+                send(vertices[first + c]);
+            });
+        }
+        glEnd();
+        const StripVertex& last = vertices.back();
+        if (smooth) glNormal3f(last.normal[0], last.normal[1], last.normal[2]);
+        if (textured) glTexCoord2f(last.texCoord[0], last.texCoord[1]);
+    }
+
+private:
+    void send(const StripVertex& v) const {
+        if (smooth) glNormal3f(v.normal[0], v.normal[1], v.normal[2]);
+        if (textured) glTexCoord2f(v.texCoord[0], v.texCoord[1]);
+        glVertex3f(v.position[0], v.position[1], v.position[2]);
+    }
+
+    bool smooth, textured;
+    std::vector<size_t> starts;
+    std::vector<StripVertex> vertices;
+};
+
+}  // namespace
 
 extern "C" {
 
@@ -41,7 +95,6 @@ void gluQuadricDrawStyle(GLUquadric*, GLenum style) {
 void gluSphere(GLUquadric* q, GLdouble radius, GLint slices, GLint stacks) {
     if (slices < 2 || stacks < 1 || radius < 0.0) return;
     const bool outside = q->orientation == GLU_OUTSIDE;
-    const bool smooth = q->normals != GLU_NONE;
     std::vector<float> sinA(slices + 1), cosA(slices + 1), sinB(stacks + 1), cosB(stacks + 1);
     std::vector<float> sinN(stacks + 1), cosN(stacks + 1);
     for (int i = 0; i < slices; ++i) {
@@ -60,38 +113,32 @@ void gluSphere(GLUquadric* q, GLdouble radius, GLint slices, GLint stacks) {
     }
     sinB[0] = 0.0f;
     sinB[stacks] = 0.0f;
+    Strips strips(q);
     for (int j = 0; j < stacks; ++j) {
         float zLow = cosB[j], zHigh = cosB[j + 1];
         float rLow = sinB[j], rHigh = sinB[j + 1];
-        glBegin(GL_QUAD_STRIP);
+        float tHigh = 1.0f - static_cast<float>(j + 1) / stacks, tLow = 1.0f - static_cast<float>(j) / stacks;
+        strips.begin();
         for (int i = 0; i <= slices; ++i) {
             float s = 1.0f - static_cast<float>(i) / slices;
-            if (smooth) glNormal3f(sinA[i] * sinN[j + 1], cosA[i] * sinN[j + 1], cosN[j + 1]);
+            float nHigh[3] = {sinA[i] * sinN[j + 1], cosA[i] * sinN[j + 1], cosN[j + 1]};
+            float nLow[3] = {sinA[i] * sinN[j], cosA[i] * sinN[j], cosN[j]};
             if (outside) {
-                if (q->textured) glTexCoord2f(s, 1.0f - static_cast<float>(j + 1) / stacks);
-                glVertex3f(rHigh * sinA[i], rHigh * cosA[i], zHigh);
+                strips.add(nHigh[0], nHigh[1], nHigh[2], s, tHigh, rHigh * sinA[i], rHigh * cosA[i], zHigh);
+                strips.add(nLow[0], nLow[1], nLow[2], s, tLow, rLow * sinA[i], rLow * cosA[i], zLow);
             } else {
-                if (q->textured) glTexCoord2f(s, 1.0f - static_cast<float>(j) / stacks);
-                glVertex3f(rLow * sinA[i], rLow * cosA[i], zLow);
-            }
-            if (smooth) glNormal3f(sinA[i] * sinN[j], cosA[i] * sinN[j], cosN[j]);
-            if (outside) {
-                if (q->textured) glTexCoord2f(s, 1.0f - static_cast<float>(j) / stacks);
-                glVertex3f(rLow * sinA[i], rLow * cosA[i], zLow);
-            } else {
-                if (q->textured) glTexCoord2f(s, 1.0f - static_cast<float>(j + 1) / stacks);
-                glVertex3f(rHigh * sinA[i], rHigh * cosA[i], zHigh);
+                strips.add(nHigh[0], nHigh[1], nHigh[2], s, tLow, rLow * sinA[i], rLow * cosA[i], zLow);
+                strips.add(nLow[0], nLow[1], nLow[2], s, tHigh, rHigh * sinA[i], rHigh * cosA[i], zHigh);
             }
         }
-        glEnd();
     }
+    strips.draw();
 }
 
 void gluCylinder(GLUquadric* q, GLdouble baseRadius, GLdouble topRadius, GLdouble height,
                  GLint slices, GLint stacks) {
     if (slices < 2 || stacks < 1 || baseRadius < 0.0 || topRadius < 0.0 || height < 0.0) return;
     const bool outside = q->orientation == GLU_OUTSIDE;
-    const bool smooth = q->normals != GLU_NONE;
     double deltaRadius = baseRadius - topRadius;
     double length = std::sqrt(deltaRadius * deltaRadius + height * height);
     if (length == 0.0) return;
@@ -109,30 +156,26 @@ void gluCylinder(GLUquadric* q, GLdouble baseRadius, GLdouble topRadius, GLdoubl
     cosA[slices] = cosA[0];
     sinN[slices] = sinN[0];
     cosN[slices] = cosN[0];
+    Strips strips(q);
     for (int j = 0; j < stacks; ++j) {
         float zLow = static_cast<float>(j * height / stacks);
         float zHigh = static_cast<float>((j + 1) * height / stacks);
         float rLow = static_cast<float>(baseRadius - deltaRadius * (static_cast<float>(j) / stacks));
         float rHigh = static_cast<float>(baseRadius - deltaRadius * (static_cast<float>(j + 1) / stacks));
         float tLow = static_cast<float>(j) / stacks, tHigh = static_cast<float>(j + 1) / stacks;
-        glBegin(GL_QUAD_STRIP);
+        strips.begin();
         for (int i = 0; i <= slices; ++i) {
             float s = 1.0f - static_cast<float>(i) / slices;
-            if (smooth) glNormal3f(sinN[i], cosN[i], zNormal);
             if (outside) {
-                if (q->textured) glTexCoord2f(s, tLow);
-                glVertex3f(rLow * sinA[i], rLow * cosA[i], zLow);
-                if (q->textured) glTexCoord2f(s, tHigh);
-                glVertex3f(rHigh * sinA[i], rHigh * cosA[i], zHigh);
+                strips.add(sinN[i], cosN[i], zNormal, s, tLow, rLow * sinA[i], rLow * cosA[i], zLow);
+                strips.add(sinN[i], cosN[i], zNormal, s, tHigh, rHigh * sinA[i], rHigh * cosA[i], zHigh);
             } else {
-                if (q->textured) glTexCoord2f(s, tHigh);
-                glVertex3f(rHigh * sinA[i], rHigh * cosA[i], zHigh);
-                if (q->textured) glTexCoord2f(s, tLow);
-                glVertex3f(rLow * sinA[i], rLow * cosA[i], zLow);
+                strips.add(sinN[i], cosN[i], zNormal, s, tHigh, rHigh * sinA[i], rHigh * cosA[i], zHigh);
+                strips.add(sinN[i], cosN[i], zNormal, s, tLow, rLow * sinA[i], rLow * cosA[i], zLow);
             }
         }
-        glEnd();
     }
+    strips.draw();
 }
 
 }  // extern "C"

@@ -54,6 +54,7 @@ void emscripten_glUniformMatrix3fv(GLint location, GLsizei count, GLboolean tran
 void emscripten_glUniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose,
                                    const GLfloat* values);
 void emscripten_glGenBuffers(GLsizei n, GLuint* buffers);
+void emscripten_glDeleteBuffers(GLsizei n, const GLuint* buffers);
 void emscripten_glBindBuffer(GLenum target, GLuint buffer);
 void emscripten_glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage);
 void emscripten_glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data);

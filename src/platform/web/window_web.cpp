@@ -301,6 +301,7 @@ void platformSwapBuffers(PlatformWindow* window) {
         releaseF1AtSwap = false;
     }
     flushBatch();
+    keptFrameEnds();
     if (window) noteFrameShown();
     platformAdvanceVirtualFrame();
 }
