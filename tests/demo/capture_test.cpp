@@ -339,10 +339,12 @@ TEST_F(CaptureTest, ACaptureShortOfThreadsOrMemoryEndsWithOneLineThatSaysSoAndLe
         {"-v", 190000, "short.mp4", "not enough memory"},
         {"-v", 200000, "short.mp4", "not enough memory"},
         {"-v", 220000, "short.mp4", "not enough memory"},
-        // The module's threads, then the encoders', could not start: the process aborted.
+        // The module's threads, then the encoders', could not start: the process aborted. x264
+        // takes four threads on any machine; FFV1 and the colour conversion fewer on fewer cores,
+        // so only the module's own threads are short for every machine at a .mkv's limit.
         {"-u", 1, "short.mp4", "no more threads can be started"},
         {"-u", 2, "short.mkv", "no more threads can be started"},
-        {"-u", 4, "short.mkv", "no more threads can be started"},
+        {"-u", 4, "short.mp4", "no more threads can be started"},
         {"-u", 8, "short.mp4", "no more threads can be started"},
     };
     for (const auto& c : cases) {

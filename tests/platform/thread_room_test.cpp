@@ -2,6 +2,7 @@
 #include "platform/posix/thread_room.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/posix/software_gl_threads.h"
+#include "platform/threads.h"
 
 namespace {
 
@@ -68,6 +70,30 @@ TEST(ThreadRoom, TheDriverIsToldToStartOnlyWhatTheLimitLeaves) {
     } else {
         unsetenv("LP_NUM_THREADS");
     }
+}
+
+// A process held to some cores (taskset, a container's share) counts those, as the GL driver
+// does, not the machine's: the driver's threads and the start-up's workers are sized by them.
+TEST(ThreadRoom, TheCoresCountedAreThoseTheProcessIsHeldTo) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(platformWorkerThreads(), static_cast<unsigned>(CPU_COUNT(&allowed)));
+    const char* asked = std::getenv("LP_NUM_THREADS");
+    const std::string kept = asked ? asked : "";
+    unsetenv("LP_NUM_THREADS");
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    int cpu = 0;
+    while (!CPU_ISSET(cpu, &allowed)) ++cpu;
+    CPU_SET(cpu, &one);
+    // The mask is the calling thread's: this one is held to one core, then let go.
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned counted = platformWorkerThreads();
+    const unsigned driverThreads = softwareGlThreads();
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    if (asked) setenv("LP_NUM_THREADS", kept.c_str(), 1);
+    EXPECT_EQ(counted, 1u);
+    EXPECT_EQ(driverThreads, 0u) << "a driver thread of its own on one core draws no faster than none";
 }
 
 }  // namespace

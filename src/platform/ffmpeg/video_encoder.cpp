@@ -5,7 +5,6 @@
 #include "platform/ffmpeg/video_encoder.h"
 
 #include <chrono>
-#include <thread>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -19,6 +18,7 @@ extern "C" {
 #include "platform/ffmpeg/yuv420.h"
 #include "platform/posix/address_space.h"
 #include "platform/posix/thread_room.h"
+#include "platform/threads.h"
 #include "platform/video.h"
 
 namespace {
@@ -44,7 +44,7 @@ bool isMp4(int kind) { return kind == PLATFORM_VIDEO_MP4; }
 
 // The colour conversion's own threads: a full-HD frame takes one core about 6 ms, four about 2.
 int conversionThreads() {
-    unsigned cores = std::thread::hardware_concurrency();
+    unsigned cores = platformWorkerThreads();
     return cores >= 8 ? 4 : cores >= 4 ? 2 : 1;
 }
 

@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "platform/posix/thread_room.h"
+#include "platform/threads.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ const unsigned othersAfterTheWindow = 3;
 }  // namespace
 
 unsigned softwareGlThreads() {
-    long threads = static_cast<long>(std::thread::hardware_concurrency());
+    long threads = static_cast<long>(platformWorkerThreads());
     if (threads < 2) threads = 0;
     const char* asked = std::getenv("LP_NUM_THREADS");
     if (asked && *asked) threads = std::strtol(asked, nullptr, 10);
