@@ -10,6 +10,7 @@ Usage: scene_times.py NATIVE_BUILD_DIR WEB_BUILD_DIR [--repeat N] [--scenes a,b,
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -89,6 +90,7 @@ def main():
     finally:
         browser.close()
         server.close()
+        shutil.rmtree(work, ignore_errors=True)
     print("largest ratio %.2f (asked: at most %.1f)" % (worst, RATIO_LIMIT))
 
 
