@@ -11,6 +11,27 @@ import time
 from devtools import free_port
 
 
+class Checks:
+    """A test script's checks: each failure said as it comes; the ending line and status from them."""
+
+    def __init__(self, kind):
+        self.kind = kind
+        self.failures = []
+
+    def __call__(self, condition, what):
+        if not condition:
+            self.failures.append(what)
+            print("FAIL: " + what, flush=True)
+        return condition
+
+    def status(self):
+        if self.failures:
+            print("%d %s test(s) failed" % (len(self.failures), self.kind))
+            return 1
+        print("all %s tests passed" % self.kind)
+        return 0
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass

@@ -13,7 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser  # noqa: E402
-from page_runs import PageRun, Server  # noqa: E402
+from page_runs import Checks, PageRun, Server  # noqa: E402
 
 # Counts the script processors made, whichever way, before the page's own script runs.
 WATCH_SCRIPT_PROCESSORS = """(function() {
@@ -49,14 +49,7 @@ TIMES = """JSON.stringify({asks: Module.merivanthSoundAsks, onsets: Module.meriv
     late: Module.merivanthAudioLate, output: Module.merivanthAudio.context.outputLatency || 0,
     base: Module.merivanthAudio.context.baseLatency || 0})"""
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL: " + what, flush=True)
-    return condition
+check = Checks("sound")
 
 
 def mentions_script_processor(event):
@@ -168,11 +161,7 @@ def main():
     finally:
         browser.close()
         server.close()
-    if failures:
-        print("%d sound test(s) failed" % len(failures))
-        return 1
-    print("all sound tests passed")
-    return 0
+    return check.status()
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser  # noqa: E402
-from page_runs import PageRun, Server  # noqa: E402
+from page_runs import Checks, PageRun, Server  # noqa: E402
 from shots_compare import rms_difference  # noqa: E402
 import page_checks  # noqa: E402
 
@@ -27,8 +27,7 @@ LATE_MOMENTS = ["75", "90", "154", "195", "216", "250", "284"]
 KEPT_MOMENTS = [("154", "155"), ("245", "246")]
 EARLY_SHOTS = ["3", "25.3", "40"]
 
-failures = []
-
+check = Checks("browser")
 
 # The site's files: what is served, and only that.
 SITE_FILES = sorted(
@@ -38,11 +37,6 @@ SITE_FILES = sorted(
 NATIVE_SIZE = "size=800x600&"
 
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL: " + what, flush=True)
-    return condition
 
 
 def native_run(native, args, work):
@@ -275,11 +269,7 @@ def main():
             with open(figures_path, "w") as f:
                 json.dump(figures, f, indent=1)
         shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        print("%d browser test(s) failed" % len(failures))
-        return 1
-    print("all browser tests passed")
-    return 0
+    return check.status()
 
 
 if __name__ == "__main__":
